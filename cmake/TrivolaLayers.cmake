@@ -1,0 +1,44 @@
+# A layer is one static library built from the sources of its folder; it links the layers below it
+# for their usage requirements. Units register themselves during static initialisation (QML types,
+# test kinds), so executables link every layer they use whole, through trivola_link_layers, or the
+# linker would drop a unit that nothing references.
+function(trivola_add_layer name)
+    cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS;LAYERS;EXCLUDE" ${ARGN})
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(_excluded IN LISTS ARG_EXCLUDE)
+        list(REMOVE_ITEM _sources ${CMAKE_CURRENT_SOURCE_DIR}/${_excluded})
+    endforeach()
+    add_library(${name} STATIC ${_sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+    trivola_layer_uses(${name} ${ARG_LAYERS})
+endfunction()
+
+# Declares that the static library `name` builds on the given layers.
+function(trivola_layer_uses name)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    set_property(TARGET ${name} APPEND PROPERTY TRIVOLA_LOWER_LAYERS ${ARGN})
+endfunction()
+
+# Links an executable with the given layers and every layer below them, each archive whole. The
+# layers are also linked normally, for their usage requirements and build dependencies; an archive
+# already loaded whole contributes nothing more.
+function(trivola_link_layers target)
+    set(_closure)
+    set(_pending ${ARGN})
+    while(_pending)
+        list(POP_FRONT _pending _layer)
+        if(NOT _layer IN_LIST _closure)
+            list(APPEND _closure ${_layer})
+            get_property(_lower TARGET ${_layer} PROPERTY TRIVOLA_LOWER_LAYERS)
+            list(APPEND _pending ${_lower})
+        endif()
+    endwhile()
+    target_link_libraries(${target} PRIVATE ${ARGN})
+    set(_archives)
+    foreach(_layer IN LISTS _closure)
+        list(APPEND _archives "$<TARGET_FILE:${_layer}>")
+    endforeach()
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${_archives} "LINKER:--no-whole-archive")
+endfunction()

@@ -1,0 +1,22 @@
+#include "misc/settings.h"
+
+#include <QCoreApplication>
+
+namespace Misc {
+
+namespace {
+
+QString organization()
+{
+    const QString name = QCoreApplication::organizationName();
+    return name.isEmpty() ? QCoreApplication::organizationDomain() : name;
+}
+
+} // namespace
+
+Settings::Settings()
+    : QSettings(QSettings::NativeFormat, QSettings::UserScope, organization(), QStringLiteral("Trivola"))
+{
+}
+
+} // namespace Misc
