@@ -1,0 +1,232 @@
+#include <atomic>
+#include <thread>
+
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "misc/build_config.h"
+#include "misc/pack_passphrase.h"
+#include "misc/pack_passphrase_default.h"
+#include "misc/resource_file_path.h"
+#include "misc/resource_pack.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Same as in autotests/data/packs/make_fixture.sh, which made the fixture pack with rcc and openssl.
+const QByteArray FixturePassphrase = QByteArrayLiteral(
+    "FixturePassphrase0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuv"
+    "wxyzABCDEFGHIJKL");
+const QString FixturePack = QStringLiteral(TRIVOLA_TEST_DATA_DIR "/packs/fixture.pak");
+const QString HelloFile = u":/fixture/hello.txt"_s;
+const QByteArray HelloText = "Hello from the fixture pack.\n";
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void expectSuccessLine(const QString &path)
+{
+    QTest::ignoreMessage(QtInfoMsg,
+        QRegularExpression(u"^Successfully loaded the resource pack \"%1\" within \\d+ ms in QThread"_s.arg(
+            QRegularExpression::escape(path))));
+}
+
+void expectFailureLine(const QString &path)
+{
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(
+            u"^Failed to load the resource pack \"%1\" in QThread"_s.arg(QRegularExpression::escape(path))));
+}
+
+} // namespace
+
+class ResourcePackTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void passphraseComesFromTheEnvironment();
+    void resourceFilePathFollowsTheFlavour();
+    void newPackIsNotLoaded();
+    void loadsAndRegistersAPackMadeByOpenssl();
+    void failures_data();
+    void failures();
+    void destructionWaitsForARunningLoad();
+    void openFileOutlivesItsPack();
+    void secondLoadReplacesTheImage();
+};
+
+void ResourcePackTest::init()
+{
+    qputenv("TRIVOLA_PACK_PASSPHRASE", FixturePassphrase);
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+}
+
+void ResourcePackTest::cleanup()
+{
+    qunsetenv("TRIVOLA_PACK_PASSPHRASE");
+    QVERIFY(!QFile::exists(HelloFile));
+}
+
+void ResourcePackTest::passphraseComesFromTheEnvironment()
+{
+    QCOMPARE(Misc::packPassphrase(), FixturePassphrase);
+    qputenv("TRIVOLA_PACK_PASSPHRASE", "");
+    QCOMPARE(Misc::packPassphrase(), QByteArray(TRIVOLA_PACK_PASSPHRASE_DEFAULT));
+    qunsetenv("TRIVOLA_PACK_PASSPHRASE");
+    QCOMPARE(Misc::packPassphrase(), QByteArray(TRIVOLA_PACK_PASSPHRASE_DEFAULT));
+    QVERIFY(QRegularExpression(u"^[A-Za-z0-9]{128}$"_s).match(QString::fromLatin1(Misc::packPassphrase())).hasMatch());
+}
+
+void ResourcePackTest::resourceFilePathFollowsTheFlavour()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString expected = QByteArrayView(TRIVOLA_FLAVOUR) == "prod"
+        ? folder + u"/../share/trivola/resources/tests.pak"_s
+        : folder + u"/external_resources/tests.pak"_s;
+    QCOMPARE(Misc::resourceFilePath(u"tests.pak"_s), expected);
+}
+
+void ResourcePackTest::newPackIsNotLoaded()
+{
+    Misc::ResourcePack pack(FixturePack);
+    QVERIFY(pack.loadFuture().isFinished());
+    QVERIFY(!pack.isRegistered());
+}
+
+void ResourcePackTest::loadsAndRegistersAPackMadeByOpenssl()
+{
+    {
+        Misc::ResourcePack pack(FixturePack);
+        expectSuccessLine(FixturePack);
+        pack.load();
+        pack.loadFuture().waitForFinished();
+        QVERIFY(pack.isRegistered());
+        QCOMPARE(readAll(HelloFile), HelloText);
+        QCOMPARE(readAll(u":/fixture/sub/data.txt"_s), QByteArray("Nested file of the fixture pack.\n"));
+    }
+    // cleanup() checks that the destroyed pack is no longer registered.
+}
+
+void ResourcePackTest::failures_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("passphrase");
+    QTest::addColumn<QStringList>("warnings");
+
+    const QByteArray pack = readAll(FixturePack);
+    const QString file = u"\"[^\"]*/pack.pak\""_s;
+    QTest::newRow("missing file") << QByteArray() << FixturePassphrase
+                                  << QStringList { u"^Could not open %1 because: \"No such file or directory\"$"_s.arg(
+                                         file) };
+    QTest::newRow("shorter than the salt")
+        << pack.left(5) << FixturePassphrase << QStringList { u"^File read error: %1$"_s.arg(file) };
+    QTest::newRow("salt only") << pack.left(8) << FixturePassphrase
+                               << QStringList { u"^The file %1 is empty$"_s.arg(file) };
+
+    QByteArray damagedLastBlock = pack;
+    damagedLastBlock[pack.size() - 1] = char(pack.back() ^ 0x01);
+    QTest::newRow("damaged last block") << damagedLastBlock << FixturePassphrase << QStringList { u"^DF$"_s };
+    QTest::newRow("wrong passphrase") << pack << QByteArray("not the passphrase") << QStringList { u"^DF$"_s };
+
+    // Flipping a bit of a ciphertext block garbles its plaintext block and flips the same bit of the next one;
+    // the padding in the last block stays valid. Block 27 of the image holds the root node of the tree.
+    QByteArray damagedTree = pack;
+    damagedTree[8 + 27 * 16] = char(damagedTree.at(8 + 27 * 16) ^ 0x80);
+    QTest::newRow("damaged tree with a valid padding")
+        << damagedTree << FixturePassphrase
+        << QStringList { u"^The resource image of %1 is malformed: \"node \\d+: .*\"$"_s.arg(file) };
+}
+
+void ResourcePackTest::failures()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, passphrase);
+    QFETCH(QStringList, warnings);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"pack.pak"_s);
+    if (!content.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    qputenv("TRIVOLA_PACK_PASSPHRASE", passphrase);
+
+    Misc::ResourcePack pack(path);
+    for (const QString &warning : warnings)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    expectFailureLine(path);
+    pack.load();
+    pack.loadFuture().waitForFinished();
+    QVERIFY(!pack.isRegistered());
+    QVERIFY(!QFile::exists(HelloFile));
+}
+
+// A FIFO holds the load task in its open() until the writer comes: the pack is destroyed while its task runs.
+void ResourcePackTest::destructionWaitsForARunningLoad()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"pack.fifo"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    std::atomic<bool> written = false;
+    std::thread writer([&] {
+        // Gives the destructor time to return early if it did not wait; the test passes either way when it waits.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        QFile fifo(path);
+        if (fifo.open(QIODevice::WriteOnly) && fifo.write(readAll(FixturePack)) > 0)
+            written = true;
+        // The reader sees the end of the file only now, after written was set.
+    });
+    expectSuccessLine(path);
+    {
+        Misc::ResourcePack pack(path);
+        pack.load();
+    }
+    const bool writtenWhenDestroyed = written;
+    writer.join();
+    QVERIFY(writtenWhenDestroyed);
+}
+
+// Qt cannot unregister an image that an open file still reads, and goes on reading it.
+void ResourcePackTest::openFileOutlivesItsPack()
+{
+    QFile hello(HelloFile);
+    {
+        Misc::ResourcePack pack(FixturePack);
+        expectSuccessLine(FixturePack);
+        pack.load();
+        pack.loadFuture().waitForFinished();
+        QVERIFY(hello.open(QIODevice::ReadOnly));
+    }
+    QCOMPARE(hello.readAll(), HelloText);
+}
+
+void ResourcePackTest::secondLoadReplacesTheImage()
+{
+    Misc::ResourcePack pack(FixturePack);
+    expectSuccessLine(FixturePack);
+    expectSuccessLine(FixturePack);
+    pack.load();
+    pack.load();
+    pack.loadFuture().waitForFinished();
+    QVERIFY(pack.isRegistered());
+    QCOMPARE(readAll(HelloFile), HelloText);
+}
+
+QTEST_GUILESS_MAIN(ResourcePackTest)
+#include "resource_pack_test.moc"

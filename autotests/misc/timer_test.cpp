@@ -1,0 +1,391 @@
+#include "misc/timer.h"
+
+#include <limits>
+#include <memory>
+
+#include <QElapsedTimer>
+#include <QMetaMethod>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+using Misc::Timer;
+
+namespace {
+
+// Generous: the tests only wait for tens of milliseconds, but sanitizers and loaded machines are slow.
+constexpr int waitTimeout = 5000;
+// Long enough to catch a tick that should not run (about six ticks of 16 ms).
+constexpr int quietPeriod = 100;
+
+enum class LetGo {
+    Disconnect,
+    DisconnectReceiver,
+    DestroyReceiver,
+};
+
+void letGo(LetGo how, Timer &timer, std::unique_ptr<QObject> &receiver, const QMetaObject::Connection &connection)
+{
+    switch (how) {
+    case LetGo::Disconnect:
+        QObject::disconnect(connection);
+        break;
+    case LetGo::DisconnectReceiver:
+        QObject::disconnect(&timer, nullptr, receiver.get(), nullptr);
+        break;
+    case LetGo::DestroyReceiver:
+        receiver.reset();
+        break;
+    }
+}
+
+} // namespace
+
+class TimerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void exposesSignalsAndSlotsToTheMetaObject()
+    {
+        const QMetaObject &meta = Timer::staticMetaObject;
+        QStringList signatures;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+            signatures << QString::fromLatin1(meta.method(i).methodSignature());
+        const QStringList expected {
+            QStringLiteral("started()"),
+            QStringLiteral("elapsedTimeChanged()"),
+            QStringLiteral("remainingTimeChanged()"),
+            QStringLiteral("paused()"),
+            QStringLiteral("resumed()"),
+            QStringLiteral("stopped()"),
+            QStringLiteral("timeout()"),
+            QStringLiteral("start(Misc::Timer::StartPolicy)"),
+            QStringLiteral("start()"),
+            QStringLiteral("pause()"),
+            QStringLiteral("resume()"),
+            QStringLiteral("startOrResume(Misc::Timer::StartPolicy)"),
+            QStringLiteral("startOrResume()"),
+            QStringLiteral("stop()"),
+        };
+        QCOMPARE(signatures, expected);
+
+        Timer timer(10000, false);
+        QCOMPARE(QMetaType::fromName("Misc::Timer::StartPolicy"), QMetaType::fromType<Timer::StartPolicy>());
+        QSignalSpy started(&timer, &Timer::started);
+        QVERIFY(QMetaObject::invokeMethod(&timer, "start", Q_ARG(Misc::Timer::StartPolicy, Timer::KeepRunning)));
+        QCOMPARE(started.count(), 1);
+        // A queued call copies the argument through the meta-type system.
+        QVERIFY(QMetaObject::invokeMethod(
+            &timer, "startOrResume", Qt::QueuedConnection, Q_ARG(Misc::Timer::StartPolicy, Timer::Restart)));
+        QVERIFY(started.wait(waitTimeout));
+    }
+
+    void startOrResumeOnAFreshTimerResumesTheFullInterval()
+    {
+        Timer timer(50, false);
+        QCOMPARE(timer.remainingTime(), 50);
+        QCOMPARE(timer.elapsedTime(), 0);
+        QSignalSpy started(&timer, &Timer::started);
+        QSignalSpy resumed(&timer, &Timer::resumed);
+        QSignalSpy timeout(&timer, &Timer::timeout);
+
+        for (int run = 1; run <= 2; ++run) {
+            QElapsedTimer clock;
+            clock.start();
+            timer.startOrResume();
+            QCOMPARE(resumed.count(), run);
+            QVERIFY(timeout.wait(waitTimeout));
+            QCOMPARE_GE(clock.elapsed(), 50);
+            // After a timeout the stored time is reported, not 0: the expired flag tells that time is up.
+            QVERIFY(timer.hasExpired());
+            QCOMPARE(timer.remainingTime(), 50);
+            QCOMPARE(timer.elapsedTime(), 0);
+        }
+        QCOMPARE(started.count(), 0);
+    }
+
+    void zeroIntervalHasNoStoredTime()
+    {
+        Timer timer(0, false);
+        QCOMPARE(timer.remainingTime(), -1);
+        QCOMPARE(timer.elapsedTime(), 0);
+        QSignalSpy started(&timer, &Timer::started);
+        QSignalSpy resumed(&timer, &Timer::resumed);
+        QSignalSpy timeout(&timer, &Timer::timeout);
+
+        timer.stop();
+        QCOMPARE(timer.remainingTime(), -1);
+        timer.resume();
+        QCOMPARE(resumed.count(), 0);
+
+        timer.startOrResume();
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(resumed.count(), 0);
+        QVERIFY(timeout.wait(waitTimeout));
+        QVERIFY(timer.hasExpired());
+        QCOMPARE(timer.remainingTime(), -1);
+    }
+
+    void pauseNeedsARunningCountdownStopAlwaysSignals()
+    {
+        Timer timer(1000, false);
+        QSignalSpy paused(&timer, &Timer::paused);
+        QSignalSpy stopped(&timer, &Timer::stopped);
+
+        timer.pause();
+        QCOMPARE(paused.count(), 0);
+        timer.stop();
+        timer.stop();
+        QCOMPARE(stopped.count(), 2);
+        QCOMPARE(timer.remainingTime(), 1000);
+
+        timer.start();
+        timer.stop();
+        timer.pause();
+        QCOMPARE(stopped.count(), 3);
+        QCOMPARE(paused.count(), 0);
+    }
+
+    void startPolicies_data()
+    {
+        QTest::addColumn<Timer::StartPolicy>("policy");
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("restart") << Timer::Restart << true;
+        QTest::newRow("keep running") << Timer::KeepRunning << false;
+    }
+
+    void startPolicies()
+    {
+        QFETCH(Timer::StartPolicy, policy);
+        QFETCH(bool, restarts);
+        Timer timer(10000, false);
+        timer.start();
+        QTest::qWait(50);
+        const qint64 before = timer.remainingTime();
+        QCOMPARE_LE(before, 10000 - 50);
+
+        QSignalSpy started(&timer, &Timer::started);
+        timer.start(policy);
+        QCOMPARE(started.count(), 1);
+        if (restarts)
+            QCOMPARE_GT(timer.remainingTime(), before);
+        else
+            QCOMPARE_LE(timer.remainingTime(), before);
+    }
+
+    void resumedRunLastsTheTimeLeft()
+    {
+        Timer timer(300, false);
+        QSignalSpy paused(&timer, &Timer::paused);
+        QSignalSpy resumed(&timer, &Timer::resumed);
+        QSignalSpy timeout(&timer, &Timer::timeout);
+
+        timer.start();
+        QTest::qWait(100);
+        timer.pause();
+        QCOMPARE(paused.count(), 1);
+        const qint64 left = timer.remainingTime();
+        QVERIFY(left > 0 && left <= 200);
+        QCOMPARE(timer.elapsedTime(), 300 - left);
+        QTest::qWait(50);
+        QCOMPARE(timer.remainingTime(), left);
+
+        QElapsedTimer clock;
+        clock.start();
+        timer.resume();
+        timer.resume();
+        QCOMPARE(resumed.count(), 1);
+        QCOMPARE_LE(timer.remainingTime(), left);
+        QVERIFY(timeout.wait(waitTimeout));
+        QCOMPARE_GE(clock.elapsed(), left);
+        QVERIFY(timer.hasExpired());
+        QCOMPARE(timer.remainingTime(), left);
+
+        // A start after a resumed run that was cut short runs the whole interval, not the rest.
+        timer.startOrResume();
+        QCOMPARE(resumed.count(), 2);
+        timer.stop();
+        timer.start();
+        QCOMPARE_GT(timer.remainingTime(), left);
+    }
+
+    void repeatingTimerContinuesWithTheFullIntervalAfterAResumedRun()
+    {
+        Timer timer(300, true);
+        QSignalSpy timeout(&timer, &Timer::timeout);
+        QList<qint64> remainingAtTimeout;
+        connect(&timer, &Timer::timeout, this, [&] { remainingAtTimeout << timer.remainingTime(); });
+
+        timer.start();
+        QTest::qWait(150);
+        timer.pause();
+        const qint64 left = timer.remainingTime();
+        QCOMPARE_LE(left, 150);
+        timer.resume();
+        QVERIFY(timeout.wait(waitTimeout));
+        QVERIFY(timeout.wait(waitTimeout));
+        QCOMPARE(remainingAtTimeout.size(), 2);
+        for (const qint64 remaining : std::as_const(remainingAtTimeout)) {
+            QCOMPARE_GT(remaining, 250);
+            QCOMPARE_LE(remaining, 300);
+        }
+    }
+
+    void manyPausesDoNotDrift()
+    {
+        constexpr qint64 interval = 10000;
+        constexpr qint64 nsPerMs = 1000000;
+        Timer timer(interval, false);
+        // The countdown ran at least from after each start or resume until before the following pause,
+        // and at most from before the start or resume until after the pause.
+        qint64 shortestRun = 0;
+        qint64 longestRun = 0;
+        QElapsedTimer clock;
+        for (int cycle = 0; cycle < 50; ++cycle) {
+            clock.start();
+            if (cycle == 0)
+                timer.start();
+            else
+                timer.resume();
+            const qint64 running = clock.nsecsElapsed();
+            QTest::qWait(1);
+            const qint64 pausing = clock.nsecsElapsed();
+            timer.pause();
+            shortestRun += pausing - running;
+            longestRun += clock.nsecsElapsed();
+            QTest::qWait(1);
+        }
+        // Reported milliseconds are rounded up; the slack covers that and nothing else.
+        constexpr qint64 slack = 2 * nsPerMs;
+        const qint64 remaining = timer.remainingTime() * nsPerMs;
+        QCOMPARE_GE(remaining, interval * nsPerMs - longestRun - slack);
+        QCOMPARE_LE(remaining, interval * nsPerMs - shortestRun + slack);
+    }
+
+    void tickRunsOnlyWhileTheCountdownRuns()
+    {
+        Timer timer(10000, false);
+        QStringList order;
+        connect(&timer, &Timer::elapsedTimeChanged, this, [&] { order << QStringLiteral("elapsed"); });
+        connect(&timer, &Timer::remainingTimeChanged, this, [&] { order << QStringLiteral("remaining"); });
+        QSignalSpy ticks(&timer, &Timer::remainingTimeChanged);
+        QTest::qWait(quietPeriod);
+        QCOMPARE(ticks.count(), 0);
+
+        timer.start();
+        QVERIFY(ticks.wait(waitTimeout));
+        QCOMPARE(order.size() % 2, 0);
+        for (qsizetype i = 0; i < order.size(); ++i)
+            QCOMPARE(order.at(i), i % 2 == 0 ? QStringLiteral("elapsed") : QStringLiteral("remaining"));
+
+        timer.pause();
+        ticks.clear();
+        QTest::qWait(quietPeriod);
+        QCOMPARE(ticks.count(), 0);
+
+        timer.resume();
+        QVERIFY(ticks.wait(waitTimeout));
+
+        timer.stop();
+        ticks.clear();
+        QTest::qWait(quietPeriod);
+        QCOMPARE(ticks.count(), 0);
+    }
+
+    void tickAfterTimeout_data()
+    {
+        QTest::addColumn<bool>("repeating");
+        QTest::newRow("single-shot stops") << false;
+        QTest::newRow("repeating goes on") << true;
+    }
+
+    void tickAfterTimeout()
+    {
+        QFETCH(bool, repeating);
+        Timer timer(50, repeating);
+        QSignalSpy ticks(&timer, &Timer::remainingTimeChanged);
+        QSignalSpy timeout(&timer, &Timer::timeout);
+        timer.start();
+        QVERIFY(timeout.wait(waitTimeout));
+        ticks.clear();
+        if (repeating) {
+            QVERIFY(ticks.wait(waitTimeout));
+        } else {
+            QTest::qWait(quietPeriod);
+            QCOMPARE(ticks.count(), 0);
+        }
+    }
+
+    void tickStopsWhenTheLastListenerLeaves_data()
+    {
+        QTest::addColumn<LetGo>("how");
+        QTest::newRow("disconnect") << LetGo::Disconnect;
+        QTest::newRow("disconnect every signal of the receiver") << LetGo::DisconnectReceiver;
+        QTest::newRow("destroy the receiver") << LetGo::DestroyReceiver;
+    }
+
+    void tickStopsWhenTheLastListenerLeaves()
+    {
+        QFETCH(LetGo, how);
+        Timer timer(10000, false);
+        // Listening to the elapsed time alone does not drive the tick, but shows whether it runs.
+        QSignalSpy ticks(&timer, &Timer::elapsedTimeChanged);
+        timer.start();
+        QTest::qWait(quietPeriod);
+        QCOMPARE(ticks.count(), 0);
+
+        auto first = std::make_unique<QObject>();
+        auto second = std::make_unique<QObject>();
+        const auto firstConnection = connect(&timer, &Timer::remainingTimeChanged, first.get(), [] {});
+        const auto secondConnection = connect(&timer, &Timer::remainingTimeChanged, second.get(), [] {});
+        QVERIFY(ticks.wait(waitTimeout));
+
+        letGo(how, timer, first, firstConnection);
+        ticks.clear();
+        QVERIFY(ticks.wait(waitTimeout));
+
+        letGo(how, timer, second, secondConnection);
+        ticks.clear();
+        QTest::qWait(quietPeriod);
+        QCOMPARE(ticks.count(), 0);
+    }
+
+    void clampsTheInterval_data()
+    {
+        constexpr qint64 largest = std::numeric_limits<int>::max();
+        QTest::addColumn<qint64>("given");
+        QTest::addColumn<qint64>("interval");
+        QTest::newRow("negative") << qint64(-5) << qint64(0);
+        QTest::newRow("largest") << largest << largest;
+        QTest::newRow("just beyond int") << largest + 1 << largest;
+        QTest::newRow("far beyond int") << (qint64(1) << 40) << largest;
+    }
+
+    void clampsTheInterval()
+    {
+        QFETCH(qint64, given);
+        QFETCH(qint64, interval);
+        if (given != interval) {
+            QTest::ignoreMessage(QtWarningMsg,
+                "Interval " + QByteArray::number(given) + " ms is out of range; using " + QByteArray::number(interval)
+                    + " ms");
+        }
+        Timer timer(given, false);
+        QCOMPARE(timer.interval(), interval);
+        QSignalSpy timeout(&timer, &Timer::timeout);
+        timer.start();
+        if (interval == 0) {
+            QVERIFY(timeout.wait(waitTimeout));
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(timeout.count(), 0);
+            QCOMPARE_GT(timer.remainingTime(), interval - 1000);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TimerTest)
+#include "timer_test.moc"

@@ -1,0 +1,198 @@
+#include "misc/crypto.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdio>
+
+#include <QDebug>
+#include <QScopeGuard>
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+namespace Misc {
+
+namespace {
+
+// Indexed by the table numbers.
+constexpr std::array<const char *, 9> digestNames { "MD4", "MD5", "SHA1", "SHA224", "SHA256", "SHA384", "SHA512",
+    "RIPEMD160", "WHIRLPOOL" };
+
+constexpr std::array<const char *, 95> cipherNames { "DES-ECB", "DES-EDE", "DES-EDE3", "DES-EDE-ECB", "DES-EDE3-ECB",
+    "DES-CFB", "DES-CFB1", "DES-CFB8", "DES-EDE-CFB", "DES-EDE3-CFB", "DES-EDE3-CFB1", "DES-EDE3-CFB8", "DES-OFB",
+    "DES-EDE-OFB", "DES-EDE3-OFB", "DES-CBC", "DES-EDE-CBC", "DES-EDE3-CBC", "DESX-CBC", "DES3-WRAP", "RC4", "RC4-40",
+    "RC4-HMAC-MD5", "RC2-ECB", "RC2-CBC", "RC2-40-CBC", "RC2-64-CBC", "RC2-CFB", "RC2-OFB", "BF-ECB", "BF-CBC",
+    "BF-CFB", "BF-OFB", "CAST5-ECB", "CAST5-CBC", "CAST5-CFB", "CAST5-OFB", "AES-128-ECB", "AES-128-CBC",
+    "AES-128-CFB1", "AES-128-CFB8", "AES-128-CFB", "AES-128-OFB", "AES-128-CTR", "AES-128-CCM", "AES-128-GCM",
+    "AES-128-XTS", "AES-128-WRAP", "AES-192-ECB", "AES-192-CBC", "AES-192-CFB1", "AES-192-CFB8", "AES-192-CFB",
+    "AES-192-OFB", "AES-192-CTR", "AES-192-CCM", "AES-192-GCM", "AES-192-WRAP", "AES-256-ECB", "AES-256-CBC",
+    "AES-256-CFB1", "AES-256-CFB8", "AES-256-CFB", "AES-256-OFB", "AES-256-CTR", "AES-256-CCM", "AES-256-GCM",
+    "AES-256-XTS", "AES-256-WRAP", "AES-128-CBC-HMAC-SHA1", "AES-256-CBC-HMAC-SHA1", "AES-128-CBC-HMAC-SHA256",
+    "AES-256-CBC-HMAC-SHA256", "CAMELLIA-128-ECB", "CAMELLIA-128-CBC", "CAMELLIA-128-CFB1", "CAMELLIA-128-CFB8",
+    "CAMELLIA-128-CFB", "CAMELLIA-128-OFB", "CAMELLIA-192-ECB", "CAMELLIA-192-CBC", "CAMELLIA-192-CFB1",
+    "CAMELLIA-192-CFB8", "CAMELLIA-192-CFB", "CAMELLIA-192-OFB", "CAMELLIA-256-ECB", "CAMELLIA-256-CBC",
+    "CAMELLIA-256-CFB1", "CAMELLIA-256-CFB8", "CAMELLIA-256-CFB", "CAMELLIA-256-OFB", "SEED-ECB", "SEED-CBC",
+    "SEED-CFB", "SEED-OFB" };
+
+// The fetched algorithms live as long as the process: the tables are never rebuilt.
+template <typename Algorithm, std::size_t Count, typename Fetch>
+std::array<const Algorithm *, Count> fetchAll(const std::array<const char *, Count> &names, Fetch fetch)
+{
+    // A fetch that no provider answers queues an error; leave the thread's queue as it was, so that a later
+    // failure prints only its own errors.
+    ERR_set_mark();
+    std::array<const Algorithm *, Count> table {};
+    std::transform(
+        names.begin(), names.end(), table.begin(), [fetch](const char *name) { return fetch(nullptr, name, nullptr); });
+    ERR_pop_to_mark();
+    return table;
+}
+
+void cleanse(QByteArray &bytes)
+{
+    if (!bytes.isEmpty())
+        OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+}
+
+enum class Outcome { Done, KeyDerivationFailed, CipherFailed };
+
+// EVP lengths are ints: larger inputs go through in slices, still in one pass into one buffer.
+constexpr qsizetype MaxSlice = 1 << 30;
+
+Outcome runCipher(EVP_CIPHER_CTX *context, bool encrypting, QByteArrayView input, QByteArrayView passphrase,
+    QByteArrayView salt, int digest, int iterations, QByteArray &output)
+{
+    QByteArray key;
+    QByteArray iv;
+    const auto wipe = qScopeGuard([&] {
+        cleanse(key);
+        cleanse(iv);
+    });
+    if (!Crypto::deriveKeyAndIv(passphrase, salt, digest, iterations, key, iv))
+        return Outcome::KeyDerivationFailed;
+    const EVP_CIPHER *cipher = Crypto::cipher(Crypto::Aes256Cbc);
+    if (key.size() != EVP_CIPHER_get_key_length(cipher) || iv.size() != EVP_CIPHER_get_iv_length(cipher))
+        return Outcome::CipherFailed;
+
+    output = QByteArray(input.size() + EVP_CIPHER_get_block_size(cipher), Qt::Uninitialized);
+    auto *out = reinterpret_cast<unsigned char *>(output.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(input.data());
+    qsizetype produced = 0;
+    bool ok = EVP_CipherInit_ex(context, cipher, nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
+                  reinterpret_cast<const unsigned char *>(iv.constData()), encrypting ? 1 : 0)
+        == 1;
+    for (qsizetype consumed = 0; ok && consumed < input.size();) {
+        const int slice = int(std::min(input.size() - consumed, MaxSlice));
+        int written = 0;
+        ok = EVP_CipherUpdate(context, out + produced, &written, in + consumed, slice) == 1;
+        produced += written;
+        consumed += slice;
+    }
+    if (ok) {
+        int written = 0;
+        ok = EVP_CipherFinal_ex(context, out + produced, &written) == 1;
+        produced += written;
+    }
+    if (!ok) {
+        ERR_print_errors_fp(stderr);
+        output.clear();
+        return Outcome::CipherFailed;
+    }
+    // Shrinking keeps the allocation: no copy of a large plaintext.
+    output.resize(produced);
+    return Outcome::Done;
+}
+
+} // namespace
+
+void Crypto::CipherContextDeleter::operator()(EVP_CIPHER_CTX *context) const
+{
+    EVP_CIPHER_CTX_free(context);
+}
+
+const EVP_CIPHER *Crypto::cipher(int number)
+{
+    // Thread-safe initialisation: the first use may be a pack's load task or a store on the GUI thread.
+    static const auto table = fetchAll<EVP_CIPHER>(cipherNames, EVP_CIPHER_fetch);
+    return number >= 0 && number < int(table.size()) ? table[std::size_t(number)] : nullptr;
+}
+
+const EVP_MD *Crypto::digest(int number)
+{
+    static const auto table = fetchAll<EVP_MD>(digestNames, EVP_MD_fetch);
+    return number >= 0 && number < int(table.size()) ? table[std::size_t(number)] : nullptr;
+}
+
+Crypto::CipherContext Crypto::newCipherContext()
+{
+    return CipherContext(EVP_CIPHER_CTX_new());
+}
+
+bool Crypto::deriveKeyAndIv(
+    QByteArrayView passphrase, QByteArrayView salt, int digestNumber, int iterations, QByteArray &key, QByteArray &iv)
+{
+    const EVP_CIPHER *aes = cipher(Aes256Cbc);
+    const EVP_MD *md = digest(digestNumber);
+    // EVP_BytesToKey reads exactly 8 salt bytes.
+    if (!aes || !md || salt.size() != PKCS5_SALT_LEN || passphrase.size() > INT_MAX)
+        return false;
+    key.resize(EVP_CIPHER_get_key_length(aes));
+    iv.resize(EVP_CIPHER_get_iv_length(aes));
+    // With a null passphrase pointer EVP_BytesToKey only reports the key length: never hand it one.
+    static constexpr unsigned char noPassphrase = 0;
+    const auto *passphraseData
+        = passphrase.isEmpty() ? &noPassphrase : reinterpret_cast<const unsigned char *>(passphrase.data());
+    if (EVP_BytesToKey(aes, md, reinterpret_cast<const unsigned char *>(salt.data()), passphraseData,
+            int(passphrase.size()), iterations, reinterpret_cast<unsigned char *>(key.data()),
+            reinterpret_cast<unsigned char *>(iv.data()))
+        == 0) {
+        ERR_print_errors_fp(stderr);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> Crypto::decrypt(EVP_CIPHER_CTX *context, QByteArrayView ciphertext, QByteArrayView passphrase,
+    QByteArrayView salt, int digest, int iterations)
+{
+    QByteArray plaintext;
+    const Outcome outcome = runCipher(context, false, ciphertext, passphrase, salt, digest, iterations, plaintext);
+    if (outcome == Outcome::KeyDerivationFailed)
+        qWarning() << "KIVDF";
+    if (outcome != Outcome::Done) {
+        qWarning() << "DF";
+        return std::nullopt;
+    }
+    return plaintext;
+}
+
+std::optional<QByteArray> Crypto::encrypt(EVP_CIPHER_CTX *context, QByteArrayView plaintext, QByteArrayView passphrase,
+    QByteArrayView salt, int digest, int iterations)
+{
+    QByteArray ciphertext;
+    switch (runCipher(context, true, plaintext, passphrase, salt, digest, iterations, ciphertext)) {
+    case Outcome::Done:
+        return ciphertext;
+    case Outcome::KeyDerivationFailed:
+        qWarning() << "KIVDF";
+        return std::nullopt;
+    case Outcome::CipherFailed:
+        qWarning() << "EF";
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> Crypto::randomBytes(qsizetype count)
+{
+    if (count < 0 || count > INT_MAX)
+        return std::nullopt;
+    QByteArray bytes(count, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(bytes.data()), int(count)) != 1)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace Misc

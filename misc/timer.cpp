@@ -1,0 +1,188 @@
+#include "misc/timer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QDebug>
+#include <QMetaMethod>
+#include <QMetaType>
+
+namespace Misc {
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+
+constexpr int tickInterval = 16;
+
+// A Qt timer holds its interval as int milliseconds; a wrapped value would fire at once.
+qint64 clampedInterval(qint64 interval)
+{
+    return std::clamp<qint64>(interval, 0, std::numeric_limits<int>::max());
+}
+
+// Rounded up, so that a countdown reports 0 only once its time is really up and the Qt timer never
+// fires before the deadline.
+qint64 ceilMilliseconds(nanoseconds duration)
+{
+    return std::chrono::ceil<milliseconds>(duration).count();
+}
+
+QMetaMethod remainingTimeChangedSignal()
+{
+    return QMetaMethod::fromSignal(&Timer::remainingTimeChanged);
+}
+
+} // namespace
+
+Timer::Timer(qint64 interval, bool repeating)
+    : m_countdown(this)
+    , m_tick(this)
+    , m_interval(clampedInterval(interval))
+{
+    // Lets the slots that take a policy be invoked by name, also through queued calls.
+    [[maybe_unused]] static const int startPolicyType = qRegisterMetaType<StartPolicy>("Misc::Timer::StartPolicy");
+
+    if (m_interval != interval)
+        qCWarning(lc()) << "Interval" << interval << "ms is out of range; using" << m_interval << "ms";
+    if (m_interval != 0)
+        m_storedRemaining = milliseconds(m_interval);
+
+    m_countdown.setTimerType(Qt::PreciseTimer);
+    m_countdown.setSingleShot(!repeating);
+    m_countdown.setInterval(static_cast<int>(m_interval));
+    connect(&m_countdown, &QTimer::timeout, this, &Timer::onTimeout);
+
+    m_tick.setTimerType(Qt::CoarseTimer);
+    m_tick.setInterval(tickInterval);
+    connect(&m_tick, &QTimer::timeout, this, &Timer::onTick);
+}
+
+qint64 Timer::interval() const
+{
+    return m_interval;
+}
+
+qint64 Timer::remainingTime() const
+{
+    if (m_countdown.isActive())
+        return ceilMilliseconds(m_deadline.remainingTimeAsDuration());
+    return m_storedRemaining ? ceilMilliseconds(*m_storedRemaining) : -1;
+}
+
+qint64 Timer::elapsedTime() const
+{
+    // Without a stored time nothing has elapsed; interval minus -1 would claim a millisecond.
+    const qint64 remaining = remainingTime();
+    return remaining < 0 ? 0 : m_interval - remaining;
+}
+
+bool Timer::hasExpired() const
+{
+    return m_expired;
+}
+
+void Timer::start(Misc::Timer::StartPolicy startPolicy)
+{
+    if (startPolicy == Restart || !m_countdown.isActive()) {
+        m_resumedRun = false;
+        runCountdown(milliseconds(m_interval));
+    }
+    emit started();
+}
+
+void Timer::pause()
+{
+    if (!m_countdown.isActive())
+        return;
+    m_storedRemaining = m_deadline.remainingTimeAsDuration();
+    m_countdown.stop();
+    updateTick();
+    emit paused();
+}
+
+void Timer::resume()
+{
+    if (m_countdown.isActive() || !m_storedRemaining)
+        return;
+    m_resumedRun = true;
+    runCountdown(*m_storedRemaining);
+    emit resumed();
+}
+
+void Timer::startOrResume(Misc::Timer::StartPolicy startPolicy)
+{
+    if (!m_countdown.isActive() && m_storedRemaining)
+        resume();
+    else
+        start(startPolicy);
+}
+
+void Timer::stop()
+{
+    if (m_countdown.isActive())
+        m_storedRemaining = m_deadline.remainingTimeAsDuration();
+    m_countdown.stop();
+    updateTick();
+    emit stopped();
+}
+
+void Timer::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == remainingTimeChangedSignal())
+        updateTick();
+}
+
+void Timer::runCountdown(nanoseconds length)
+{
+    // The deadline is taken first so that the Qt timer, which rounds up, never fires before it.
+    m_deadline = QDeadlineTimer(length, Qt::PreciseTimer);
+    m_countdown.setInterval(static_cast<int>(ceilMilliseconds(length)));
+    m_countdown.start();
+    updateTick();
+}
+
+void Timer::onTimeout()
+{
+    if (m_resumedRun) {
+        // The next period of a repeating timer, and any later run, gets the whole interval back;
+        // setting the interval of the running repeating timer restarts it from now.
+        m_resumedRun = false;
+        m_deadline = QDeadlineTimer(milliseconds(m_interval), Qt::PreciseTimer);
+        m_countdown.setInterval(static_cast<int>(m_interval));
+    } else if (m_countdown.isActive()) {
+        // A repeating Qt timer schedules its next timeout one interval after the previous one, or
+        // one interval from now when it fell behind.
+        m_deadline = QDeadlineTimer::addNSecs(m_deadline, nanoseconds(milliseconds(m_interval)).count());
+        if (m_deadline.hasExpired())
+            m_deadline = QDeadlineTimer(milliseconds(m_interval), Qt::PreciseTimer);
+    }
+    m_expired = true;
+    updateTick();
+    emit timeout();
+}
+
+void Timer::onTick()
+{
+    // Qt calls disconnectNotify with its signal-slot mutex held, where asking for the remaining
+    // receivers would deadlock; so the tick itself notices that the last listener has gone.
+    if (!isSignalConnected(remainingTimeChangedSignal())) {
+        m_tick.stop();
+        return;
+    }
+    emit elapsedTimeChanged();
+    emit remainingTimeChanged();
+}
+
+void Timer::updateTick()
+{
+    if (m_countdown.isActive() && isSignalConnected(remainingTimeChangedSignal())) {
+        if (!m_tick.isActive())
+            m_tick.start();
+    } else {
+        m_tick.stop();
+    }
+}
+
+} // namespace Misc

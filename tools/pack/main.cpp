@@ -1,0 +1,212 @@
+// trivola-pack: writes a resource pack (8 random bytes of salt, then the AES-256-CBC encryption of a Qt binary
+// resource image) from a folder of files or from a .qrc file. The passphrase is the program's: the environment
+// variable TRIVOLA_PACK_PASSPHRASE when set, else the build default; it is never taken from the command line.
+
+#include <optional>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QXmlStreamWriter>
+
+#include "misc/crypto.h"
+#include "misc/pack_passphrase.h"
+#include "misc/resource_image.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype SaltSize = 8;
+
+void printError(const QString &message)
+{
+    QTextStream(stderr) << QCoreApplication::applicationName() << ": " << message << Qt::endl;
+}
+
+// The folder's files, relative to it, sorted so that the same folder always gives the same image. Hidden files
+// (editor and version-control leftovers) stay out.
+QStringList listFiles(const QDir &folder)
+{
+    QStringList files;
+    QDirIterator it(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(folder.relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
+
+// Lists the files under the root prefix, each under its path relative to the folder.
+bool writeQrc(const QDir &folder, const QStringList &files, const QString &qrcPath, QString &error)
+{
+    QFile qrc(qrcPath);
+    if (!qrc.open(QIODevice::WriteOnly)) {
+        error = u"Could not write %1: %2"_s.arg(qrcPath, qrc.errorString());
+        return false;
+    }
+    QXmlStreamWriter xml(&qrc);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDTD(u"<!DOCTYPE RCC>"_s);
+    xml.writeStartElement(u"RCC"_s);
+    xml.writeAttribute(u"version"_s, u"1.0"_s);
+    xml.writeStartElement(u"qresource"_s);
+    xml.writeAttribute(u"prefix"_s, u"/"_s);
+    for (const QString &file : files) {
+        xml.writeStartElement(u"file"_s);
+        xml.writeAttribute(u"alias"_s, file);
+        xml.writeCharacters(folder.absoluteFilePath(file));
+        xml.writeEndElement();
+    }
+    xml.writeEndDocument();
+    if (xml.hasError() || !qrc.flush()) {
+        error = u"Could not write %1: %2"_s.arg(qrcPath, qrc.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool runRcc(const QString &rcc, const QString &qrcPath, const QString &imagePath, QString &error)
+{
+    QProcess process;
+    process.start(rcc, { u"--binary"_s, qrcPath, u"-o"_s, imagePath });
+    if (!process.waitForStarted(-1)) {
+        error = u"Could not run the resource compiler %1: %2"_s.arg(rcc, process.errorString());
+        return false;
+    }
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        error = u"The resource compiler failed on %1 (exit code %2): %3"_s.arg(qrcPath,
+            QString::number(process.exitCode()), QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> readFile(const QString &path, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = u"Could not read %1: %2"_s.arg(path, file.errorString());
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+std::optional<QByteArray> encryptImage(const QByteArray &image, QString &error)
+{
+    const std::optional<QByteArray> salt = Misc::Crypto::randomBytes(SaltSize);
+    if (!salt) {
+        error = u"The random generator failed to make a salt"_s;
+        return std::nullopt;
+    }
+    const Misc::Crypto::CipherContext context = Misc::Crypto::newCipherContext();
+    const std::optional<QByteArray> ciphertext = context
+        ? Misc::Crypto::encrypt(context.get(), image, Misc::packPassphrase(), *salt, Misc::Crypto::Sha256, 1)
+        : std::nullopt;
+    if (!ciphertext) {
+        error = u"Could not encrypt the resource image"_s;
+        return std::nullopt;
+    }
+    return *salt + *ciphertext;
+}
+
+bool writePack(const QString &path, const QByteArray &pack, QString &error)
+{
+    // Written whole or not at all: a build interrupted halfway leaves no truncated pack behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pack) != pack.size() || !file.commit()) {
+        error = u"Could not write %1: %2"_s.arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+int run(const QString &input, const QString &output, const QString &rcc)
+{
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        printError(u"Could not create a temporary folder: %1"_s.arg(work.errorString()));
+        return 1;
+    }
+    QString error;
+    const QFileInfo inputInfo(input);
+    QString qrcPath = input;
+    if (inputInfo.isDir()) {
+        const QDir folder(inputInfo.absoluteFilePath());
+        const QStringList files = listFiles(folder);
+        // rcc accepts a .qrc without files (with a warning) and writes a valid image of an empty root folder.
+        if (files.isEmpty())
+            printError(u"note: %1 holds no files, the pack will be empty"_s.arg(input));
+        qrcPath = work.filePath(u"pack.qrc"_s);
+        if (!writeQrc(folder, files, qrcPath, error)) {
+            printError(error);
+            return 1;
+        }
+    } else if (!inputInfo.isFile() || inputInfo.suffix() != "qrc"_L1) {
+        printError(u"%1 is neither a folder nor a .qrc file"_s.arg(input));
+        return 1;
+    }
+
+    const QString imagePath = work.filePath(u"image.rcc"_s);
+    if (!runRcc(rcc, qrcPath, imagePath, error)) {
+        printError(error);
+        return 1;
+    }
+    const std::optional<QByteArray> image = readFile(imagePath, error);
+    if (!image) {
+        printError(error);
+        return 1;
+    }
+    // The program refuses a malformed image: fail here rather than ship a pack it cannot load.
+    if (const QString defect = Misc::resourceImageDefect(*image); !defect.isEmpty()) {
+        printError(u"The resource compiler wrote a malformed image (%1)"_s.arg(defect));
+        return 1;
+    }
+    const std::optional<QByteArray> pack = encryptImage(*image, error);
+    if (!pack || !writePack(output, *pack, error)) {
+        printError(error);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(u"trivola-pack"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Builds an encrypted resource pack. The passphrase comes from the environment variable "
+        "TRIVOLA_PACK_PASSPHRASE when set, else from the build."_s);
+    parser.addHelpOption();
+    const QCommandLineOption rccOption(u"rcc"_s, u"The resource compiler to run."_s, u"path"_s,
+        QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + u"/rcc"_s);
+    parser.addOption(rccOption);
+    parser.addPositionalArgument(u"input"_s, u"Folder of the pack's files, or a .qrc file."_s);
+    parser.addPositionalArgument(u"output"_s, u"Pack file to write."_s);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        printError(parser.errorText());
+        return 1;
+    }
+    if (parser.isSet(u"help"_s))
+        parser.showHelp(0);
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 2) {
+        printError(u"Expected an input folder or .qrc file and an output path; see --help"_s);
+        return 1;
+    }
+    return run(arguments.at(0), arguments.at(1), parser.value(rccOption));
+}
