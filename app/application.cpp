@@ -1,0 +1,86 @@
+#include "app/application.h"
+
+#include <openssl/crypto.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFont>
+#include <QQmlApplicationEngine>
+#include <QThread>
+
+#include "misc/build_config.h"
+#include "misc/resource_file_path.h"
+#include "misc/startup_hooks.h"
+
+Application::Application(int &argc, char **argv, Misc::Logger *logger)
+    : QGuiApplication(argc, argv)
+    , m_logger(logger)
+    , m_runId(QUuid::createUuid())
+    , m_mainPack(Misc::resourceFilePath(QStringLiteral("main.pak")))
+    , m_testPack(Misc::resourceFilePath(QStringLiteral("tests.pak")))
+    , m_engine(std::make_unique<QQmlApplicationEngine>())
+{
+    logWelcome();
+    QThread::currentThread()->setObjectName(QStringLiteral("Main thread (GUI)"));
+    addLibraryPath(applicationDirPath() + QStringLiteral("/../lib"));
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] { onAboutToQuit(); }, Qt::SingleShotConnection);
+    OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
+    Misc::runQmlRegistrations();
+    startPackChain();
+    logFont();
+}
+
+Application::~Application()
+{
+    m_startupChain.waitForFinished();
+    m_engine.reset();
+    qmlClearTypeRegistrations();
+}
+
+QQmlApplicationEngine *Application::engine() const
+{
+    return m_engine.get();
+}
+
+QFuture<void> Application::mainPackLoad() const
+{
+    return m_mainPack.loadFuture();
+}
+
+void Application::logWelcome() const
+{
+    qCInfo(lc()).noquote() << "Welcome to Trivola " TRIVOLA_VERSION " (" TRIVOLA_FLAVOUR ") for linux, compiled on " __DATE__
+                              " " __TIME__;
+    qCInfo(lc()) << applicationFilePath() << arguments() << "starting at" << QDateTime::currentDateTimeUtc();
+}
+
+void Application::logFont() const
+{
+    const QFont font = QGuiApplication::font();
+    qCInfo(lc()).nospace() << "Font is " << font.family() << " (default: " << font.defaultFamily() << "), "
+                           << font.pixelSize() << " px, " << font.pointSize() << " pt, " << font.capitalization()
+                           << ", " << font.hintingPreference() << ", " << font.style() << ", " << font.styleStrategy()
+                           << ", " << font.weight() << ", bold = " << font.bold()
+                           << ", exactMatch = " << font.exactMatch() << ", fixedPitch = " << font.fixedPitch()
+                           << ", italic = " << font.italic() << ", kerning = " << font.kerning()
+                           << ", stretch = " << font.stretch() << ", strikeOut = " << font.strikeOut()
+                           << ", overline = " << font.overline() << ", underline = " << font.underline();
+}
+
+void Application::startPackChain()
+{
+    m_mainPack.load();
+    // Each step runs on the thread that finished the one before, whatever its outcome.
+    m_startupChain = m_mainPack.loadFuture()
+                         .then(QtFuture::Launch::Sync,
+                               [this] {
+                                   m_testPack.load();
+                                   return m_testPack.loadFuture();
+                               })
+                         .unwrap();
+}
+
+void Application::onAboutToQuit()
+{
+    qCInfo(lc()) << "Exit requested at" << QDateTime::currentDateTimeUtc();
+}

@@ -1,0 +1,53 @@
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+#include <QDebug>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/console_capture.h"
+#include "app/logger.h"
+#include "misc/build_config.h"
+
+int main(int argc, char *argv[])
+{
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    QCoreApplication::setApplicationName(QStringLiteral("Trivola"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TRIVOLA_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Trivola"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral(TRIVOLA_ORGANIZATION_DOMAIN));
+
+    Misc::Logger logger;
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.scenegraph.general=true\n"
+                                                    "qt.qpa.gl=true\n"
+                                                    "qt.quick3d.general=true\n"
+                                                    "qt.core.qobject.connect.warning=false\n"));
+    {
+        const std::lock_guard lock(Misc::ConsoleCapture::mutex());
+        std::setvbuf(stdout, nullptr, _IONBF, 0);
+        std::setvbuf(stderr, nullptr, _IONBF, 0);
+    }
+    Misc::ConsoleCapture::start();
+
+    Application application(argc, argv, &logger);
+    auto commandLine = std::make_unique<CommandLine>();
+    // The help, version and error texts go to the real terminal.
+    Misc::ConsoleCapture::stop();
+    const CommandLine::Outcome outcome = commandLine->process(QCoreApplication::arguments());
+    Misc::ConsoleCapture::start();
+    if (outcome != CommandLine::Outcome::Run)
+        return outcome == CommandLine::Outcome::Exit ? 0 : 1;
+
+    // Reading the numeric options reports the values that do not parse.
+    commandLine->forcedAllottedTime();
+    commandLine->forcedSeed();
+    const QUrl firstScene = commandLine->firstScene();
+
+    application.mainPackLoad().waitForFinished();
+    application.engine()->load(firstScene);
+    commandLine.reset();
+    return QCoreApplication::exec();
+}

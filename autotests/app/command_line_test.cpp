@@ -1,0 +1,121 @@
+#include "app/command_line.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QUrl>
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Trivola")); }
+
+    void readsAllottedTime_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<qint64>("milliseconds");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("90 s") << u"90"_qs << qint64(90000) << false;
+        QTest::newRow("largest that fits") << u"9223372036854775"_qs << qint64(9223372036854775000) << false;
+        QTest::newRow("milliseconds overflow") << u"9223372036854776"_qs << qint64(-1) << true;
+        QTest::newRow("largest unsigned") << u"18446744073709551615"_qs << qint64(-1) << true;
+        QTest::newRow("letters") << u"abc"_qs << qint64(-1) << true;
+        QTest::newRow("negative") << u"-5"_qs << qint64(-1) << true;
+        QTest::newRow("plus sign") << u"+5"_qs << qint64(-1) << true;
+        QTest::newRow("hexadecimal") << u"0x10"_qs << qint64(-1) << true;
+        QTest::newRow("empty") << QString() << qint64(-1) << false;
+    }
+
+    void readsAllottedTime()
+    {
+        QFETCH(QString, value);
+        QFETCH(qint64, milliseconds);
+        QFETCH(bool, warns);
+        CommandLine commandLine;
+        QCOMPARE(commandLine.process({u"trivola"_qs, u"--force-allotted-time="_qs + value}), CommandLine::Outcome::Run);
+        if (warns)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Could not parse the given allotted time value: \""_qs
+                                                          + value + u'"'));
+        QCOMPARE(commandLine.forcedAllottedTime().value_or(-1), milliseconds);
+    }
+
+    void readsSeeds_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("largest unsigned") << u"18446744073709551615"_qs << true;
+        QTest::newRow("zero") << u"0"_qs << true;
+        QTest::newRow("too large") << u"18446744073709551616"_qs << false;
+        QTest::newRow("negative") << u"-1"_qs << false;
+    }
+
+    void readsSeeds()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, accepted);
+        CommandLine commandLine;
+        QCOMPARE(commandLine.process({u"trivola"_qs, u"-s"_qs, value}), CommandLine::Outcome::Run);
+        if (!accepted)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Could not parse the given seed: \""_qs + value + u'"'));
+        const std::optional<quint64> seed = commandLine.forcedSeed();
+        QCOMPARE(seed.has_value(), accepted);
+        if (accepted)
+            QCOMPARE(QString::number(*seed), value);
+    }
+
+    void choosesTheFirstScene_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("screenshots");
+        QTest::newRow("default") << QStringList{} << u"qrc:/main.qml"_qs << false;
+        QTest::newRow("benchmark") << QStringList{u"-b"_qs} << u"qrc:/benchmark.qml"_qs << false;
+        QTest::newRow("benchmark and tour") << QStringList{u"-b"_qs, u"-o"_qs} << u"qrc:/main.qml"_qs << true;
+    }
+
+    void choosesTheFirstScene()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, scene);
+        QFETCH(bool, screenshots);
+        CommandLine commandLine;
+        QCOMPARE(commandLine.process(QStringList{u"trivola"_qs} + arguments), CommandLine::Outcome::Run);
+        QCOMPARE(commandLine.firstScene(), QUrl(scene));
+        QCOMPARE(commandLine.takeScreenshots(), screenshots);
+    }
+
+    void readsFlagsAndTexts()
+    {
+        CommandLine commandLine;
+        QCOMPARE(commandLine.process({u"trivola"_qs, u"-c"_qs, u"-y"_qs, u"--autostart-variant="_qs,
+                                      u"--autostart-test"_qs, u"42"_qs}),
+                 CommandLine::Outcome::Run);
+        QVERIFY(commandLine.disableCountdown());
+        QVERIFY(commandLine.disableTelemetry());
+        QVERIFY(!commandLine.benchmark());
+        QCOMPARE(commandLine.autostartVariant(), QString());
+        QCOMPARE(commandLine.autostartTest(), u"42"_qs);
+    }
+
+    void endsForHelpVersionAndErrors_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<CommandLine::Outcome>("outcome");
+        QTest::newRow("help") << u"--help"_qs << CommandLine::Outcome::Exit;
+        QTest::newRow("version") << u"--version"_qs << CommandLine::Outcome::Exit;
+        QTest::newRow("unknown option") << u"--bogus"_qs << CommandLine::Outcome::Fail;
+        QTest::newRow("missing value") << u"--force-seed"_qs << CommandLine::Outcome::Fail;
+    }
+
+    void endsForHelpVersionAndErrors()
+    {
+        QFETCH(QString, argument);
+        QFETCH(CommandLine::Outcome, outcome);
+        CommandLine commandLine;
+        QCOMPARE(commandLine.process({u"trivola"_qs, argument}), outcome);
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
