@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFont>
+#include <QQmlEngine>
 #include <QQmlApplicationEngine>
 #include <QThread>
 
@@ -28,6 +29,7 @@ Application::Application(int &argc, char **argv, Misc::Logger *logger)
     Misc::runQmlRegistrations();
     startPackChain();
     logFont();
+    registerQmlSingletons();
 }
 
 Application::~Application()
@@ -77,7 +79,14 @@ void Application::startPackChain()
                                    m_testPack.load();
                                    return m_testPack.loadFuture();
                                })
-                         .unwrap();
+                         .unwrap()
+                         .then(QtFuture::Launch::Sync, [this] { m_testBank.load(); });
+}
+
+void Application::registerQmlSingletons()
+{
+    // The instances stay owned by the application: the engine never deletes them.
+    qmlRegisterSingletonInstance("Services", 1, 0, "TestBank", &m_testBank);
 }
 
 void Application::onAboutToQuit()

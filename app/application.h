@@ -8,6 +8,7 @@
 
 #include "misc/loggable.h"
 #include "misc/resource_pack.h"
+#include "services/test_bank.h"
 
 class QQmlApplicationEngine;
 
@@ -32,13 +33,16 @@ private:
     void logWelcome() const;
     void logFont() const;
     void startPackChain();
+    void registerQmlSingletons();
     void onAboutToQuit();
 
     Misc::Logger *m_logger;
     const QUuid m_runId;
     Misc::ResourcePack m_mainPack;
     Misc::ResourcePack m_testPack;
+    Services::TestBank m_testBank;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
-    // The pack chain: its tasks use the packs, so it must end before any member is destroyed.
+    // The chain of the packs and the bank: its tasks use them, so it must end before any member is
+    // destroyed.
     QFuture<void> m_startupChain;
 };

@@ -1,0 +1,213 @@
+#include "core/questions/question.h"
+
+#include <memory>
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "autotests/core/questions/question_fixtures.h"
+#include "core/answers/composite_answer.h"
+#include "core/answers/textual_answer.h"
+#include "core/questions/question_qml_url.h"
+#include "core/questions/rated_timed_question.h"
+#include "core/questions/statement_only_question.h"
+#include "core/questions/statements_answers_question.h"
+#include "core/statements/textual_statement.h"
+#include "misc/startup_hooks.h"
+
+using Core::Base::Visualizable;
+using Core::Questions::Question;
+using Fixtures::FakeQuestion;
+
+namespace {
+
+QVariant evaluate(QQuickItem *item, const QString &expression)
+{
+    QQmlExpression qmlExpression(qmlContext(item), item, expression);
+    return qmlExpression.evaluate();
+}
+
+} // namespace
+
+class QuestionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Misc::runQmlRegistrations(); }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QQmlComponent rootComponent(&m_engine);
+        rootComponent.setData("import QtQuick\nItem {}\n", QUrl());
+        m_root.reset(qobject_cast<QQuickItem *>(rootComponent.create()));
+        QVERIFY(m_root);
+    }
+
+    void cleanup() { m_root.reset(); }
+
+    void leaveCompletesOnlyWhenAsked_data()
+    {
+        QTest::addColumn<int>("completeOnLeave");
+        QTest::addColumn<int>("completions");
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("2") << 2 << 0;
+    }
+
+    void leaveCompletesOnlyWhenAsked()
+    {
+        QFETCH(int, completeOnLeave);
+        QFETCH(int, completions);
+        FakeQuestion question(0, 1, completeOnLeave);
+        QSignalSpy completed(&question, &Question::completedChanged);
+        question.leave();
+        question.leave();
+        QCOMPARE(completed.count(), completions);
+        QCOMPARE(question.completed(), completions == 1);
+        question.complete();
+        question.complete();
+        QVERIFY(question.completed());
+        QCOMPARE(completed.count(), 1);
+    }
+
+    void grantsNavigationOnce()
+    {
+        FakeQuestion question;
+        QVERIFY(!question.userCanGoToNext());
+        QVERIFY(!question.userCanGoToPrevious());
+        QSignalSpy next(&question, &Question::userCanGoToNextChanged);
+        QSignalSpy previous(&question, &Question::userCanGoToPreviousChanged);
+        question.allowGoingToNext();
+        question.allowGoingToNext();
+        question.allowGoingToPrevious();
+        question.allowGoingToPrevious();
+        QVERIFY(question.userCanGoToNext());
+        QVERIFY(question.userCanGoToPrevious());
+        QCOMPARE(next.count(), 1);
+        QCOMPARE(previous.count(), 1);
+        QCOMPARE(question.sizingPolicy(), Question::Fixed);
+    }
+
+    void findsTheQuestionOfATestKind()
+    {
+        const QUrl url
+            = Core::Questions::questionQmlUrl(QStringLiteral("qrc:/tests/169ea88a-5ed7-453b-aad1-41606a1f6687/"));
+        QCOMPARE(url.toString(), QStringLiteral("qrc:/tests/169ea88a-5ed7-453b-aad1-41606a1f6687/Question.qml"));
+    }
+
+    // Each object sets its own context property, then runs the caller's function, which may
+    // overwrite it. A timed wrapper has no component: its inner question's item is created.
+    void createsItemsWithTheirContextProperties()
+    {
+        auto *statement
+            = new Core::Statements::TextualStatement(QStringLiteral("Look"), Core::Statements::TextualStatement::Lead);
+        auto *choice = new Core::Answers::TextualAnswer(QStringLiteral("Yes"), true);
+        auto *answer = new Core::Answers::CompositeAnswer({ choice }, Core::Answers::CompositeAnswer::SingleChoice, 0);
+        auto *inner = new Core::Questions::StatementsAnswersQuestion(statement, answer);
+        Core::Questions::RatedTimedQuestion timed(inner, 1000, 0);
+
+        const struct
+        {
+            const Visualizable *object;
+            QString property;
+            QObject *value;
+        } rows[] = {
+            { &timed, QStringLiteral("question"), inner },
+            { inner, QStringLiteral("question"), inner },
+            { statement, QStringLiteral("statement"), statement },
+            { choice, QStringLiteral("answer"), choice },
+            { answer, QStringLiteral("answer"), answer },
+        };
+        for (const auto &row : rows) {
+            QQuickItem *item = row.object->createVisualItem(m_root.get());
+            QVERIFY(item);
+            QCOMPARE(item->parentItem(), m_root.get());
+            QCOMPARE(evaluate(item, row.property).value<QObject *>(), row.value);
+
+            QObject other;
+            bool extraSeen = false;
+            item = row.object->createVisualItem(m_root.get(), [&](QQmlContext *context) {
+                extraSeen = context->contextProperty(row.property).value<QObject *>() == row.value;
+                context->setContextProperty(row.property, &other);
+            });
+            QVERIFY(item);
+            QVERIFY(extraSeen);
+            QCOMPARE(evaluate(item, row.property).value<QObject *>(), &other);
+        }
+
+        QQuickItem *item = answer->createVisualItem(m_root.get());
+        QCOMPARE(evaluate(item, QStringLiteral("selectionPolicy")).toInt(),
+            int(Core::Answers::CompositeAnswer::SingleChoice));
+    }
+
+    void isRegisteredInQml()
+    {
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQml\nimport Core.Questions\nQtObject { property int fit: Question.Fit }\n", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("fit").toInt(), int(Question::Fit));
+
+        QQmlComponent creating(&m_engine);
+        creating.setData("import QtQml\nimport Core.Questions\nRatedTimedQuestion {}\n", QUrl());
+        QVERIFY(creating.isError());
+        QVERIFY(creating.errorString().contains(
+            QStringLiteral("Core::Questions::RatedTimedQuestion cannot be created in QML")));
+    }
+
+    // A statement shown between questions: it runs the statement and scores nothing.
+    void statementOnlyQuestionRunsItsStatement()
+    {
+        auto *statement = new Core::Statements::TextualStatement(
+            QStringLiteral("Pause"), Core::Statements::TextualStatement::Normal);
+        Fixtures::TimingLog log;
+        log.watch(statement, QStringLiteral("statement"));
+        Core::Questions::StatementOnlyQuestion question(statement);
+        log.watch(&question, QStringLiteral("question"));
+        QCOMPARE(statement->parent(), &question);
+        QCOMPARE(question.statement(), statement);
+        QVERIFY(qobject_cast<Core::Questions::StatementOnlyQuestion *>(&question));
+        QVERIFY(question.qt_metacast("Core::Base::HasChild"));
+        question.start();
+        question.pause();
+        question.resume();
+        emit statement->timeout();
+        QCOMPARE(log.take(),
+            QStringList({ QStringLiteral("statement.started"), QStringLiteral("question.started"),
+                QStringLiteral("statement.paused"), QStringLiteral("question.paused"),
+                QStringLiteral("statement.resumed"), QStringLiteral("question.resumed"),
+                QStringLiteral("statement.timeout"), QStringLiteral("question.timeout") }));
+        QCOMPARE(question.score(), 0);
+        QCOMPARE(question.maxScore(), 0u);
+        question.leave();
+        QVERIFY(!question.completed());
+        question.complete();
+        QVERIFY(question.completed());
+        QVERIFY(statement->questionCompleted());
+
+        QQuickItem *item = question.createVisualItem(m_root.get());
+        QVERIFY(item);
+        QCOMPARE(evaluate(item, QStringLiteral("question")).value<QObject *>(), &question);
+
+        Core::Questions::StatementOnlyQuestion empty(nullptr);
+        QSignalSpy started(&empty, &Question::started);
+        empty.start();
+        QCOMPARE(started.count(), 1);
+    }
+
+private:
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+QTEST_MAIN(QuestionTest)
+
+#include "question_test.moc"

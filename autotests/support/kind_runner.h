@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include <QJsonObject>
+#include <QObject>
+#include <QVariantMap>
+
+#include "core/tests/random_source.h"
+
+namespace Core::Questions {
+class Question;
+}
+namespace Core::Tests {
+class Test;
+}
+namespace Models {
+class TestVariant;
+}
+
+namespace TestSupport {
+
+// Runs a test kind without instance or scene: a fixed seed, a variant read from JSON, and question
+// after question generated with the questions made so far, as an instance asks for them. In the
+// variant JSON, each parameter's "test_parameter_id" is the parameter's name; "test_id" defaults to
+// the kind's UUID. The runner owns the questions.
+class KindRunner final
+{
+    Q_DISABLE_COPY_MOVE(KindRunner)
+
+public:
+    // Consecutive null questions after which the kind counts as exhausted.
+    static constexpr int maximumFailedDraws = 100;
+
+    KindRunner(Core::Tests::Test &kind, quint64 seed, QJsonObject variantJson);
+    // Parameters by name, with their values as JSON would carry them ("5" or 5).
+    KindRunner(Core::Tests::Test &kind, quint64 seed, const QVariantMap &parameters, quint32 questionsMaximum = 0);
+    ~KindRunner();
+
+    Core::Tests::Test &kind() const;
+    const Models::TestVariant *variant() const;
+    Core::Tests::RandomSource &random();
+
+    // The next question, asked again while the kind returns null; null once the kind is exhausted.
+    Core::Questions::Question *next();
+    // Up to count more questions; fewer when the kind is exhausted.
+    std::vector<Core::Questions::Question *> next(std::size_t count);
+    // Every question generated so far, in order: what the kind receives as its previous questions.
+    const std::vector<Core::Questions::Question *> &questions() const;
+
+private:
+    Core::Tests::Test &m_kind;
+    Core::Tests::RandomSource m_random;
+    std::unique_ptr<QObject> m_owner;
+    Models::TestVariant *m_variant;
+    std::vector<Core::Questions::Question *> m_questions;
+};
+
+} // namespace TestSupport

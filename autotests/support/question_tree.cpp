@@ -1,0 +1,207 @@
+#include "support/question_tree.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+#include <QColor>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QMetaProperty>
+#include <QSequentialIterable>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include "core/base/visualizable.h"
+#include "core/questions/question.h"
+#include "core/statements/matrix_statement.h"
+
+namespace TestSupport {
+
+namespace {
+
+// The dynamic class: wrappers without a meta-object of their own would report their base's name.
+QString className(const Core::Base::Visualizable &node)
+{
+    const char *mangled = typeid(node).name();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void *)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    return QString::fromLatin1(status == 0 ? demangled.get() : mangled);
+}
+
+QString quoted(const QString &text)
+{
+    QString result = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            result += u'\\';
+        if (c == u'\n')
+            result += QStringLiteral("\\n");
+        else
+            result += c;
+    }
+    return result + u'"';
+}
+
+QString variantText(const QVariant &value);
+
+QString mapText(const QStringList &sortedKeys, const std::function<QVariant(const QString &)> &valueOf)
+{
+    QStringList entries;
+    for (const QString &key : sortedKeys)
+        entries.append(quoted(key) + u':' + variantText(valueOf(key)));
+    return u'{' + entries.join(u',') + u'}';
+}
+
+QString variantText(const QVariant &value)
+{
+    if (!value.isValid())
+        return QStringLiteral("null");
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'g', 17);
+    case QMetaType::QString:
+        return quoted(value.toString());
+    case QMetaType::QUrl:
+        return quoted(value.toUrl().toString());
+    case QMetaType::QColor:
+        return value.value<QColor>().name(QColor::HexArgb);
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        return mapText(map.keys(), [&map](const QString &key) { return map.value(key); });
+    }
+    case QMetaType::QVariantHash: {
+        // Hash order changes with the process's hash seed.
+        const QVariantHash hash = value.toHash();
+        QStringList keys = hash.keys();
+        std::sort(keys.begin(), keys.end());
+        return mapText(keys, [&hash](const QString &key) { return hash.value(key); });
+    }
+    default:
+        break;
+    }
+    if (value.canView<QSequentialIterable>() && value.metaType().id() != QMetaType::QByteArray) {
+        QStringList items;
+        for (const QVariant &item : value.value<QSequentialIterable>())
+            items.append(variantText(item));
+        return u'[' + items.join(u',') + u']';
+    }
+    if (value.canConvert<QString>())
+        return value.toString();
+    QString text;
+    QDebug(&text).nospace() << value;
+    return text;
+}
+
+bool isLinkToNodes(const QMetaProperty &property)
+{
+    const QMetaType type = property.metaType();
+    return type.flags().testFlag(QMetaType::PointerToQObject) || type.flags().testFlag(QMetaType::IsPointer)
+        || QByteArray(type.name()).startsWith("QQmlListProperty<");
+}
+
+QString propertiesText(const Core::Base::Visualizable &node)
+{
+    const QMetaObject *metaObject = node.metaObject();
+    QStringList parts;
+    for (int i = QObject::staticMetaObject.propertyCount(); i < metaObject->propertyCount(); ++i) {
+        const QMetaProperty property = metaObject->property(i);
+        const QByteArray name = property.name();
+        if (name == "elapsedTime" || name == "remainingTime" || isLinkToNodes(property))
+            continue;
+        const QVariant value = property.read(&node);
+        QString text;
+        if (property.isEnumType()) {
+            const QMetaEnum enumerator = property.enumerator();
+            const int raw = value.toInt();
+            text = QString::fromLatin1(
+                enumerator.isFlag() ? enumerator.valueToKeys(raw) : QByteArray(enumerator.valueToKey(raw)));
+            if (text.isEmpty())
+                text = QString::number(raw);
+        } else {
+            text = variantText(value);
+        }
+        parts.append(QString::fromLatin1(name) + u'=' + text);
+    }
+    return parts.join(u' ');
+}
+
+void walkNode(Core::Base::Visualizable *node, int depth, const QuestionTree::Visitor &visit)
+{
+    visit(node, depth);
+    if (!node)
+        return;
+    // A grid keeps its empty positions as null cells, which the object tree cannot show.
+    if (const auto *matrix = qobject_cast<const Core::Statements::MatrixStatement *>(node)) {
+        for (Core::Statements::Statement *cell : matrix->statements())
+            walkNode(cell, depth + 1, visit);
+        return;
+    }
+    for (QObject *child : node->children()) {
+        if (auto *visualizable = qobject_cast<Core::Base::Visualizable *>(child))
+            walkNode(visualizable, depth + 1, visit);
+    }
+}
+
+} // namespace
+
+Core::Questions::Question *QuestionTree::innermost(Core::Questions::Question *question)
+{
+    while (question) {
+        Core::Questions::Question *inner = question->innerQuestion();
+        if (inner == question)
+            break;
+        question = inner;
+    }
+    return question;
+}
+
+void QuestionTree::walk(Core::Base::Visualizable *root, const Visitor &visit)
+{
+    walkNode(root, 0, visit);
+}
+
+QString QuestionTree::describe(Core::Base::Visualizable *root)
+{
+    QString text;
+    walk(root, [&text](Core::Base::Visualizable *node, int depth) {
+        text += QString(2 * depth, u' ');
+        if (node) {
+            text += className(*node);
+            const QString properties = propertiesText(*node);
+            if (!properties.isEmpty())
+                text += u' ' + properties;
+        } else {
+            text += QStringLiteral("(empty)");
+        }
+        text += u'\n';
+    });
+    return text;
+}
+
+QString QuestionTree::describe(const std::vector<Core::Questions::Question *> &questions)
+{
+    QString text;
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        text += QStringLiteral("#%1\n").arg(i) + describe(questions[i]);
+    return text;
+}
+
+QByteArray QuestionTree::fingerprint(Core::Base::Visualizable *root)
+{
+    return QCryptographicHash::hash(describe(root).toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray QuestionTree::fingerprint(const std::vector<Core::Questions::Question *> &questions)
+{
+    return QCryptographicHash::hash(describe(questions).toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace TestSupport
