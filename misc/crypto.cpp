@@ -1,5 +1,7 @@
 #include "misc/crypto.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -15,6 +17,17 @@
 namespace Misc {
 
 namespace {
+
+// A pack's image is tens of MiB written once in one pass: backing it with huge pages saves most of the
+// page faults of the first touch, which otherwise cost as much as the decryption itself.
+void adviseHugePages(QByteArray &buffer)
+{
+    constexpr quintptr hugePage = 2 * 1024 * 1024;
+    const auto begin = (reinterpret_cast<quintptr>(buffer.data()) + hugePage - 1) & ~(hugePage - 1);
+    const auto end = (reinterpret_cast<quintptr>(buffer.data()) + quintptr(buffer.size())) & ~(hugePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
 
 // Indexed by the table numbers.
 constexpr std::array<const char *, 9> digestNames { "MD4", "MD5", "SHA1", "SHA224", "SHA256", "SHA384", "SHA512",
@@ -77,6 +90,7 @@ Outcome runCipher(EVP_CIPHER_CTX *context, bool encrypting, QByteArrayView input
         return Outcome::CipherFailed;
 
     output = QByteArray(input.size() + EVP_CIPHER_get_block_size(cipher), Qt::Uninitialized);
+    adviseHugePages(output);
     auto *out = reinterpret_cast<unsigned char *>(output.data());
     const auto *in = reinterpret_cast<const unsigned char *>(input.data());
     qsizetype produced = 0;

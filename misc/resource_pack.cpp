@@ -105,7 +105,11 @@ std::optional<QByteArray> ResourcePack::readImage() const
         qWarning() << "File read error:" << file.fileName();
         return std::nullopt;
     }
-    const QByteArray ciphertext = file.readAll();
+    // Decrypted straight from the page cache when the file can be mapped: one pass, one buffer.
+    const qint64 size = file.size() - SaltSize;
+    const uchar *mapped = size > 0 ? file.map(SaltSize, size) : nullptr;
+    const QByteArray read = mapped ? QByteArray() : file.readAll();
+    const QByteArrayView ciphertext = mapped ? QByteArrayView(mapped, size) : QByteArrayView(read);
     if (ciphertext.isEmpty()) {
         qWarning() << "The file" << file.fileName() << "is empty";
         return std::nullopt;
