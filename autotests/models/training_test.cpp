@@ -1,0 +1,306 @@
+#include "models/training.h"
+
+#include <memory>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "misc/startup_hooks.h"
+#include "models/instance.h"
+#include "models/training_test_variant.h"
+
+using Models::Training;
+using Models::TrainingTestVariant;
+
+namespace {
+
+QJsonObject parse(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (!document.isObject())
+        qFatal("bad JSON in the test: %s", qPrintable(error.errorString()));
+    return document.object();
+}
+
+QStringList stepIds(const Training &training)
+{
+    QStringList ids;
+    for (const TrainingTestVariant *step : training.trainingTestVariants())
+        ids.append(step->id());
+    return ids;
+}
+
+QDateTime utc(const char *text)
+{
+    return QDateTime::fromString(QLatin1String(text), Qt::ISODateWithMs);
+}
+
+} // namespace
+
+class TrainingTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Misc::runQmlRegistrations(); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void readsFields()
+    {
+        const Training training(parse(R"({"id": "t1", "selection_id": "s1", "algorithm_version": 3,
+            "app_version": "26.9.814", "started_at": "2026-09-27T13:08:02.123Z", "completed_at": null})"));
+        QCOMPARE(training.id(), QStringLiteral("t1"));
+        QCOMPARE(training.selectionId(), QStringLiteral("s1"));
+        QCOMPARE(training.algorithmVersion(), 3);
+        QCOMPARE(training.appVersion(), QStringLiteral("26.9.814"));
+        QCOMPARE(training.startedAt(), utc("2026-09-27T13:08:02.123Z"));
+        QVERIFY(!training.completedAt().isValid());
+        QVERIFY(!training.abandonedAt().isValid());
+        QVERIFY(training.trainingTestVariants().isEmpty());
+        QCOMPARE(training.nextTestVariant(), nullptr);
+        QCOMPARE(training.completedTestVariantCount(), 0);
+    }
+
+    void readsNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<qint64>("allottedTimeMs");
+        QTest::addColumn<qint64>("plannedTimeMs");
+        QTest::addColumn<qint32>("algorithmVersion");
+
+        QTest::newRow("nothing") << QByteArray("{}") << qint64(0) << qint64(0) << 0;
+        QTest::newRow("number and text alike")
+            << QByteArray(R"({"allotted_time_ms": 5400000, "planned_time_ms": "5400000"})") << qint64(5400000)
+            << qint64(5400000) << 0;
+        QTest::newRow("beyond 32 bits") << QByteArray(
+            R"({"allotted_time_ms": 8589934592, "planned_time_ms": "-8589934592"})")
+                                        << qint64(8589934592) << qint64(-8589934592) << 0;
+        QTest::newRow("64-bit edges") << QByteArray(
+            R"({"allotted_time_ms": 9223372036854775807, "planned_time_ms": "-9223372036854775808"})")
+                                      << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::min() << 0;
+        QTest::newRow("beyond 64 bits") << QByteArray(
+            R"({"allotted_time_ms": 1e19, "planned_time_ms": "9223372036854775808"})")
+                                        << qint64(0) << qint64(0) << 0;
+        QTest::newRow("not convertible") << QByteArray(R"({"allotted_time_ms": "soon", "planned_time_ms": false})")
+                                         << qint64(0) << qint64(0) << 0;
+        QTest::newRow("32-bit version edges") << QByteArray(R"({"algorithm_version": -2147483648})") << qint64(0)
+                                              << qint64(0) << std::numeric_limits<qint32>::min();
+        QTest::newRow("version beyond 32 bits")
+            << QByteArray(R"({"algorithm_version": 2147483648})") << qint64(0) << qint64(0) << 0;
+        QTest::newRow("fractional version")
+            << QByteArray(R"({"algorithm_version": 1.5})") << qint64(0) << qint64(0) << 0;
+    }
+
+    void readsNumbers()
+    {
+        QFETCH(QByteArray, json);
+        const Training training(parse(json));
+        QTEST(training.allottedTimeMs(), "allottedTimeMs");
+        QTEST(training.plannedTimeMs(), "plannedTimeMs");
+        QTEST(training.algorithmVersion(), "algorithmVersion");
+    }
+
+    void stepsAreSortedByRank()
+    {
+        const Training training(parse(R"({"training_test_variants": [
+            {"id": "c", "rank": 3}, {"id": "a", "rank": 1}, {"id": "b1", "rank": 2}, {"id": "b2", "rank": 2},
+            {"id": "first", "rank": -2147483648}, {"id": "b3", "rank": 2}]})"));
+        // Steps of equal rank keep the server's order, the same on every run.
+        QCOMPARE(stepIds(training),
+            QStringList({ QStringLiteral("first"), QStringLiteral("a"), QStringLiteral("b1"), QStringLiteral("b2"),
+                QStringLiteral("b3"), QStringLiteral("c") }));
+        for (const TrainingTestVariant *step : training.trainingTestVariants())
+            QCOMPARE(step->parent(), &training);
+    }
+
+    void nextStep_data()
+    {
+        QTest::addColumn<QByteArray>("steps");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<int>("completedCount");
+
+        QTest::newRow("none done") << QByteArray(R"([{"id": "b", "rank": 2}, {"id": "a", "rank": 1}])")
+                                   << QStringLiteral("a") << 0;
+        QTest::newRow("first done") << QByteArray(
+            R"([{"id": "b", "rank": 2}, {"id": "a", "rank": 1, "completed_at": "2026-09-27T13:08:02Z"}])")
+                                    << QStringLiteral("b") << 1;
+        QTest::newRow("a gap: started is not done")
+            << QByteArray(R"([{"id": "a", "rank": 1, "started_at": "2026-09-27T13:00:00Z"},
+                {"id": "b", "rank": 2, "completed_at": "2026-09-27T13:08:02Z"}])")
+            << QStringLiteral("a") << 1;
+        QTest::newRow("all done") << QByteArray(R"([{"id": "a", "rank": 1, "completed_at": "2026-09-27T13:08:02Z"},
+                {"id": "b", "rank": 2, "completed_at": "2026-09-27T14:08:02Z"}])")
+                                  << QString() << 2;
+        QTest::newRow("null date is not done")
+            << QByteArray(R"([{"id": "a", "rank": 1, "completed_at": null}])") << QStringLiteral("a") << 0;
+    }
+
+    void nextStep()
+    {
+        QFETCH(QByteArray, steps);
+        QFETCH(QString, next);
+        const Training training(parse(R"({"training_test_variants": )" + steps + '}'));
+        QCOMPARE(training.nextTestVariant() ? training.nextTestVariant()->id() : QString(), next);
+        QTEST(training.completedTestVariantCount(), "completedCount");
+    }
+
+    void state_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<bool>("abandoned");
+
+        QTest::newRow("neither") << QByteArray("{}") << true << false << false;
+        QTest::newRow("null dates") << QByteArray(R"({"completed_at": null, "abandoned_at": null})") << true << false
+                                    << false;
+        QTest::newRow("completed") << QByteArray(R"({"completed_at": "2026-09-27T13:08:02Z"})") << false << true
+                                   << false;
+        QTest::newRow("abandoned") << QByteArray(R"({"abandoned_at": "2026-09-27T13:08:02Z"})") << false << false
+                                   << true;
+        QTest::newRow("both") << QByteArray(
+            R"({"completed_at": "2026-09-27T13:08:02Z", "abandoned_at": "2026-09-27T13:08:02Z"})")
+                              << false << true << true;
+        QTest::newRow("unparseable date") << QByteArray(R"({"completed_at": "later"})") << true << false << false;
+    }
+
+    void state()
+    {
+        QFETCH(QByteArray, json);
+        const Training training(parse(json));
+        QTEST(training.active(), "active");
+        QTEST(training.completed(), "completed");
+        QTEST(training.abandoned(), "abandoned");
+    }
+
+    void readsSteps()
+    {
+        const Training training(parse(R"({"training_test_variants": [
+            {"id": "s1", "rank": 1, "priority_score": 0.75, "reason_code": "weak_ability",
+             "reason_details": {"ability_id": "ab1", "percentile": 12}, "started_at": "2026-09-27T13:00:00.000Z",
+             "completed_at": "2026-09-27T13:08:02.123Z", "test_variant_id": "v1", "test_id": "t1",
+             "allotted_time_ms": "8589934592",
+             "instance": {"id": "i1", "seed": 9223372036854775807, "score": 4, "max_score": 5}},
+            {"id": "s2", "rank": 2, "reason_details": [1, 2], "instance": "i2", "allotted_time_ms": 60000},
+            "not an object"]})"));
+        QCOMPARE(training.trainingTestVariants().size(), 3);
+
+        const TrainingTestVariant *first = training.trainingTestVariants().at(1);
+        QCOMPARE(first->id(), QStringLiteral("s1"));
+        QCOMPARE(first->rank(), 1);
+        QCOMPARE(first->priorityScore(), 0.75);
+        QCOMPARE(first->reasonCode(), QStringLiteral("weak_ability"));
+        QCOMPARE(first->reasonDetails(),
+            QVariantMap({ { QStringLiteral("ability_id"), QStringLiteral("ab1") },
+                { QStringLiteral("percentile"), qlonglong(12) } }));
+        QCOMPARE(first->startedAt(), utc("2026-09-27T13:00:00.000Z"));
+        QCOMPARE(first->completedAt(), utc("2026-09-27T13:08:02.123Z"));
+        QVERIFY(first->started());
+        QVERIFY(first->completed());
+        QCOMPARE(first->testVariantId(), QStringLiteral("v1"));
+        QCOMPARE(first->testId(), QStringLiteral("t1"));
+        QCOMPARE(first->allottedTimeMs(), qint64(8589934592));
+        QVERIFY(first->instance());
+        QCOMPARE(first->instance()->parent(), first);
+        QCOMPARE(first->instance()->seed(), std::numeric_limits<qint64>::max());
+        QCOMPARE(first->instance()->score(), 4);
+
+        const TrainingTestVariant *second = training.trainingTestVariants().at(2);
+        QVERIFY(second->reasonDetails().isEmpty());
+        QCOMPARE(second->instance(), nullptr);
+        QCOMPARE(second->allottedTimeMs(), qint64(60000));
+        QVERIFY(!second->started());
+        QVERIFY(!second->completed());
+
+        // An element that is not an object gives a step of defaults, rank 0: first in the plan.
+        const TrainingTestVariant *defaults = training.trainingTestVariants().at(0);
+        QVERIFY(defaults->id().isEmpty());
+        QCOMPARE(defaults->rank(), 0);
+        QCOMPARE(defaults->instance(), nullptr);
+    }
+
+    void stepsAndInstancesGoWithTheTraining()
+    {
+        auto training = std::make_unique<Training>(
+            parse(R"({"training_test_variants": [{"id": "s1", "instance": {"id": "i1"}}]})"));
+        const QPointer<TrainingTestVariant> step = training->trainingTestVariants().at(0);
+        const QPointer<Models::Instance> instance = step->instance();
+        QVERIFY(instance);
+        training.reset();
+        QVERIFY(!step);
+        QVERIFY(!instance);
+    }
+
+    void isReadFromQml()
+    {
+        QQmlEngine engine;
+        const Training training(parse(R"({"id": "t1", "selection_id": "s1", "allotted_time_ms": "8589934592",
+            "planned_time_ms": 5400000, "algorithm_version": 2, "app_version": "26.9.814",
+            "started_at": "2026-09-27T13:00:00.000Z", "training_test_variants": [
+                {"id": "s2", "rank": 2, "test_variant_id": "v2", "test_id": "t2", "reason_code": "new",
+                 "reason_details": {"n": 1}, "priority_score": 0.5, "allotted_time_ms": 60000,
+                 "instance": {"id": "i2", "score": 3}, "started_at": "2026-09-27T13:00:00.000Z"},
+                {"id": "s1", "rank": 1, "completed_at": "2026-09-27T13:08:02.123Z"}]})"));
+        engine.rootContext()->setContextProperty(QStringLiteral("training"), const_cast<Training *>(&training));
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Models\nQtObject {\n"
+                          "    property var texts: [training.id, training.selectionId, training.appVersion]\n"
+                          "    property var times: [training.allottedTimeMs, training.plannedTimeMs]\n"
+                          "    property int version: training.algorithmVersion\n"
+                          "    property var dates: [training.startedAt.getTime(), training.completedAt,\n"
+                          "                         training.abandonedAt]\n"
+                          "    property var states: [training.active, training.completed, training.abandoned]\n"
+                          "    property int count: training.trainingTestVariants.length\n"
+                          "    property var ranks: [training.trainingTestVariants[0].rank,\n"
+                          "                         training.trainingTestVariants[1].rank]\n"
+                          "    property int completedCount: training.completedTestVariantCount\n"
+                          "    property TrainingTestVariant next: training.nextTestVariant\n"
+                          "    property var step: [next.id, next.reasonCode, next.testVariantId, next.testId,\n"
+                          "                        next.priorityScore, next.reasonDetails.n, next.allottedTimeMs,\n"
+                          "                        next.started, next.completed, next.instance.score]\n"
+                          "    function tryToAppend() { training.trainingTestVariants.push(next) }\n"
+                          "}\n",
+            QUrl());
+        const std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("texts").toStringList(),
+            QStringList({ QStringLiteral("t1"), QStringLiteral("s1"), QStringLiteral("26.9.814") }));
+        QCOMPARE(object->property("times").toList(), QVariantList({ qlonglong(8589934592), qlonglong(5400000) }));
+        QCOMPARE(object->property("version").toInt(), 2);
+        const QVariantList dates = object->property("dates").toList();
+        QCOMPARE(dates.at(0).toLongLong(), utc("2026-09-27T13:00:00.000Z").toMSecsSinceEpoch());
+        QVERIFY(!dates.at(1).toDateTime().isValid());
+        QCOMPARE(object->property("states").toList(), QVariantList({ true, false, false }));
+        QCOMPARE(object->property("count").toInt(), 2);
+        QCOMPARE(object->property("ranks").toList(), QVariantList({ 1, 2 }));
+        QCOMPARE(object->property("completedCount").toInt(), 1);
+        QCOMPARE(object->property("step").toList(),
+            QVariantList({ QStringLiteral("s2"), QStringLiteral("new"), QStringLiteral("v2"), QStringLiteral("t2"), 0.5,
+                1, qlonglong(60000), true, false, 3 }));
+
+        // The plan is read only for the scenes.
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("List doesn.t define an Append function")));
+        QMetaObject::invokeMethod(object.get(), "tryToAppend");
+        QCOMPARE(training.trainingTestVariants().size(), 2);
+
+        for (const char *type : { "Training", "TrainingTestVariant" }) {
+            QQmlComponent creating(&engine);
+            creating.setData(QByteArray("import QtQml\nimport Models\n") + type + " {}\n", QUrl());
+            QVERIFY(creating.isError());
+            QVERIFY2(creating.errorString().contains(
+                         QStringLiteral("Models::%1 cannot be created in QML").arg(QLatin1String(type))),
+                qPrintable(creating.errorString()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TrainingTest)
+#include "training_test.moc"

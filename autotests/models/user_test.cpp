@@ -1,0 +1,84 @@
+#include "models/user.h"
+
+#include <memory>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QTest>
+
+using Models::User;
+
+namespace {
+
+// What the session service and the variants show the scenes: a property of the pointer type.
+class UserHolder final : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Models::User *user READ user CONSTANT)
+
+public:
+    explicit UserHolder(const QJsonObject &json)
+        : m_user(new User(this, json))
+    { }
+
+    User *user() const { return m_user; }
+
+private:
+    User *m_user;
+};
+
+} // namespace
+
+class UserTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void reads_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("publicName");
+
+        QTest::newRow("both") << QByteArray(R"({"id": "u1", "public_name": "Camille"})") << QStringLiteral("u1")
+                              << QStringLiteral("Camille");
+        QTest::newRow("no public name") << QByteArray(R"({"id": "u1"})") << QStringLiteral("u1") << QString();
+        QTest::newRow("other types") << QByteArray(R"({"id": 7, "public_name": null})") << QString() << QString();
+        QTest::newRow("nothing") << QByteArray("{}") << QString() << QString();
+    }
+
+    void reads()
+    {
+        QFETCH(QByteArray, json);
+        QObject owner;
+        const User *user = new User(&owner, QJsonDocument::fromJson(json).object());
+        QCOMPARE(user->parent(), &owner);
+        QTEST(user->id(), "id");
+        QTEST(user->publicName(), "publicName");
+    }
+
+    void isReadFromQmlThroughAPointerProperty()
+    {
+        QQmlEngine engine;
+        UserHolder holder(QJsonDocument::fromJson(R"({"id": "u1", "public_name": "Camille"})").object());
+        engine.rootContext()->setContextProperty(QStringLiteral("holder"), &holder);
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQml\nQtObject { property var names: [holder.user.id, holder.user.publicName] }\n", QUrl());
+        const std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(
+            object->property("names").toStringList(), QStringList({ QStringLiteral("u1"), QStringLiteral("Camille") }));
+        // The holder keeps its user: QML never takes it over.
+        QCOMPARE(QQmlEngine::objectOwnership(holder.user()), QQmlEngine::CppOwnership);
+    }
+};
+
+QTEST_GUILESS_MAIN(UserTest)
+#include "user_test.moc"

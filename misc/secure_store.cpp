@@ -1,0 +1,165 @@
+#include "misc/secure_store.h"
+
+#include <optional>
+
+#include <QDateTime>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QScopeGuard>
+#include <QtEndian>
+
+#include <openssl/crypto.h>
+
+#include "misc/crypto.h"
+#include "misc/settings.h"
+
+namespace Misc {
+
+namespace {
+
+constexpr qsizetype PrefixSize = 15;
+constexpr qsizetype TimeSize = 8;
+constexpr qsizetype HeaderSize = PrefixSize + TimeSize;
+constexpr int Iterations = 3;
+
+void cleanse(QByteArray &bytes)
+{
+    if (!bytes.isEmpty())
+        OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+}
+
+QByteArray fromHex(const QString &text)
+{
+    // fromHex skips what is not a hexadecimal digit: a non-Latin-1 character becomes '?' and is skipped too.
+    return QByteArray::fromHex(text.toLatin1());
+}
+
+} // namespace
+
+SecureStore::SecureStore(Identifier deviceId, Identifier authTokenId, QChar key)
+    : m_deviceId(std::move(deviceId))
+    , m_authTokenId(std::move(authTokenId))
+    , m_key(key)
+{
+    load();
+    const auto onChange = [this] { onIdentifierChanged(); };
+    m_connections = { m_deviceId.watch(onChange), m_authTokenId.watch(onChange) };
+}
+
+SecureStore::~SecureStore()
+{
+    for (const QMetaObject::Connection &connection : m_connections)
+        QObject::disconnect(connection);
+    cleanse(m_plain);
+}
+
+bool SecureStore::save()
+{
+    const std::optional<QByteArray> prefix = Crypto::randomBytes(PrefixSize);
+    if (!prefix)
+        return false;
+    QByteArray salt(TimeSize, Qt::Uninitialized);
+    qToLittleEndian(QDateTime::currentMSecsSinceEpoch(), salt.data());
+
+    QByteArray passphrase = this->passphrase(*prefix);
+    const auto wipe = qScopeGuard([&passphrase] { cleanse(passphrase); });
+    const Crypto::CipherContext context = Crypto::newCipherContext();
+    if (!context) {
+        qWarning() << "EF";
+        return false;
+    }
+    // Logs "KIVDF" or "EF" itself.
+    const std::optional<QByteArray> ciphertext
+        = Crypto::encrypt(context.get(), m_plain, passphrase, salt, Crypto::Sha1, Iterations);
+    if (!ciphertext)
+        return false;
+
+    Settings settings;
+    settings.setValue(m_key, QByteArray(*prefix + salt + *ciphertext));
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qCWarning(lc()) << "The record" << m_key << "could not be written to" << settings.fileName();
+        return false;
+    }
+    m_unread = false;
+    return true;
+}
+
+void SecureStore::setDocument(const QJsonDocument &document)
+{
+    QByteArray plain = qCompress(document.toJson(QJsonDocument::Compact));
+    if (plain == m_plain)
+        return;
+    cleanse(m_plain);
+    m_plain = std::move(plain);
+    // The new content replaces whatever the stored record held, read or not.
+    m_unread = false;
+    save();
+}
+
+QJsonDocument SecureStore::document() const
+{
+    if (m_plain.isEmpty())
+        return {};
+    // Content decrypted with a wrong key that still happened to pass the padding check is garbage:
+    // uncompressing or parsing it fails and gives the null document.
+    return QJsonDocument::fromJson(qUncompress(m_plain));
+}
+
+QByteArray SecureStore::passphrase(QByteArrayView prefix) const
+{
+    QByteArray authTokenId = fromHex(m_authTokenId.value());
+    QByteArray deviceId = fromHex(m_deviceId.value());
+    QByteArray passphrase = prefix.toByteArray() + authTokenId + deviceId;
+    cleanse(authTokenId);
+    cleanse(deviceId);
+    return passphrase;
+}
+
+void SecureStore::load()
+{
+    const QByteArray record = Settings().value(m_key).toByteArray();
+    m_unread = false;
+    if (record.size() <= HeaderSize)
+        return;
+    const QByteArrayView prefix = QByteArrayView(record).first(PrefixSize);
+    const QByteArrayView salt = QByteArrayView(record).sliced(PrefixSize, TimeSize);
+
+    // A clock set back (or a record from a machine whose clock runs ahead) must not cost the content: for
+    // "i" it holds the results still to be sent.
+    const qint64 createdAt = qFromLittleEndian<qint64>(salt.data());
+    if (QDateTime::currentMSecsSinceEpoch() < createdAt) {
+        qCWarning(lc()) << "The record" << m_key << "was made at"
+                        << QDateTime::fromMSecsSinceEpoch(createdAt, Qt::UTC).toString(Qt::ISODateWithMs)
+                        << "later than the clock's time; it is read all the same";
+    }
+
+    QByteArray passphrase = this->passphrase(prefix);
+    const auto wipe = qScopeGuard([&passphrase] { cleanse(passphrase); });
+    std::optional<QByteArray> plain;
+    if (const Crypto::CipherContext context = Crypto::newCipherContext()) {
+        // Logs "KIVDF" or "DF" itself.
+        plain = Crypto::decrypt(
+            context.get(), QByteArrayView(record).sliced(HeaderSize), passphrase, salt, Crypto::Sha1, Iterations);
+    } else {
+        qWarning() << "DF";
+    }
+    if (plain)
+        m_plain = std::move(*plain);
+    else
+        m_unread = true;
+}
+
+void SecureStore::onIdentifierChanged()
+{
+    // The identifiers known at start may not be those the record was made with (one may arrive later): a
+    // record they could not read is tried again with the new ones, and is never replaced by empty content.
+    if (m_unread) {
+        load();
+        if (m_unread)
+            return;
+    }
+    save();
+}
+
+} // namespace Misc

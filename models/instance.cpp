@@ -1,0 +1,150 @@
+#include "models/instance.h"
+
+#include <QJsonObject>
+
+#include "models/json_functions.h"
+
+namespace Models {
+
+namespace {
+
+QString text(const QJsonObject &json, const char *key)
+{
+    return json.value(QLatin1String(key)).toString();
+}
+
+// A fraction or a value outside the 32-bit range reads 0.
+qint32 int32(const QJsonObject &json, const char *key)
+{
+    return json.value(QLatin1String(key)).toInt();
+}
+
+} // namespace
+
+Instance::Instance(const QJsonObject &json, QObject *parent)
+    : QObject(parent)
+    , m_id(text(json, "id"))
+    , m_examId(text(json, "exam_id"))
+    , m_trainingTestVariantId(text(json, "training_test_variant_id"))
+    , m_testVariantId(text(json, "test_variant_id"))
+    , m_appVersion(text(json, "app_version"))
+    , m_seed(int64FromJson(json.value(QLatin1String("seed"))))
+    , m_remainingTimeMs(int32(json, "remaining_time_ms"))
+    , m_finished(json.value(QLatin1String("finished")).toBool())
+    , m_score(int32(json, "score"))
+    , m_maxScore(static_cast<quint32>(int32(json, "max_score")))
+    , m_submittedAt(dateTimeFromJson(json.value(QLatin1String("submitted_at"))))
+    , m_rankPercent(json.value(QLatin1String("rank_percent")).toDouble())
+    , m_stanineClass(json.value(QLatin1String("stanine_class")).toDouble())
+{ }
+
+QJsonObject Instance::toJson() const
+{
+    return {
+        { QStringLiteral("id"), m_id },
+        { QStringLiteral("exam_id"), m_examId },
+        { QStringLiteral("training_test_variant_id"), m_trainingTestVariantId },
+        { QStringLiteral("test_variant_id"), m_testVariantId },
+        { QStringLiteral("app_version"), m_appVersion },
+        { QStringLiteral("seed"), QJsonValue(m_seed) },
+        { QStringLiteral("remaining_time_ms"), static_cast<qint32>(m_remainingTimeMs) },
+        { QStringLiteral("finished"), m_finished },
+        { QStringLiteral("score"), m_score },
+        { QStringLiteral("max_score"), static_cast<qint32>(m_maxScore) },
+        { QStringLiteral("submitted_at"), dateTimeToJson(m_submittedAt) },
+        { QStringLiteral("rank_percent"), m_rankPercent },
+        { QStringLiteral("stanine_class"), m_stanineClass },
+    };
+}
+
+QString Instance::id() const
+{
+    return m_id;
+}
+
+QString Instance::examId() const
+{
+    return m_examId;
+}
+
+QString Instance::trainingTestVariantId() const
+{
+    return m_trainingTestVariantId;
+}
+
+QString Instance::testVariantId() const
+{
+    return m_testVariantId;
+}
+
+QString Instance::appVersion() const
+{
+    return m_appVersion;
+}
+
+qint64 Instance::seed() const
+{
+    return m_seed;
+}
+
+qint64 Instance::remainingTimeMs() const
+{
+    return m_remainingTimeMs;
+}
+
+bool Instance::finished() const
+{
+    return m_finished;
+}
+
+qint32 Instance::score() const
+{
+    return m_score;
+}
+
+quint32 Instance::maxScore() const
+{
+    return m_maxScore;
+}
+
+QDateTime Instance::submittedAt() const
+{
+    return m_submittedAt;
+}
+
+double Instance::rankPercent() const
+{
+    return m_rankPercent;
+}
+
+double Instance::stanineClass() const
+{
+    return m_stanineClass;
+}
+
+bool Instance::offline() const
+{
+    return m_id.isEmpty();
+}
+
+void Instance::setRemainingTimeMs(qint64 remainingTimeMs)
+{
+    m_remainingTimeMs = remainingTimeMs;
+}
+
+void Instance::setFinished(bool finished)
+{
+    m_finished = finished;
+}
+
+void Instance::setScore(qint32 score)
+{
+    m_score = score;
+}
+
+void Instance::setMaxScore(quint32 maxScore)
+{
+    m_maxScore = maxScore;
+}
+
+} // namespace Models
