@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QFont>
 #include <QQmlEngine>
-#include <QQmlApplicationEngine>
 #include <QThread>
 
 #include "misc/build_config.h"
 #include "misc/resource_file_path.h"
+#include "misc/settings.h"
 #include "misc/startup_hooks.h"
 
 Application::Application(int &argc, char **argv, Misc::Logger *logger)
@@ -19,13 +19,18 @@ Application::Application(int &argc, char **argv, Misc::Logger *logger)
     , m_runId(QUuid::createUuid())
     , m_mainPack(Misc::resourceFilePath(QStringLiteral("main.pak")))
     , m_testPack(Misc::resourceFilePath(QStringLiteral("tests.pak")))
-    , m_engine(std::make_unique<QQmlApplicationEngine>())
+    , m_deviceHandler(&m_networkManager)
+    , m_sessionHandler(&m_deviceHandler, &m_networkManager, m_runId)
+    , m_engine(std::make_unique<ApplicationEngine>(&m_design))
 {
     logWelcome();
     QThread::currentThread()->setObjectName(QStringLiteral("Main thread (GUI)"));
     addLibraryPath(applicationDirPath() + QStringLiteral("/../lib"));
     connect(this, &QCoreApplication::aboutToQuit, this, [this] { onAboutToQuit(); }, Qt::SingleShotConnection);
     OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
+    m_localization.setQmlEngine(m_engine.get());
+    m_deviceHandler.setMainWindowProvider([this] { return m_engine->mainWindow(); });
+    m_localization.setDesiredLocaleName(Misc::Settings().value(QStringLiteral("o"), QString()).toString());
     Misc::runQmlRegistrations();
     startPackChain();
     logFont();
@@ -39,7 +44,7 @@ Application::~Application()
     qmlClearTypeRegistrations();
 }
 
-QQmlApplicationEngine *Application::engine() const
+ApplicationEngine *Application::engine() const
 {
     return m_engine.get();
 }
@@ -86,6 +91,11 @@ void Application::startPackChain()
 void Application::registerQmlSingletons()
 {
     // The instances stay owned by the application: the engine never deletes them.
+    qmlRegisterSingletonInstance("Services", 1, 0, "DeviceHandler", &m_deviceHandler);
+    qmlRegisterSingletonInstance("Services", 1, 0, "Design", &m_design);
+    qmlRegisterSingletonInstance("Services", 1, 0, "Localization", &m_localization);
+    qmlRegisterSingletonInstance("Services", 1, 0, "NetworkManager", &m_networkManager);
+    qmlRegisterSingletonInstance("Services", 1, 0, "SessionHandler", &m_sessionHandler);
     qmlRegisterSingletonInstance("Services", 1, 0, "TestBank", &m_testBank);
 }
 

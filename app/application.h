@@ -6,11 +6,15 @@
 #include <QGuiApplication>
 #include <QUuid>
 
+#include "app/application_engine.h"
 #include "misc/loggable.h"
 #include "misc/resource_pack.h"
+#include "services/design.h"
+#include "services/device_handler.h"
+#include "services/localization.h"
+#include "services/network_manager.h"
+#include "services/session_handler.h"
 #include "services/test_bank.h"
-
-class QQmlApplicationEngine;
 
 namespace Misc {
 class Logger;
@@ -26,7 +30,7 @@ public:
     Application(int &argc, char **argv, Misc::Logger *logger);
     ~Application() override;
 
-    QQmlApplicationEngine *engine() const;
+    ApplicationEngine *engine() const;
     QFuture<void> mainPackLoad() const;
 
 private:
@@ -40,8 +44,13 @@ private:
     const QUuid m_runId;
     Misc::ResourcePack m_mainPack;
     Misc::ResourcePack m_testPack;
+    Services::Design m_design;
+    Services::Localization m_localization;
+    Services::NetworkManager m_networkManager;
     Services::TestBank m_testBank;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    Services::DeviceHandler m_deviceHandler;
+    Services::SessionHandler m_sessionHandler;
+    std::unique_ptr<ApplicationEngine> m_engine;
     // The chain of the packs and the bank: its tasks use them, so it must end before any member is
     // destroyed.
     QFuture<void> m_startupChain;

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include "models/test.h"
+#include "models/test_parameter.h"
 #include "models/test_variant.h"
 
 namespace Models {
@@ -43,9 +45,30 @@ QString TestVariantParameter::testParameterId() const
     return m_testParameterId;
 }
 
+TestParameter *TestVariantParameter::parameter() const
+{
+    const auto *variant = qobject_cast<const TestVariant *>(parent());
+    const Test *test = variant ? variant->test() : nullptr;
+    if (!test)
+        return nullptr;
+    for (TestParameter *definition : test->parameters()) {
+        if (definition->id() == m_testParameterId)
+            return definition;
+    }
+    return nullptr;
+}
+
 QVariant TestVariantParameter::value() const
 {
     return m_value;
+}
+
+void TestVariantParameter::setValue(const QVariant &value)
+{
+    if (value == m_value)
+        return;
+    m_value = value;
+    emit valueChanged(m_value);
 }
 
 } // namespace Models

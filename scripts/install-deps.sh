@@ -11,6 +11,7 @@ packages=(
     qml6-module-qtquick-layouts qml6-module-qttest
     libssl-dev libsdl2-dev libassimp-dev libgl-dev libvulkan-dev libxkbcommon-dev
     libgtest-dev libbenchmark-dev
+    qtkeychain-qt6-dev dbus gnome-keyring
     xvfb xauth libgl1-mesa-dri openssl
 )
 missing=()

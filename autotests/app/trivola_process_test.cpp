@@ -120,7 +120,7 @@ private slots:
         expectedLines << u"^\\[QGuiApplication.info\\] Welcome to Trivola 26.9.814 \\(local\\) for linux, compiled on "_qs
                       << u"^\\[default.info\\] Successfully loaded the resource pack \".*/external_resources/main.pak\" "
                          u"within \\d+ ms in "_qs
-                      << u"^\\[TestBank.info\\] Loaded Services::TestBank\\(0x[0-9a-f]+, 0 tests\\) within \\d+ ms in "_qs
+                      << u"^\\[TestBank.info\\] Loaded Services::TestBank\\(0x[0-9a-f]+, [1-9]\\d* tests\\) within \\d+ ms in "_qs
                       << u"^\\[QGuiApplication.info\\] Exit requested at "_qs;
         for (const QString &expected : std::as_const(expectedLines))
             QVERIFY2(!run.log.filter(QRegularExpression(expected)).isEmpty(), qPrintable(expected));

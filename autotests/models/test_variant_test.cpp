@@ -1,160 +1,722 @@
 #include "models/test_variant.h"
 
+#include <limits>
+#include <memory>
+
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
+#include "autotests/models/fake_lookups.h"
+#include "misc/startup_hooks.h"
+#include "models/selection.h"
+#include "models/test.h"
+#include "models/test_parameter.h"
 #include "models/test_variant_parameter.h"
+#include "models/user.h"
+
+using ModelFixtures::calculationTestId;
+using ModelFixtures::FakeLookups;
+using Models::TestVariant;
+using Models::TestVariantParameter;
 
 namespace {
 
-// Definitions of the test "t1": parameter ids and their names.
-QString definitionName(const QString &testId, const QString &testParameterId)
+QJsonObject parse(const QByteArray &json)
 {
-    if (testId != QLatin1String("t1"))
-        return {};
-    if (testParameterId == QLatin1String("p-rows"))
-        return QStringLiteral("rows");
-    if (testParameterId == QLatin1String("p-flag"))
-        return QStringLiteral("flag");
-    if (testParameterId == QLatin1String("p-rows-again"))
-        return QStringLiteral("rows");
-    return {};
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (!document.isObject())
+        qFatal("bad JSON in the test: %s", qPrintable(error.errorString()));
+    return document.object();
 }
 
-QJsonObject parse(const char *json)
+// A saved variant of the calculation test, owned by Ana.
+QJsonObject variantJson()
 {
-    return QJsonDocument::fromJson(QByteArray(json)).object();
+    return parse(R"({"id": "v1", "test_id": "7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01", "selection_ids": ["s-atpl"],
+        "allotted_time_ms": 90000, "questions_maximum": 20, "names": {"en": "Short", "fr": "Court"},
+        "briefings": {"en": "Be quick"}, "detailed_instructions": {"en": "Add the numbers"},
+        "scrap_paper_allowed": true, "user": {"id": "u-ana", "public_name": "Ana"},
+        "test_variant_parameters": [
+            {"test_parameter_id": "p-count", "value": "12"},
+            {"test_parameter_id": "p-flag", "value": true}]})");
 }
 
-QJsonObject withValue(const char *valueJson)
+// The variant JSON with one key replaced.
+QJsonObject variantJsonWith(const char *key, const QByteArray &valueJson)
 {
-    return parse(QByteArray(R"({"id": "v1", "test_id": "t1", "test_variant_parameters": [
-        {"test_parameter_id": "p-rows", "value": )"
-        + QByteArray(valueJson) + "}]}")
-                     .constData());
+    QJsonObject json = variantJson();
+    json.insert(QLatin1String(key), parse("{\"v\": " + valueJson + '}').value(QLatin1String("v")));
+    return json;
 }
+
+// What a test kind of the calculation test derives: 100 ms per counted item and question.
+std::optional<qint64> calculationDuration(const Models::Test &test, const TestVariant &variant)
+{
+    if (test.id() != calculationTestId)
+        return std::nullopt;
+    return qint64(variant.intParameter(QLatin1String("count"))) * variant.questionsMaximum() * 100;
+}
+
+QVariantMap texts(std::initializer_list<std::pair<QString, QVariant>> entries)
+{
+    return QVariantMap(entries);
+}
+
+// Records the signals of a variant in the order they come.
+class SignalLog final
+{
+public:
+    explicit SignalLog(TestVariant *variant)
+    {
+        QObject::connect(variant, &TestVariant::dirtyChanged, variant,
+            [this](bool dirty) { m_entries.append(QStringLiteral("dirty %1").arg(dirty)); });
+        QObject::connect(variant, &TestVariant::idChanged, variant,
+            [this](const QString &id) { m_entries.append(QStringLiteral("id ") + id); });
+        QObject::connect(variant, &TestVariant::userChanged, variant, [this](Models::User *user) {
+            m_entries.append(QStringLiteral("user ") + (user ? user->id() : QStringLiteral("null")));
+        });
+        QObject::connect(variant, &TestVariant::allottedTimeMsChanged, variant,
+            [this](qlonglong time) { m_entries.append(QStringLiteral("time %1").arg(time)); });
+        QObject::connect(variant, &TestVariant::questionsMaximumChanged, variant,
+            [this](uint maximum) { m_entries.append(QStringLiteral("questions %1").arg(maximum)); });
+        QObject::connect(
+            variant, &TestVariant::namesChanged, variant, [this] { m_entries.append(QStringLiteral("names")); });
+        for (TestVariantParameter *parameter : variant->parameters()) {
+            QObject::connect(parameter, &TestVariantParameter::valueChanged, variant,
+                [this](const QVariant &value) { m_entries.append(QStringLiteral("value ") + value.toString()); });
+        }
+    }
+
+    QStringList take() { return std::exchange(m_entries, {}); }
+
+private:
+    QStringList m_entries;
+};
 
 } // namespace
 
-class TestVariantTest : public QObject
+class TestVariantTest final : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void initTestCase() { Misc::runQmlRegistrations(); }
 
-    void readsFieldsAndParametersInOrder()
+    void init()
     {
-        const Models::TestVariant variant(nullptr, parse(R"({
-            "id": "v1", "test_id": "t1", "questions_maximum": -1, "names": {"en": "Short", "fr": "Court"},
-            "test_variant_parameters": [
-                {"test_parameter_id": "p-rows", "value": "12"},
-                {"test_parameter_id": "unknown", "value": 3},
-                {"test_parameter_id": "p-rows-again", "value": "99"},
-                {"test_parameter_id": "p-flag", "value": true}]})"),
-            &definitionName);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        m_lookups = std::make_unique<FakeLookups>();
+        m_lookups->setCatalogue(ModelFixtures::catalogueJson());
+        m_signedIn = std::make_unique<Models::User>(nullptr, parse(R"({"id": "u-ana", "public_name": "Ana"})"));
+    }
+
+    void cleanup()
+    {
+        m_lookups.reset();
+        m_signedIn.reset();
+    }
+
+    void readsEveryField()
+    {
+        QObject owner;
+        const TestVariant variant(&owner, variantJson());
+        QCOMPARE(variant.parent(), &owner);
         QCOMPARE(variant.id(), QStringLiteral("v1"));
-        QCOMPARE(variant.testId(), QStringLiteral("t1"));
-        QCOMPARE(variant.questionsMaximum(), quint32(4294967295U));
-        QCOMPARE(variant.names().value(QStringLiteral("fr")), QStringLiteral("Court"));
-        QCOMPARE(variant.parameters().size(), 4);
-        QCOMPARE(variant.parameters().at(1)->testParameterId(), QStringLiteral("unknown"));
-        QCOMPARE(variant.parameters().at(1)->parent(), &variant);
-        // The first parameter with the name wins.
-        QCOMPARE(variant.parameterValue(QLatin1String("rows")), QVariant(QStringLiteral("12")));
-        QCOMPARE(variant.boolParameter(QLatin1String("flag")), true);
+        QCOMPARE(variant.testId(), calculationTestId);
+        QCOMPARE(variant.test(), m_lookups->selection(0)->tests().at(0));
+        QCOMPARE(variant.selectionIds(), QStringList { QStringLiteral("s-atpl") });
+        QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(90000));
+        QVERIFY(!variant.durationDerived());
+        QCOMPARE(variant.questionsMaximum(), quint32(20));
+        QCOMPARE(variant.names(),
+            texts({ { QStringLiteral("en"), QStringLiteral("Short") },
+                { QStringLiteral("fr"), QStringLiteral("Court") } }));
+        QCOMPARE(variant.briefings(), texts({ { QStringLiteral("en"), QStringLiteral("Be quick") } }));
+        QCOMPARE(
+            variant.detailedInstructions(), texts({ { QStringLiteral("en"), QStringLiteral("Add the numbers") } }));
+        QVERIFY(variant.scrapPaperAllowed());
+        QVERIFY(variant.user());
+        QCOMPARE(variant.user()->parent(), &variant);
+        QCOMPARE(variant.user()->id(), QStringLiteral("u-ana"));
+        QCOMPARE(variant.user()->publicName(), QStringLiteral("Ana"));
+        QCOMPARE(variant.parameters().size(), 2);
+        QCOMPARE(variant.parameters().at(0)->testParameterId(), QStringLiteral("p-count"));
+        QCOMPARE(variant.parameters().at(0)->parent(), &variant);
+        QCOMPARE(variant.parameters().at(1)->value(), QVariant(true));
+        QVERIFY(!variant.dirty());
+        QVERIFY(!variant.isCopy());
     }
 
-    void missingKeysReadAsDefaults()
+    void readsNumbersAsSigned32BitIntegers_data()
     {
-        const Models::TestVariant variant(nullptr, parse(R"({"id": 5, "questions_maximum": 2.5})"), &definitionName);
-        QVERIFY(variant.id().isEmpty());
-        QVERIFY(variant.testId().isEmpty());
-        QCOMPARE(variant.questionsMaximum(), quint32(0));
-        QVERIFY(variant.parameters().isEmpty());
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<qint64>("allottedTimeMs");
+        QTest::addColumn<quint32>("questionsMaximum");
+        QTest::addColumn<QJsonValue>("written");
+        QTest::newRow("time") << QByteArray("allotted_time_ms") << QByteArray("60000") << qint64(60000) << 20U
+                              << QJsonValue(60000);
+        QTest::newRow("time, largest") << QByteArray("allotted_time_ms") << QByteArray("2147483647")
+                                       << qint64(2147483647) << 20U << QJsonValue(2147483647);
+        QTest::newRow("time, lowest") << QByteArray("allotted_time_ms") << QByteArray("-2147483648")
+                                      << qint64(-2147483648LL) << 20U << QJsonValue(-2147483648LL);
+        QTest::newRow("time past 32 bits")
+            << QByteArray("allotted_time_ms") << QByteArray("3000000000") << qint64(0) << 20U << QJsonValue(0);
+        QTest::newRow("time with a fraction")
+            << QByteArray("allotted_time_ms") << QByteArray("90000.5") << qint64(0) << 20U << QJsonValue(0);
+        QTest::newRow("time as text") << QByteArray("allotted_time_ms") << QByteArray(R"("90000")") << qint64(0) << 20U
+                                      << QJsonValue(0);
+        QTest::newRow("questions -1") << QByteArray("questions_maximum") << QByteArray("-1") << qint64(90000)
+                                      << 4294967295U << QJsonValue(-1);
+        QTest::newRow("questions past 32 bits")
+            << QByteArray("questions_maximum") << QByteArray("4294967295") << qint64(90000) << 0U << QJsonValue(0);
+        QTest::newRow("questions with a fraction")
+            << QByteArray("questions_maximum") << QByteArray("2.5") << qint64(90000) << 0U << QJsonValue(0);
+        QTest::newRow("questions as a boolean")
+            << QByteArray("questions_maximum") << QByteArray("true") << qint64(90000) << 0U << QJsonValue(0);
     }
 
-    void parameterValuesKeepTheirJsonType_data()
+    void readsNumbersAsSigned32BitIntegers()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, json);
+        QFETCH(qint64, allottedTimeMs);
+        QFETCH(quint32, questionsMaximum);
+        QFETCH(QJsonValue, written);
+        const TestVariant variant(nullptr, variantJsonWith(key.constData(), json));
+        QCOMPARE(variant.effectiveAllottedTimeMs(), allottedTimeMs);
+        QCOMPARE(variant.questionsMaximum(), questionsMaximum);
+        QCOMPARE(variant.toJson().value(QLatin1String(key)), written);
+    }
+
+    void mistypedKeysReadAsDefaults()
+    {
+        const TestVariant variant(nullptr, parse(R"({"id": 5, "test_id": ["t"], "selection_ids": "s-atpl",
+            "names": "Short", "briefings": [1], "detailed_instructions": 3, "scrap_paper_allowed": "true",
+            "test_variant_parameters": {"test_parameter_id": "p-count"}})"));
+        QVERIFY(variant.id().isEmpty());
+        QVERIFY(variant.isCopy());
+        QVERIFY(variant.testId().isEmpty());
+        QVERIFY(!variant.test());
+        QVERIFY(variant.selectionIds().isEmpty());
+        QVERIFY(variant.names().isEmpty());
+        QVERIFY(variant.briefings().isEmpty());
+        QVERIFY(variant.detailedInstructions().isEmpty());
+        QVERIFY(!variant.scrapPaperAllowed());
+        QVERIFY(variant.parameters().isEmpty());
+        QVERIFY(!variant.user());
+        QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(0));
+    }
+
+    void readsTheUser_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("hasUser");
+        QTest::addColumn<QString>("userId");
+        QTest::newRow("object") << QByteArray(R"({"id": "u-bob", "public_name": "Bob"})") << true
+                                << QStringLiteral("u-bob");
+        QTest::newRow("null") << QByteArray("null") << false << QString();
+        QTest::newRow("text") << QByteArray(R"("u-bob")") << true << QString();
+        QTest::newRow("number") << QByteArray("7") << true << QString();
+    }
+
+    void readsTheUser()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, hasUser);
+        QFETCH(QString, userId);
+        const TestVariant variant(nullptr, variantJsonWith("user", json));
+        QCOMPARE(variant.user() != nullptr, hasUser);
+        if (hasUser)
+            QCOMPARE(variant.user()->id(), userId);
+        QCOMPARE(variant.toJson().contains(QLatin1String("user")), hasUser);
+    }
+
+    void parameterValuesKeepTheirJsonTypeAndAreWrittenAsText_data()
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("text") << QByteArray(R"("4;9")") << QVariant(QStringLiteral("4;9"));
-        QTest::newRow("integer") << QByteArray("5") << QVariant(qint64(5));
-        QTest::newRow("integral double") << QByteArray("5.0") << QVariant(qint64(5));
-        QTest::newRow("big integer") << QByteArray("9007199254740993") << QVariant(qint64(9007199254740993LL));
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << QByteArray(R"("4;9")") << QVariant(QStringLiteral("4;9")) << QStringLiteral("4;9");
+        QTest::newRow("integer") << QByteArray("5") << QVariant(qint64(5)) << QStringLiteral("5");
+        QTest::newRow("integral double") << QByteArray("5.0") << QVariant(qint64(5)) << QStringLiteral("5");
+        QTest::newRow("big integer") << QByteArray("9007199254740993") << QVariant(qint64(9007199254740993LL))
+                                     << QStringLiteral("9007199254740993");
         QTest::newRow("lowest integer") << QByteArray("-9223372036854775808")
-                                        << QVariant(std::numeric_limits<qint64>::min());
-        QTest::newRow("fraction") << QByteArray("2.5") << QVariant(2.5);
-        QTest::newRow("boolean") << QByteArray("false") << QVariant(false);
-        QTest::newRow("list") << QByteArray("[1, \"a\"]") << QVariant(QVariantList { qint64(1), QStringLiteral("a") });
-        QTest::newRow("null") << QByteArray("null") << QVariant();
+                                        << QVariant(std::numeric_limits<qint64>::min())
+                                        << QStringLiteral("-9223372036854775808");
+        QTest::newRow("fraction") << QByteArray("2.5") << QVariant(2.5) << QStringLiteral("2.5");
+        QTest::newRow("boolean") << QByteArray("true") << QVariant(true) << QStringLiteral("true");
+        QTest::newRow("list") << QByteArray("[1, \"a\"]") << QVariant(QVariantList { qint64(1), QStringLiteral("a") })
+                              << QString();
+        QTest::newRow("map") << QByteArray(R"({"a": 1})")
+                             << QVariant(QVariantMap { { QStringLiteral("a"), qint64(1) } }) << QString();
+        QTest::newRow("null") << QByteArray("null") << QVariant() << QString();
     }
 
-    void parameterValuesKeepTheirJsonType()
+    void parameterValuesKeepTheirJsonTypeAndAreWrittenAsText()
     {
         QFETCH(QByteArray, json);
         QFETCH(QVariant, expected);
-        const Models::TestVariant variant(nullptr, withValue(json.constData()), &definitionName);
-        const QVariant value = variant.parameterValue(QLatin1String("rows"));
+        QFETCH(QString, text);
+        const TestVariant variant(nullptr,
+            parse(R"({"id": "v1", "test_id": "7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01", "test_variant_parameters": [
+                {"test_parameter_id": "p-count", "value": )"
+                + json + "}]}"));
+        const QVariant value = variant.parameters().at(0)->value();
         QCOMPARE(value.metaType(), expected.metaType());
         QCOMPARE(value, expected);
+        const QJsonObject written
+            = variant.toJson().value(QLatin1String("test_variant_parameters")).toArray().at(0).toObject();
+        QCOMPARE(written.value(QLatin1String("value")), QJsonValue(text));
+        QCOMPARE(written.value(QLatin1String("test_parameter_id")), QJsonValue(QStringLiteral("p-count")));
+        QCOMPARE(written.value(QLatin1String("test_variant_id")), QJsonValue(QStringLiteral("v1")));
     }
 
-    void typedReadersUseTheStandardConversion_data()
+    void writesWhatItReads()
     {
-        QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<quint32>("integer");
-        QTest::addColumn<bool>("flag");
-        QTest::newRow("text 12") << QByteArray(R"("12")") << quint32(12) << true;
-        QTest::newRow("text -3") << QByteArray(R"("-3")") << quint32(0) << true;
-        QTest::newRow("text False") << QByteArray(R"("False")") << quint32(0) << false;
-        QTest::newRow("text no") << QByteArray(R"("no")") << quint32(0) << true;
-        QTest::newRow("text 0") << QByteArray(R"("0")") << quint32(0) << false;
-        QTest::newRow("empty text") << QByteArray(R"("")") << quint32(0) << false;
-        QTest::newRow("number") << QByteArray("7") << quint32(7) << true;
-        QTest::newRow("boolean") << QByteArray("true") << quint32(1) << true;
+        const TestVariant variant(nullptr, variantJson());
+        const QJsonObject written = variant.toJson();
+        QJsonObject expected = variantJson();
+        expected.insert(QStringLiteral("test_variant_parameters"),
+            QJsonArray { QJsonObject { { QStringLiteral("test_parameter_id"), QStringLiteral("p-count") },
+                             { QStringLiteral("test_variant_id"), QStringLiteral("v1") },
+                             { QStringLiteral("value"), QStringLiteral("12") } },
+                QJsonObject { { QStringLiteral("test_parameter_id"), QStringLiteral("p-flag") },
+                    { QStringLiteral("test_variant_id"), QStringLiteral("v1") },
+                    { QStringLiteral("value"), QStringLiteral("true") } } });
+        QCOMPARE(written, expected);
+
+        // Read back, only the values have become text: writing again gives the same JSON.
+        const TestVariant readBack(nullptr, written);
+        QCOMPARE(readBack.parameters().at(1)->value(), QVariant(QStringLiteral("true")));
+        QCOMPARE(readBack.toJson(), written);
+
+        // An unsaved variant's parameters name no variant.
+        QJsonObject unsaved = variantJson();
+        unsaved.remove(QLatin1String("id"));
+        const QJsonArray parameters
+            = TestVariant(nullptr, unsaved).toJson().value(QLatin1String("test_variant_parameters")).toArray();
+        QCOMPARE(parameters.at(0).toObject().value(QLatin1String("test_variant_id")), QJsonValue(QString()));
     }
 
-    void typedReadersUseTheStandardConversion()
+    void aLongerTimeThanTheJsonCarriesIsWrittenAsTheLongestItCan()
     {
-        QFETCH(QByteArray, json);
-        QFETCH(quint32, integer);
-        QFETCH(bool, flag);
-        const Models::TestVariant variant(nullptr, withValue(json.constData()), &definitionName);
-        QCOMPARE(variant.intParameter(QLatin1String("rows")), integer);
-        QCOMPARE(variant.boolParameter(QLatin1String("rows")), flag);
+        TestVariant variant(nullptr, variantJson());
+        variant.setAllottedTimeMs(3000000000LL);
+        QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(3000000000LL));
+        QCOMPARE(variant.toJson().value(QLatin1String("allotted_time_ms")), QJsonValue(2147483647));
+        variant.setAllottedTimeMs(-3000000000LL);
+        QCOMPARE(variant.toJson().value(QLatin1String("allotted_time_ms")), QJsonValue(-2147483648LL));
     }
 
-    void missingParameterWarnsOnceAndReadsEmpty()
+    void aDerivedDurationReplacesTheStoredTime()
     {
-        const Models::TestVariant variant(nullptr, parse(R"({"id": "v1", "test_id": "t1", "names": {"en": "A"},
-            "test_variant_parameters": [{"test_parameter_id": "unknown", "value": "1"}]})"),
-            &definitionName);
-        const QString expected = QStringLiteral(R"(The parameter "columns" was not found for the )"
-                                                R"(Models::TestVariant(0x%1, id = "v1", name = QMap(("en", "A"))))")
-                                     .arg(quintptr(&variant), 0, 16);
-        QTest::ignoreMessage(QtWarningMsg, qUtf8Printable(expected));
-        QVERIFY(!variant.parameterValue(QLatin1String("columns")).isValid());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The parameter \"columns\"")));
-        QCOMPARE(variant.intParameter(QLatin1String("columns")), quint32(0));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The parameter \"columns\"")));
-        QCOMPARE(variant.boolParameter(QLatin1String("columns")), false);
+        m_lookups->setDurationRule(&calculationDuration);
+        TestVariant variant(nullptr, variantJson());
+        SignalLog log(&variant);
+        QVERIFY(variant.durationDerived());
+        QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(12 * 20 * 100));
+        QCOMPARE(variant.property("allottedTimeMs").toLongLong(), qint64(24000));
+        QCOMPARE(variant.toJson().value(QLatin1String("allotted_time_ms")), QJsonValue(24000));
+
+        // Writes are ignored while the duration is derived.
+        variant.setAllottedTimeMs(5000);
+        QCOMPARE(log.take(), QStringList());
+        QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(24000));
+        QVERIFY(!variant.dirty());
+
+        variant.parameters().at(0)->setValue(QStringLiteral("10"));
+        // The variant's own connections come first: dirty, then the new time, then any later listener.
+        QCOMPARE(log.take(),
+            QStringList({ QStringLiteral("dirty 1"), QStringLiteral("time 20000"), QStringLiteral("value 10") }));
+        variant.setQuestionsMaximum(30);
+        QCOMPARE(log.take(), QStringList({ QStringLiteral("questions 30"), QStringLiteral("time 30000") }));
+        // Nothing but the count drives this duration: the flag changes it to the same value.
+        variant.parameters().at(1)->setValue(false);
+        QCOMPARE(log.take(), QStringList({ QStringLiteral("time 30000"), QStringLiteral("value false") }));
+
+        // The stored time was never overwritten.
+        m_lookups->setDurationRule({});
+        QVERIFY(!variant.durationDerived());
+        QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(90000));
     }
 
-    void withoutDefinitionsNoParameterIsFound()
+    void theStoredTimeHoldsWithoutDerivation_data()
     {
-        const Models::TestVariant variant(nullptr, withValue("1"), {});
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The parameter \"rows\"")));
-        QVERIFY(!variant.parameterValue(QLatin1String("rows")).isValid());
+        QTest::addColumn<QString>("testId");
+        QTest::addColumn<bool>("withRule");
+        QTest::newRow("kind derives nothing") << ModelFixtures::attentionTestId << true;
+        QTest::newRow("no rule installed") << calculationTestId << false;
+        QTest::newRow("test not in the catalogue") << QStringLiteral("unknown") << true;
     }
 
-    void nullVariantPrintsAsNullptr()
+    void theStoredTimeHoldsWithoutDerivation()
     {
+        QFETCH(QString, testId);
+        QFETCH(bool, withRule);
+        if (withRule)
+            m_lookups->setDurationRule(&calculationDuration);
+        QJsonObject json = variantJson();
+        json.insert(QStringLiteral("test_id"), testId);
+        TestVariant variant(nullptr, json);
+        QVERIFY(!variant.durationDerived());
+        QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(90000));
+        SignalLog log(&variant);
+        variant.setAllottedTimeMs(60000);
+        QCOMPARE(log.take(), QStringList({ QStringLiteral("dirty 1"), QStringLiteral("time 60000") }));
+        QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(60000));
+        variant.setQuestionsMaximum(5);
+        QCOMPARE(log.take(), QStringList({ QStringLiteral("questions 5") }));
+    }
+
+    void editsMakeTheVariantDirtyOnce_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QStringList>("emitted");
+        QTest::newRow("allotted time") << QStringLiteral("time")
+                                       << QStringList { QStringLiteral("dirty 1"), QStringLiteral("time 1000") };
+        QTest::newRow("questions maximum")
+            << QStringLiteral("questions") << QStringList { QStringLiteral("dirty 1"), QStringLiteral("questions 7") };
+        QTest::newRow("names") << QStringLiteral("names")
+                               << QStringList { QStringLiteral("dirty 1"), QStringLiteral("names") };
+        QTest::newRow("parameter value") << QStringLiteral("value")
+                                         << QStringList { QStringLiteral("dirty 1"), QStringLiteral("value 3") };
+        QTest::newRow("same allotted time") << QStringLiteral("same time") << QStringList();
+        QTest::newRow("same questions maximum") << QStringLiteral("same questions") << QStringList();
+        QTest::newRow("same names") << QStringLiteral("same names") << QStringList();
+        QTest::newRow("equal names, other data") << QStringLiteral("equal names") << QStringList();
+        QTest::newRow("same parameter value") << QStringLiteral("same value") << QStringList();
+    }
+
+    void editsMakeTheVariantDirtyOnce()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QStringList, emitted);
+        TestVariant variant(nullptr, variantJson());
+        SignalLog log(&variant);
+        const auto apply = [&variant, &edit](int round) {
+            if (edit == QLatin1String("time"))
+                variant.setAllottedTimeMs(1000 * round);
+            else if (edit == QLatin1String("questions"))
+                variant.setQuestionsMaximum(6 + round);
+            else if (edit == QLatin1String("names"))
+                variant.setNames(texts({ { QStringLiteral("en"), QStringLiteral("Long %1").arg(round) } }));
+            else if (edit == QLatin1String("value"))
+                variant.parameters().at(0)->setValue(2 + round);
+            else if (edit == QLatin1String("same time"))
+                variant.setAllottedTimeMs(90000);
+            else if (edit == QLatin1String("same questions"))
+                variant.setQuestionsMaximum(20);
+            else if (edit == QLatin1String("same names"))
+                variant.setNames(variant.names());
+            else if (edit == QLatin1String("equal names"))
+                variant.setNames(texts({ { QStringLiteral("fr"), QStringLiteral("Court") },
+                    { QStringLiteral("en"), QStringLiteral("Short") } }));
+            else if (edit == QLatin1String("same value"))
+                variant.parameters().at(0)->setValue(QStringLiteral("12"));
+        };
+        apply(1);
+        QCOMPARE(log.take(), emitted);
+        QCOMPARE(variant.dirty(), !emitted.isEmpty());
+        // A second edit changes the field again but not the dirty flag.
+        apply(2);
+        const QStringList again = log.take();
+        QVERIFY2(!again.contains(QStringLiteral("dirty 1")), qPrintable(again.join(u',')));
+        variant.setDirty(false);
+        QCOMPARE(log.take(), emitted.isEmpty() ? QStringList() : QStringList { QStringLiteral("dirty 0") });
+    }
+
+    void savingSetsTheIdAndCleansTheVariant()
+    {
+        QJsonObject json = variantJson();
+        json.remove(QLatin1String("id"));
+        TestVariant variant(nullptr, json);
+        QVERIFY(variant.isCopy());
+        SignalLog log(&variant);
+        variant.setDirty(true);
+        variant.setId(QStringLiteral("v9"));
+        variant.setId(QStringLiteral("v9"));
+        variant.setDirty(false);
+        QCOMPARE(
+            log.take(), QStringList({ QStringLiteral("dirty 1"), QStringLiteral("id v9"), QStringLiteral("dirty 0") }));
+        QVERIFY(!variant.isCopy());
+        QCOMPARE(variant.property("copy").toBool(), false);
+    }
+
+    void makeCopy_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("withOwner");
+        QTest::addColumn<QString>("copyOwner");
+        QTest::newRow("signed in, from a user variant") << true << true << QStringLiteral("u-ana");
+        QTest::newRow("signed in, from a server variant") << true << false << QStringLiteral("u-ana");
+        QTest::newRow("signed out, from a user variant") << false << true << QString();
+        QTest::newRow("signed out, from a server variant") << false << false << QString();
+    }
+
+    void makeCopy()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(bool, withOwner);
+        QFETCH(QString, copyOwner);
+        if (signedIn)
+            m_lookups->setSignedInUser(m_signedIn.get());
+        QObject service;
+        QJsonObject json = variantJson();
+        json.insert(QStringLiteral("names"),
+            QJsonObject {
+                { QStringLiteral("en"), QStringLiteral("Short") }, { QStringLiteral("de"), QStringLiteral("Kurz") } });
+        if (!withOwner)
+            json.remove(QLatin1String("user"));
+        auto *original = new TestVariant(&service, json);
+        const QJsonObject before = original->toJson();
+
+        TestVariant *copy = original->makeCopy();
+        QVERIFY(copy != original);
+        QCOMPARE(copy->parent(), &service);
+        QVERIFY(copy->id().isEmpty());
+        QVERIFY(copy->isCopy());
+        QVERIFY(copy->dirty());
+        QVERIFY(copy->selectionIds().isEmpty());
+        QCOMPARE(copy->names(),
+            texts({ { QStringLiteral("en"), QStringLiteral("Copy of Short") },
+                { QStringLiteral("fr"), QStringLiteral("Copie de ") },
+                { QStringLiteral("de"), QStringLiteral("Kurz") } }));
+        QCOMPARE(copy->user() ? copy->user()->id() : QString(), copyOwner);
+        if (signedIn)
+            QCOMPARE(copy->user(), m_signedIn.get());
+        QCOMPARE(copy->editable(), signedIn);
+        QCOMPARE(copy->testId(), calculationTestId);
+        QCOMPARE(copy->questionsMaximum(), quint32(20));
+        QCOMPARE(copy->effectiveAllottedTimeMs(), qint64(90000));
+        QCOMPARE(copy->parameters().size(), 2);
+        QCOMPARE(copy->parameters().at(1)->value(), QVariant(QStringLiteral("true")));
+        // The copy is not known to the variant's own list, and the original is as it was.
+        QCOMPARE(original->toJson(), before);
+        QVERIFY(!original->dirty());
+
+        // Only a user read from JSON belongs to a variant.
+        const QPointer<Models::User> signedInUser = m_signedIn.get();
+        delete copy;
+        QVERIFY(signedInUser);
+        QCOMPARE(service.children().size(), 1);
+    }
+
+    void aCopyDoesNotKeepASignedInUserThatIsGone()
+    {
+        m_lookups->setSignedInUser(m_signedIn.get());
+        const TestVariant original(nullptr, variantJson());
+        const std::unique_ptr<TestVariant> copy(original.makeCopy());
+        QVERIFY(copy->user());
+        m_signedIn.reset();
+        QVERIFY(!copy->user());
+        QVERIFY(!copy->editable());
+        QVERIFY(!copy->toJson().contains(QLatin1String("user")));
+    }
+
+    void editable_data()
+    {
+        QTest::addColumn<QByteArray>("owner");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("own variant") << QByteArray(R"({"id": "u-ana"})") << true << true;
+        QTest::newRow("someone else's") << QByteArray(R"({"id": "u-bob"})") << true << false;
+        QTest::newRow("server variant") << QByteArray("null") << true << false;
+        QTest::newRow("signed out") << QByteArray(R"({"id": "u-ana"})") << false << false;
+        QTest::newRow("both without id") << QByteArray("{}") << false << false;
+    }
+
+    void editable()
+    {
+        QFETCH(QByteArray, owner);
+        QFETCH(bool, signedIn);
+        QFETCH(bool, editable);
+        if (signedIn)
+            m_lookups->setSignedInUser(m_signedIn.get());
+        const TestVariant variant(nullptr, variantJsonWith("user", owner));
+        QCOMPARE(variant.editable(), editable);
+        QCOMPARE(variant.property("editable").toBool(), editable);
+    }
+
+    void title_data()
+    {
+        QTest::addColumn<QString>("testId");
+        QTest::addColumn<QByteArray>("names");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("own name") << calculationTestId << QByteArray(R"({"en": "Short"})")
+                                  << QStringLiteral("Mental calculation (Short)");
+        QTest::newRow("default name") << calculationTestId << QByteArray(R"({"en": "Default variant"})")
+                                      << QStringLiteral("Mental calculation");
+        QTest::newRow("no name") << calculationTestId << QByteArray("{}") << QStringLiteral("Mental calculation");
+        QTest::newRow("French name only")
+            << calculationTestId << QByteArray(R"({"fr": "Court"})") << QStringLiteral("Mental calculation (Court)");
+        QTest::newRow("test not in the catalogue")
+            << QStringLiteral("unknown") << QByteArray(R"({"en": "Short"})") << QStringLiteral(" (Short)");
+    }
+
+    void title()
+    {
+        QFETCH(QString, testId);
+        QFETCH(QByteArray, names);
+        QFETCH(QString, title);
+        QJsonObject json = variantJsonWith("names", names);
+        json.insert(QStringLiteral("test_id"), testId);
+        const TestVariant variant(nullptr, json);
+        QCOMPARE(variant.title(), title);
+    }
+
+    void belongsToSelection()
+    {
+        QJsonObject json = variantJson();
+        json.insert(
+            QStringLiteral("selection_ids"), QJsonArray { QStringLiteral("S-CADET"), QStringLiteral("s-atpl") });
+        const TestVariant variant(nullptr, json);
+        QVERIFY(variant.belongsToSelection(m_lookups->selection(0)));
+        // Ids compare exactly.
+        QVERIFY(!variant.belongsToSelection(m_lookups->selection(1)));
+        QVERIFY(!variant.belongsToSelection(nullptr));
+    }
+
+    void parametersResolveTheirDefinitionAtEachUse()
+    {
+        const TestVariant variant(nullptr, parse(R"({"test_id": "7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01",
+            "test_variant_parameters": [{"test_parameter_id": "p-range"}, {"test_parameter_id": "P-RANGE"}]})"));
+        const TestVariantParameter *range = variant.parameters().at(0);
+        const QPointer<Models::TestParameter> definition = range->parameter();
+        QVERIFY(definition);
+        QCOMPARE(definition->name(), QStringLiteral("range"));
+        QVERIFY(!variant.parameters().at(1)->parameter());
+
+        // A refetched catalogue deletes the old definitions: the parameter finds the new one.
+        m_lookups->setCatalogue(ModelFixtures::catalogueJson());
+        QVERIFY(!definition);
+        QVERIFY(range->parameter());
+        QCOMPARE(range->parameter()->name(), QStringLiteral("range"));
+
+        m_lookups->setCatalogue({});
+        QVERIFY(!range->parameter());
+        QVERIFY(!variant.test());
+    }
+
+    void printsItsDebugForm()
+    {
+        const TestVariant variant(nullptr, variantJson());
         QString text;
-        QDebug(&text) << static_cast<const Models::TestVariant *>(nullptr);
+        QDebug(&text) << &variant;
+        QCOMPARE(text,
+            QStringLiteral(R"(Models::TestVariant(0x%1, id = "v1", name = QMap(("en", "Short")("fr", "Court"))) )")
+                .arg(quintptr(&variant), 0, 16));
+        text.clear();
+        QDebug(&text) << static_cast<const TestVariant *>(nullptr);
         QCOMPARE(text, QStringLiteral("nullptr "));
     }
+
+    void deleteLaterIsOfferedToTheScenes()
+    {
+        const QPointer<TestVariant> variant = new TestVariant(nullptr, variantJson());
+        QVERIFY(QMetaObject::invokeMethod(variant, "deleteLater"));
+        QVERIFY(variant);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!variant);
+    }
+
+    void isUsedFromQml()
+    {
+        m_lookups->setSignedInUser(m_signedIn.get());
+        QQmlEngine engine;
+        QObject service;
+        auto *variant = new TestVariant(&service, variantJson());
+        engine.rootContext()->setContextProperty(QStringLiteral("variant"), variant);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Models\nQtObject {\n"
+                          "    property TestVariant copied\n"
+                          "    property var fields: [variant.id, variant.testId, variant.test.id, variant.user.id,\n"
+                          "        variant.allottedTimeMs, variant.questionsMaximum, variant.names.fr,\n"
+                          "        variant.briefings.en, variant.detailedInstructions.en, variant.scrapPaperAllowed,\n"
+                          "        variant.title, variant.parameters.length, variant.copy, variant.dirty,\n"
+                          "        variant.editable, variant.durationDerived]\n"
+                          "    property var definition: variant.parameters[0].parameter.name\n"
+                          "    property var codec: [variant.splitStringIntoListOfInt('[1; 2]'),\n"
+                          "        variant.splitStringIntoListOfIntsList('[[1];[2; 3]]'),\n"
+                          "        variant.joinListOfIntIntoString([4, 5]),\n"
+                          "        variant.joinListOfIntsListIntoString([[4], [5, 6]])]\n"
+                          "    function edit() {\n"
+                          "        variant.parameters[0].value = '13'\n"
+                          "        variant.allottedTimeMs = 61000\n"
+                          "        variant.names = {'en': 'Long'}\n"
+                          "        copied = variant.makeCopy()\n"
+                          "    }\n"
+                          "    function tryToAppend() { variant.parameters.push(variant.parameters[0]) }\n"
+                          "}\n",
+            QUrl());
+        const std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("fields").toList(),
+            QVariantList({ QStringLiteral("v1"), calculationTestId, calculationTestId, QStringLiteral("u-ana"), 90000,
+                20, QStringLiteral("Court"), QStringLiteral("Be quick"), QStringLiteral("Add the numbers"), true,
+                QStringLiteral("Mental calculation (Short)"), 2, false, false, true, false }));
+        QCOMPARE(object->property("definition").toString(), QStringLiteral("count"));
+        const QVariantList codec = object->property("codec").toList();
+        QCOMPARE(codec.at(0).toList(), QVariantList({ 1, 2 }));
+        QCOMPARE(codec.at(1).toList(), QVariantList({ QVariantList { 1 }, QVariantList { 2, 3 } }));
+        QCOMPARE(codec.at(2).toString(), QStringLiteral("[4; 5]"));
+        QCOMPARE(codec.at(3).toString(), QStringLiteral("[ [4]; [5; 6] ]"));
+
+        QSignalSpy dirty(variant, &TestVariant::dirtyChanged);
+        QMetaObject::invokeMethod(object.get(), "edit");
+        QCOMPARE(dirty.size(), 1);
+        QCOMPARE(variant->parameters().at(0)->value(), QVariant(QStringLiteral("13")));
+        QCOMPARE(variant->effectiveAllottedTimeMs(), qint64(61000));
+        QCOMPARE(variant->names(), texts({ { QStringLiteral("en"), QStringLiteral("Long") } }));
+        auto *copy = object->property("copied").value<TestVariant *>();
+        QVERIFY(copy);
+        QCOMPARE(copy->parent(), &service);
+        // The scenes never own a copy: its parent does.
+        QCOMPARE(QQmlEngine::objectOwnership(copy), QQmlEngine::CppOwnership);
+
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("List doesn.t define an Append function")));
+        QMetaObject::invokeMethod(object.get(), "tryToAppend");
+        QCOMPARE(variant->parameters().size(), 2);
+
+        for (const char *type : { "TestVariant", "TestVariantParameter" }) {
+            QQmlComponent creating(&engine);
+            creating.setData(QByteArray("import QtQml\nimport Models\n") + type + " {}\n", QUrl());
+            QVERIFY(creating.isError());
+            QVERIFY2(creating.errorString().contains(
+                         QStringLiteral("Models::%1 cannot be created in QML").arg(QLatin1String(type))),
+                qPrintable(creating.errorString()));
+        }
+    }
+
+    void theListCodecKeepsItsPlacesAmongTheMethods()
+    {
+        const QMetaObject &meta = TestVariant::staticMetaObject;
+        QStringList names;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+            names.append(QString::fromLatin1(meta.method(i).name()));
+        QCOMPARE(names,
+            QStringList({ QStringLiteral("dirtyChanged"), QStringLiteral("idChanged"), QStringLiteral("userChanged"),
+                QStringLiteral("allottedTimeMsChanged"), QStringLiteral("questionsMaximumChanged"),
+                QStringLiteral("namesChanged"), QStringLiteral("belongsToSelection"), QStringLiteral("makeCopy"),
+                QStringLiteral("deleteLater"), QStringLiteral("splitStringIntoListOfInt"),
+                QStringLiteral("splitStringIntoListOfIntsList"), QStringLiteral("joinListOfIntIntoString"),
+                QStringLiteral("joinListOfIntsListIntoString") }));
+    }
+
+private:
+    std::unique_ptr<FakeLookups> m_lookups;
+    std::unique_ptr<Models::User> m_signedIn;
 };
 
 QTEST_GUILESS_MAIN(TestVariantTest)

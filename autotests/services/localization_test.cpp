@@ -1,22 +1,303 @@
 #include "services/localization.h"
 
+#include <memory>
+
+#include <QDir>
 #include <QLocale>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include "misc/settings.h"
 
 using Services::Localization;
+
+namespace {
+
+// The system's locale of this test is pt-BR (see the test's environment).
+const QString systemLocaleName = QStringLiteral("pt_BR");
+
+QString qtSourceText()
+{
+    return QStringLiteral("Displays version information.");
+}
+
+QString qtTranslation()
+{
+    return QCoreApplication::translate("QCommandLineParser", "Displays version information.");
+}
+
+std::unique_ptr<QObject> withNames(const QVariant &names)
+{
+    auto object = std::make_unique<QObject>();
+    object->setProperty("names", names);
+    return object;
+}
+
+// The %1, %2... of a text, in order.
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    QRegularExpressionMatchIterator it = QRegularExpression(u"%\\d"_qs).globalMatch(text);
+    while (it.hasNext())
+        found.append(it.next().captured());
+    found.sort();
+    return found;
+}
+
+} // namespace
 
 class LocalizationTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    // A settings store of this run alone.
+    void initTestCase()
+    {
+        QVERIFY(m_configHome.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome.path()));
+        QCOMPARE(QLocale::system().name(), systemLocaleName);
+    }
+
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void installsTheTranslationsOfTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("German") << u"de"_qs << u"de"_qs << u"Sprache"_qs;
+        QTest::newRow("Spanish") << u"es"_qs << u"es"_qs << u"Idioma"_qs;
+        QTest::newRow("French") << u"fr"_qs << u"fr"_qs << u"Langue"_qs;
+        QTest::newRow("Portuguese") << u"pt"_qs << u"pt"_qs << u"Idioma"_qs;
+        QTest::newRow("French of Canada") << u"fr_CA"_qs << u"fr"_qs << u"Langue"_qs;
+    }
+
+    void installsTheTranslationsOfTheChosenLanguage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, language);
+        QFETCH(QString, word);
+        Localization localization;
+        QSignalSpy desiredLocaleNameChanged(&localization, &Localization::desiredLocaleNameChanged);
+        QSignalSpy currentLocaleChanged(&localization, &Localization::currentLocaleChanged);
+        QTest::ignoreMessage(
+            QtInfoMsg, QRegularExpression(u"^Changed locale to QLocale\\(.*\\) \""_qs + word + u"\"$"_qs));
+        localization.setDesiredLocaleName(name);
+        QCOMPARE(localization.desiredLocaleName(), name);
+        QCOMPARE(desiredLocaleNameChanged.size(), 1);
+        QCOMPARE(currentLocaleChanged.size(), 1);
+        QCOMPARE(Localization::currentLanguage(), language);
+        QCOMPARE(QCoreApplication::translate("SettingsForm", "Language"), word);
+        QVERIFY(qtTranslation() != qtSourceText());
+        QCOMPARE(Misc::Settings().value(u"o"_qs).toString(), name);
+    }
+
+    void installsNoApplicationTranslationForEnglish()
+    {
+        Localization localization;
+        QTest::ignoreMessage(QtInfoMsg,
+            QRegularExpression(
+                u"^Failed to load APP QTranslator\\(.*\\) for the locale "
+                u"of BCP47 \"en\" with system locales = QList\\(\"en-Latn-US\", \"en-US\", \"en\"\\)$"_qs));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to .* \"Language\"$"_qs));
+        localization.setDesiredLocaleName(u"en"_qs);
+        QCOMPARE(QCoreApplication::translate("SettingsForm", "Language"), u"Language"_qs);
+        QCOMPARE(Localization::currentLanguage(), u"en"_qs);
+    }
+
+    void removesTheTranslationsItInstalled()
+    {
+        {
+            Localization localization;
+            QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_qs));
+            localization.setDesiredLocaleName(u"fr"_qs);
+        }
+        QCOMPARE(QCoreApplication::translate("SettingsForm", "Language"), u"Language"_qs);
+        QCOMPARE(qtTranslation(), qtSourceText());
+    }
+
+    void ignoresTheCurrentName()
+    {
+        Localization localization;
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_qs));
+        localization.setDesiredLocaleName(u"de"_qs);
+        Misc::Settings().remove(u"o"_qs);
+        QSignalSpy desiredLocaleNameChanged(&localization, &Localization::desiredLocaleNameChanged);
+        QSignalSpy currentLocaleChanged(&localization, &Localization::currentLocaleChanged);
+        localization.setDesiredLocaleName(u"de"_qs);
+        QCOMPARE(desiredLocaleNameChanged.size(), 0);
+        QCOMPARE(currentLocaleChanged.size(), 0);
+        QVERIFY(!Misc::Settings().contains(u"o"_qs));
+    }
+
+    // The start-up reads "o" as empty when it was never saved: that is the system's locale, not C.
+    void choosesTheSystemLocaleForAnEmptyName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("null") << QString();
+        QTest::newRow("empty") << u""_qs;
+    }
+
+    void choosesTheSystemLocaleForAnEmptyName()
+    {
+        QFETCH(QString, name);
+        Localization localization;
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to .* \"Idioma\"$"_qs));
+        localization.setDesiredLocaleName(name);
+        QCOMPARE(QLocale().name(), systemLocaleName);
+        QCOMPARE(Localization::currentLanguage(), u"pt"_qs);
+        QCOMPARE(Misc::Settings().value(u"o"_qs).toString(), QString());
+        // An empty name after a null one is the same name.
+        QSignalSpy desiredLocaleNameChanged(&localization, &Localization::desiredLocaleNameChanged);
+        localization.setDesiredLocaleName(name.isNull() ? u""_qs : QString());
+        QCOMPARE(desiredLocaleNameChanged.size(), 0);
+    }
+
+    void retranslatesTheScenesAtOnce()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQml\nQtObject { property string text: qsTranslate(\"SettingsForm\", \"Language\") }", QUrl());
+        const std::unique_ptr<QObject> scene(component.create());
+        QVERIFY2(scene, qPrintable(component.errorString()));
+        Localization localization;
+        localization.setQmlEngine(&engine);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_qs));
+        localization.setDesiredLocaleName(u"de"_qs);
+        QCOMPARE(scene->property("text").toString(), u"Sprache"_qs);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_qs));
+        localization.setDesiredLocaleName(u"fr"_qs);
+        QCOMPARE(scene->property("text").toString(), u"Langue"_qs);
+    }
+
+    void listsTheAvailableLocales()
+    {
+        const QStringList withSystem = Localization::availableLocaleNames();
+        QCOMPARE(withSystem, (QStringList { QString(), u"en"_qs, u"de"_qs, u"es"_qs, u"fr"_qs, u"pt"_qs }));
+        QVERIFY(withSystem.constFirst().isNull());
+        QCOMPARE(Localization::availableLocaleNames(false),
+            (QStringList { u"en"_qs, u"de"_qs, u"es"_qs, u"fr"_qs, u"pt"_qs }));
+    }
+
+    void namesTheCurrentLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("pt-BR") << QLocale(QLocale::Portuguese, QLocale::Brazil) << u"pt"_qs;
+        QTest::newRow("fr-FR") << QLocale(QLocale::French, QLocale::France) << u"fr"_qs;
+        QTest::newRow("en-US") << QLocale(QLocale::English, QLocale::UnitedStates) << u"en"_qs;
+    }
+
+    void namesTheCurrentLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, language);
+        QLocale::setDefault(locale);
+        QCOMPARE(Localization::currentLanguage(), language);
+    }
+
+    // Read while the language is German.
+    void picksTheTextOfTheCurrentLanguage_data()
+    {
+        QTest::addColumn<QVariant>("names");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("current language")
+            << QVariant(QVariantMap { { u"de"_qs, u"Rechnen"_qs }, { u"en"_qs, u"Calculation"_qs } }) << u"Rechnen"_qs;
+        QTest::newRow("English next") << QVariant(
+            QVariantMap { { u"fr"_qs, u"Calcul"_qs }, { u"en"_qs, u"Calculation"_qs } })
+                                      << u"Calculation"_qs;
+        QTest::newRow("French last") << QVariant(QVariantMap { { u"fr"_qs, u"Calcul"_qs } }) << u"Calcul"_qs;
+        QTest::newRow("empty entry skipped")
+            << QVariant(QVariantMap { { u"de"_qs, u""_qs }, { u"fr"_qs, u"Calcul"_qs } }) << u"Calcul"_qs;
+        QTest::newRow("other languages only") << QVariant(QVariantMap { { u"es"_qs, u"Cálculo"_qs } }) << QString();
+        QTest::newRow("plain text") << QVariant(u"Calcul"_qs) << QString();
+        QTest::newRow("no property") << QVariant() << QString();
+    }
+
+    void picksTheTextOfTheCurrentLanguage()
+    {
+        QFETCH(QVariant, names);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto object = withNames(names);
+        QCOMPARE(Localization::translateProperty(object.get(), QLatin1String("names")), text);
+        QCOMPARE(Localization::translateProperty(object.get(), u"names"_qs), text);
+    }
+
+    void picksTheTextForTheScenes()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        Localization localization;
+        const auto test = withNames(QVariantMap{{u"fr"_qs, u"Calcul"_qs}, {u"en"_qs, u"Calculation"_qs}});
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(u"localization"_qs, &localization);
+        engine.rootContext()->setContextProperty(u"test"_qs, test.get());
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\n"
+                          "QtObject {\n"
+                          "    property string name: localization.translateProperty(test, \"names\")\n"
+                          "    property string duration: localization.formatDuration(65000)\n"
+                          "    property string number: localization.formatInteger(-3, true)\n"
+                          "}\n",
+                          QUrl());
+        const std::unique_ptr<QObject> scene(component.create());
+        QVERIFY2(scene, qPrintable(component.errorString()));
+        QCOMPARE(scene->property("name").toString(), u"Calcul"_qs);
+        QCOMPARE(scene->property("duration").toString(), u"1:05"_qs);
+        QCOMPARE(scene->property("number").toString(), u"\u2212 3"_qs);
+    }
+
+    void readsNothingWithoutAnObject() { QCOMPARE(Localization::translateProperty(nullptr, u"names"_qs), QString()); }
+
+    void ordersByLocalizedNames()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        const auto calculation = withNames(QVariantMap { { u"fr"_qs, u"Calcul"_qs } });
+        const auto memory = withNames(QVariantMap { { u"fr"_qs, u"Mémoire"_qs }, { u"en"_qs, u"Attention"_qs } });
+        QVERIFY(Localization::lessByLocalizedNames(calculation.get(), memory.get()));
+        QVERIFY(!Localization::lessByLocalizedNames(memory.get(), calculation.get()));
+        QVERIFY(!Localization::lessByLocalizedNames(memory.get(), memory.get()));
+    }
+
+    void formatsDurations_data()
+    {
+        QTest::addColumn<QString>("formatted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing") << Localization::formatDuration(0) << u"0:00"_qs;
+        QTest::newRow("just below a minute") << Localization::formatDuration(59999) << u"0:59"_qs;
+        QTest::newRow("minutes") << Localization::formatDuration(65000) << u"1:05"_qs;
+        QTest::newRow("just below an hour") << Localization::formatDuration(3599999) << u"59:59"_qs;
+        QTest::newRow("one hour") << Localization::formatDuration(3600000) << u"01:00:00"_qs;
+        QTest::newRow("hours") << Localization::formatDuration(3725000) << u"01:02:05"_qs;
+        QTest::newRow("negative") << Localization::formatDuration(-65000) << u"\u2212 1:05"_qs;
+        QTest::newRow("negative hours") << Localization::formatDuration(-3725000) << u"\u2212 01:02:05"_qs;
+        QTest::newRow("long") << Localization::formatDurationLong(65042) << u"1:05.042"_qs;
+        QTest::newRow("long, milliseconds") << Localization::formatDurationLong(5) << u"0:00.005"_qs;
+        QTest::newRow("long, no hours") << Localization::formatDurationLong(3725000) << u"62:05.000"_qs;
+        QTest::newRow("long, negative") << Localization::formatDurationLong(-5) << u"\u2212 0:00.005"_qs;
+    }
+
+    void formatsDurations()
+    {
+        QFETCH(QString, formatted);
+        QFETCH(QString, expected);
+        QCOMPARE(formatted, expected);
+    }
 
     void formatsNumbers_data()
     {
         QTest::addColumn<QString>("formatted");
         QTest::addColumn<QString>("expected");
         const QString minus = QStringLiteral("\u2212 ");
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QTest::newRow("negative integer") << Localization::formatInteger(-1234) << minus + u"1,234"_qs;
         QTest::newRow("forced sign of 0") << Localization::formatInteger(0, true) << u"+ 0"_qs;
         QTest::newRow("forced sign of 7") << Localization::formatInteger(7, true) << u"+ 7"_qs;
@@ -25,8 +306,8 @@ private slots:
         QTest::newRow("negative degrees") << Localization::formatDegrees(-12.5) << minus + u"12.5 \u00B0"_qs;
         QTest::newRow("right angle") << Localization::formatDegrees(90) << u"90 \u00B0"_qs;
         QTest::newRow("degrees not localized") << Localization::formatDegrees(1234.25) << u"1234.25 \u00B0"_qs;
-        QTest::newRow("interval") << Localization::formatInterval({-5, 10}) << u"[\u2212 5; 10]"_qs;
-        QTest::newRow("interval not localized") << Localization::formatInterval({1000, 2000}) << u"[1000; 2000]"_qs;
+        QTest::newRow("interval") << Localization::formatInterval({ -5, 10 }) << u"[\u2212 5; 10]"_qs;
+        QTest::newRow("interval not localized") << Localization::formatInterval({ 1000, 2000 }) << u"[1000; 2000]"_qs;
         QTest::newRow("no hyphen") << Localization::withMinusSign(u"abc"_qs) << u"abc"_qs;
         QTest::newRow("hyphen") << Localization::withMinusSign(u"a-b"_qs) << u"a\u2212 b"_qs;
     }
@@ -42,8 +323,52 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         QCOMPARE(Localization::formatInteger(-1234), QStringLiteral("\u2212 1\u202F234"));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
+
+    // Every text of the application has a translation in each language, with the same placeholders.
+    void translatesEveryText_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir sources(QStringLiteral(TRIVOLA_TEST_DATA_DIR "/../../i18n"));
+        const QStringList files = sources.entryList({ u"*.ts"_qs }, QDir::Files, QDir::Name);
+        QCOMPARE(files, (QStringList { u"de.ts"_qs, u"es.ts"_qs, u"fr.ts"_qs, u"pt.ts"_qs }));
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(file)) << sources.filePath(file);
+    }
+
+    void translatesEveryText()
+    {
+        QFETCH(QString, file);
+        QFile ts(file);
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&ts);
+        QString context;
+        QString source;
+        int messages = 0;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (reader.name() == u"TS") {
+                QCOMPARE(reader.attributes().value(QLatin1String("language")).toString(), QFileInfo(file).baseName());
+            } else if (reader.name() == u"name") {
+                context = reader.readElementText();
+            } else if (reader.name() == u"source") {
+                source = reader.readElementText();
+            } else if (reader.name() == u"translation") {
+                const QString where = context + u": "_qs + source;
+                QVERIFY2(reader.attributes().value(QLatin1String("type")).isEmpty(), qPrintable(where));
+                const QString translation = reader.readElementText();
+                QVERIFY2(!translation.isEmpty(), qPrintable(where));
+                QCOMPARE(placeholders(translation), placeholders(source));
+                ++messages;
+            }
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QVERIFY(messages > 0);
+    }
+
+private:
+    QTemporaryDir m_configHome;
 };
 
 QTEST_GUILESS_MAIN(LocalizationTest)

@@ -1,15 +1,105 @@
 #include "support/kind_runner.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QMap>
+#include <QStringList>
 
 #include "core/questions/question.h"
 #include "core/tests/test.h"
+#include "models/lookups.h"
+#include "models/selection.h"
+#include "models/test.h"
 #include "models/test_variant.h"
+#include "models/test_variant_parameter.h"
 
 namespace TestSupport {
 
 namespace {
+
+// Installed while at least one runner lives, in place of the lookups installed before the first. Its
+// catalogue has one test per test id of the live runners' variants, with a definition of each of their
+// parameter ids, named after the id, so that runners of different parameters can live side by side.
+class RunnerLookups final : public Models::Lookups
+{
+public:
+    static void enter(const KindRunner *runner)
+    {
+        if (!s_instance) {
+            s_instance = new RunnerLookups;
+            install(s_instance);
+        }
+        s_instance->m_runners.push_back(runner);
+        s_instance->rebuild();
+    }
+
+    static void leave(const KindRunner *runner)
+    {
+        std::erase(s_instance->m_runners, runner);
+        if (!s_instance->m_runners.empty()) {
+            s_instance->rebuild();
+            return;
+        }
+        install(s_instance->m_previous);
+        delete s_instance;
+        s_instance = nullptr;
+    }
+
+    Models::Test *findTestById(const QString &testId) const override
+    {
+        for (Models::Test *test : m_catalogue->tests()) {
+            if (test->id() == testId)
+                return test;
+        }
+        return nullptr;
+    }
+
+    std::optional<qint64> derivedDuration(const Models::Test &, const Models::TestVariant &variant) const override
+    {
+        for (const KindRunner *runner : m_runners) {
+            if (runner->variant() == &variant)
+                return runner->kind().derivedDuration(&variant);
+        }
+        return std::nullopt;
+    }
+
+    Models::User *signedInUser() const override { return nullptr; }
+    QList<Models::TestVariant *> testVariants() const override { return {}; }
+
+private:
+    RunnerLookups()
+        : m_previous(installed())
+    { }
+
+    void rebuild()
+    {
+        QMap<QString, QStringList> parameterIds;
+        for (const KindRunner *runner : m_runners) {
+            QStringList &ids = parameterIds[runner->variant()->testId()];
+            for (const Models::TestVariantParameter *parameter : runner->variant()->parameters()) {
+                if (!ids.contains(parameter->testParameterId()))
+                    ids.append(parameter->testParameterId());
+            }
+        }
+        QJsonArray tests;
+        for (auto it = parameterIds.begin(); it != parameterIds.end(); ++it) {
+            QJsonArray parameters;
+            for (const QString &id : std::as_const(it.value()))
+                parameters.append(QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("name"), id } });
+            tests.append(
+                QJsonObject { { QStringLiteral("id"), it.key() }, { QStringLiteral("parameters"), parameters } });
+        }
+        // The variants look their definitions up at each use: nothing keeps the old catalogue's.
+        m_catalogue = std::make_unique<Models::Selection>(QJsonObject { { QStringLiteral("tests"), tests } });
+    }
+
+    static inline RunnerLookups *s_instance = nullptr;
+    const Models::Lookups *const m_previous;
+    std::vector<const KindRunner *> m_runners;
+    std::unique_ptr<Models::Selection> m_catalogue;
+};
 
 QJsonObject variantJsonOf(const QVariantMap &parameters, quint32 questionsMaximum)
 {
@@ -30,8 +120,8 @@ KindRunner::KindRunner(Core::Tests::Test &kind, quint64 seed, QJsonObject varian
 {
     if (!variantJson.contains(QLatin1String("test_id")))
         variantJson.insert(QStringLiteral("test_id"), kind.uuid().toString(QUuid::WithoutBraces));
-    m_variant = new Models::TestVariant(
-        m_owner.get(), variantJson, [](const QString &, const QString &testParameterId) { return testParameterId; });
+    m_variant = new Models::TestVariant(m_owner.get(), variantJson);
+    RunnerLookups::enter(this);
 }
 
 KindRunner::KindRunner(Core::Tests::Test &kind, quint64 seed, const QVariantMap &parameters, quint32 questionsMaximum)
@@ -43,6 +133,7 @@ KindRunner::~KindRunner()
     // Questions may refer to the variant: they go first.
     for (Core::Questions::Question *question : m_questions)
         delete question;
+    RunnerLookups::leave(this);
 }
 
 Core::Tests::Test &KindRunner::kind() const

@@ -25,7 +25,9 @@ namespace TestSupport {
 // Runs a test kind without instance or scene: a fixed seed, a variant read from JSON, and question
 // after question generated with the questions made so far, as an instance asks for them. In the
 // variant JSON, each parameter's "test_parameter_id" is the parameter's name; "test_id" defaults to
-// the kind's UUID. The runner owns the questions.
+// the kind's UUID. While runners live, the models' lookups are theirs: a catalogue with a test per
+// test id whose parameters are named after their ids, and the durations that the runners' kinds
+// derive. The runner owns the questions.
 class KindRunner final
 {
     Q_DISABLE_COPY_MOVE(KindRunner)

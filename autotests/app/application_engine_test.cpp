@@ -1,0 +1,195 @@
+#include "app/application_engine.h"
+
+#include <memory>
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QTranslator>
+
+#include "misc/shapes_image_provider.h"
+#include "services/design.h"
+
+namespace {
+
+const QString dataDir = QStringLiteral(TRIVOLA_TEST_DATA_DIR "/app/engine");
+
+QUrl fixture(const QString &name)
+{
+    return QUrl::fromLocalFile(dataDir + u'/' + name);
+}
+
+// The failed scene's own warnings, then the engine's.
+void expectCreationFailure(const QString &url)
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QQmlApplicationEngine failed to load component"_qs));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QRegularExpression::escape(url) + u".*(No such file|Error)"_qs));
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(u"^QUrl\\(\""_qs + QRegularExpression::escape(url) + u"\"\\) creation failed in QML$"_qs));
+}
+
+QQuickItem *label(QQuickWindow *window)
+{
+    const QList<QQuickItem *> items = window->findChildren<QQuickItem *>();
+    for (QQuickItem *item : items) {
+        if (item->property("wrapMode").isValid() && item->property("text").isValid())
+            return item;
+    }
+    return nullptr;
+}
+
+// The white text's pixels, blended into the red where the glyphs are thin.
+int lightPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            count += colour.green() > 0xc0 && colour.blue() > 0xc0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class ApplicationEngineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(u"Trivola"_qs); }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u".*"_qs));
+        m_design = std::make_unique<Services::Design>();
+        m_engine = std::make_unique<ApplicationEngine>(m_design.get());
+    }
+
+    void cleanup()
+    {
+        m_engine.reset();
+        m_design.reset();
+    }
+
+    void showsTheRedFallbackWindowWhenASceneFails()
+    {
+        expectCreationFailure(u"qrc:/missing.qml"_qs);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Application screen changed to"_qs));
+        m_engine->load(QUrl(u"qrc:/missing.qml"_qs));
+        QQuickWindow *window = m_engine->mainWindow();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem *text = label(window);
+        QVERIFY(text);
+        QCOMPARE(
+            text->property("text").toString(), u"Oops! There has been a problem during the start of Trivola :/"_qs);
+
+        const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.pixelColor(2, 2), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(image.width() - 3, image.height() - 3), QColor(Qt::red));
+        QVERIFY(lightPixels(image) > 50);
+    }
+
+    void translatesTheFallbackText()
+    {
+        QTranslator french;
+        QVERIFY(french.load(u":/i18n/fr.qm"_qs));
+        QCoreApplication::installTranslator(&french);
+        expectCreationFailure(u"qrc:/missing.qml"_qs);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Application screen changed to"_qs));
+        m_engine->load(QUrl(u"qrc:/missing.qml"_qs));
+        QCoreApplication::removeTranslator(&french);
+        QVERIFY(m_engine->mainWindow());
+        const QString text = label(m_engine->mainWindow())->property("text").toString();
+        QVERIFY2(text.contains(u"Trivola"_qs) && !text.startsWith(u"Oops! There has been"_qs), qPrintable(text));
+    }
+
+    void onlyLogsAFailedFallback()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QQmlApplicationEngine failed to load component"_qs));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Expected token"_qs));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^QUrl\\(\"\"\\) creation failed in QML$"_qs));
+        m_engine->loadData("import QtQuick\nWindow {", QUrl());
+        QVERIFY(!m_engine->mainWindow());
+        QCOMPARE(m_engine->rootObjects().size(), 0);
+    }
+
+    void showsAGoodSceneAndFollowsItsScreen()
+    {
+        QSignalSpy scaleFactorChanged(m_design.get(), &Services::Design::scaleFactorChanged);
+        QTest::ignoreMessage(
+            QtInfoMsg, QRegularExpression(u"^Application screen changed to QScreen\\(.*\\) with dpi = \\d+"_qs));
+        m_engine->load(fixture(u"Window.qml"_qs));
+        QPointer<QQuickWindow> window = m_engine->mainWindow();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const double expected = window->screen()->logicalDotsPerInch() / 72;
+        QCOMPARE(scaleFactorChanged.size(), 1);
+        QCOMPARE(scaleFactorChanged.at(0).at(0).toDouble(), expected);
+        QCOMPARE(m_design->scaleFactor(), expected);
+        QCOMPARE(window->grabWindow().pixelColor(10, 10), QColor(0x00, 0xff, 0x00));
+
+        delete window;
+        QVERIFY(!m_engine->mainWindow());
+    }
+
+    void showsNothingForASceneThatIsNotAWindow()
+    {
+        m_engine->load(fixture(u"NotAWindow.qml"_qs));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        QVERIFY(!m_engine->mainWindow());
+        QVERIFY(QGuiApplication::topLevelWindows().isEmpty());
+    }
+
+    void servesTheShapes()
+    {
+        QVERIFY(dynamic_cast<Misc::ShapesImageProvider *>(m_engine->imageProvider(u"shapes"_qs)));
+        m_engine->loadData(
+            "import QtQuick\nImage { source: \"image://shapes/square\"; sourceSize: Qt.size(20, 10) }", QUrl());
+        QCOMPARE(m_engine->rootObjects().constFirst()->property("status").toInt(), 1);
+        QCOMPARE(m_engine->rootObjects().constFirst()->property("implicitWidth").toDouble(), 20.0);
+    }
+
+    // Texts from the server may name remote content: the scenes fetch none of it by themselves.
+    void fetchesNothingRemoteForTheScenes()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QString url = u"http://127.0.0.1:%1/picture.png"_qs.arg(server.serverPort());
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(u"^Refused to fetch \"http://127.0.0.1:\\d+/picture.png\" for a scene$"_qs));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Refused to fetch"_qs));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QML Image: Protocol \"refused\" is unknown"_qs));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QML QQuickText: Protocol \"refused\" is unknown"_qs));
+        const QString scene = u"import QtQuick\n"
+                              u"Item {\n"
+                              u"    property alias status: image.status\n"
+                              u"    Image { id: image; source: \"%1\" }\n"
+                              u"    Text { textFormat: Text.RichText; text: \"<img src=\\\"%1?rich\\\">\" }\n"
+                              u"}\n"_qs.arg(url);
+        m_engine->loadData(scene.toUtf8(), QUrl());
+        QObject *root = m_engine->rootObjects().constFirst();
+        QTRY_COMPARE(root->property("status").toInt(), 3);
+        QVERIFY(!server.waitForNewConnection(200));
+
+        // The same scene in a plain engine does reach the server: the check above can fail.
+        QQmlApplicationEngine plain;
+        plain.loadData(u"import QtQuick\nImage { source: \"%1\" }"_qs.arg(url).toUtf8(), QUrl());
+        QVERIFY(server.waitForNewConnection(10000));
+    }
+
+private:
+    std::unique_ptr<Services::Design> m_design;
+    std::unique_ptr<ApplicationEngine> m_engine;
+};
+
+QTEST_MAIN(ApplicationEngineTest)
+#include "application_engine_test.moc"

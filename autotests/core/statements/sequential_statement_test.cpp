@@ -1,0 +1,100 @@
+#include "core/statements/sequential_statement.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/statements/previous_next_buttons_statement.h"
+#include "statement_fixtures.h"
+
+using Core::Statements::PreviousNextButtonsStatement;
+using Core::Statements::SequentialStatement;
+using Core::Statements::Statement;
+using Fixtures::ItemStatement;
+
+class SequentialStatementTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    // As a test kind wires them: the buttons browse the sequence, the caption follows the index.
+    void browsesWithTheButtonPair()
+    {
+        auto *first = new ItemStatement;
+        auto *second = new ItemStatement;
+        auto *third = new ItemStatement;
+        SequentialStatement sequence({ first, second, third });
+        PreviousNextButtonsStatement buttons(u"Précédent"_qs, u"1 / 3"_qs, u"Suivant"_qs);
+        QCOMPARE(buttons.previousButtonText(), u"Précédent"_qs);
+        QCOMPARE(buttons.nextButtonText(), u"Suivant"_qs);
+        connect(&buttons, &PreviousNextButtonsStatement::previousButtonClicked, &sequence,
+            &SequentialStatement::goToPrevious);
+        connect(&buttons, &PreviousNextButtonsStatement::nextButtonClicked, &sequence, &SequentialStatement::goToNext);
+        connect(&sequence, &SequentialStatement::currentIndexChanged, &buttons,
+            [&] { buttons.setCenterText(QStringLiteral("%1 / 3").arg(sequence.currentIndex() + 1)); });
+        QSignalSpy indexChanged(&sequence, &SequentialStatement::currentIndexChanged);
+        QSignalSpy captionChanged(&buttons, &PreviousNextButtonsStatement::centerTextChanged);
+
+        QCOMPARE(first->parent(), &sequence);
+        QCOMPARE(sequence.currentStatement(), first);
+        emit buttons.previousButtonClicked();
+        QCOMPARE(indexChanged.size(), 0);
+        emit buttons.nextButtonClicked();
+        emit buttons.nextButtonClicked();
+        QCOMPARE(sequence.currentStatement(), third);
+        QCOMPARE(indexChanged.size(), 2);
+        QCOMPARE(captionChanged.size(), 2);
+        QCOMPARE(buttons.centerText(), u"3 / 3"_qs);
+        emit buttons.nextButtonClicked();
+        QCOMPARE(indexChanged.size(), 2);
+        emit buttons.previousButtonClicked();
+        QCOMPARE(sequence.currentStatement(), second);
+        QCOMPARE(buttons.centerText(), u"2 / 3"_qs);
+    }
+
+    void neverStartsItsChildren()
+    {
+        auto *child = new ItemStatement;
+        SequentialStatement sequence({ child });
+        QSignalSpy started(&sequence, &Statement::started);
+        sequence.start();
+        sequence.pause();
+        sequence.resume();
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(child->starts, 0);
+        QCOMPARE(child->pauses, 0);
+    }
+
+    void withoutStatementsHasNoCurrentOne()
+    {
+        SequentialStatement sequence({});
+        QCOMPARE(sequence.currentStatement(), nullptr);
+        QSignalSpy indexChanged(&sequence, &SequentialStatement::currentIndexChanged);
+        sequence.goToNext();
+        sequence.goToPrevious();
+        QCOMPARE(indexChanged.size(), 0);
+    }
+
+    void captionSettersEmitOnChangeOnly()
+    {
+        PreviousNextButtonsStatement buttons;
+        QVERIFY(buttons.centerText().isEmpty());
+        QSignalSpy centerChanged(&buttons, &PreviousNextButtonsStatement::centerTextChanged);
+        QSignalSpy previousChanged(&buttons, &PreviousNextButtonsStatement::previousButtonTextChanged);
+        QSignalSpy nextChanged(&buttons, &PreviousNextButtonsStatement::nextButtonTextChanged);
+        buttons.setCenterText(u"1 / 2"_qs);
+        buttons.setCenterText(u"1 / 2"_qs);
+        buttons.setCenterText(u"2 / 2"_qs);
+        buttons.setPreviousButtonText(u"<"_qs);
+        buttons.setNextButtonText(u">"_qs);
+        buttons.setNextButtonText(u">"_qs);
+        QCOMPARE(centerChanged.size(), 2);
+        QCOMPARE(previousChanged.size(), 1);
+        QCOMPARE(nextChanged.size(), 1);
+    }
+};
+
+QTEST_MAIN(SequentialStatementTest)
+#include "sequential_statement_test.moc"

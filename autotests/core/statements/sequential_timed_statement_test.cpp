@@ -1,0 +1,242 @@
+#include "core/statements/sequential_timed_statement.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/statements/timed_statement.h"
+#include "core/statements/timed_statement_skip_button_statement.h"
+#include "statement_fixtures.h"
+
+using Core::Statements::SequentialTimedStatement;
+using Core::Statements::Statement;
+using Core::Statements::TimedStatement;
+using Core::Statements::TimedStatementSkipButtonStatement;
+using Fixtures::ItemStatement;
+using Fixtures::waitTimeout;
+
+namespace {
+
+// Timed phases and the events of the sequence and its phases, in order.
+struct Sequence
+{
+    explicit Sequence(const QList<qint64> &times)
+    {
+        std::vector<Statement *> statements;
+        for (const qint64 time : times) {
+            auto *phase = new TimedStatement(new ItemStatement, time);
+            phases.append(phase);
+            statements.push_back(phase);
+        }
+        sequence = std::make_unique<SequentialTimedStatement>(statements);
+        QObject::connect(sequence.get(), &Statement::started, [this] { log << QStringLiteral("started"); });
+        QObject::connect(sequence.get(), &Statement::timeout, [this] { log << QStringLiteral("timeout"); });
+        QObject::connect(sequence.get(), &SequentialTimedStatement::currentIndexChanged,
+            [this](size_t index) { log << QStringLiteral("index %1").arg(index); });
+        for (int i = 0; i < phases.size(); ++i) {
+            QObject::connect(
+                phases[i], &Statement::started, [this, i] { log << QStringLiteral("phase %1 started").arg(i); });
+        }
+    }
+
+    TimedStatement *phase(int index) const { return phases.at(index); }
+
+    QList<TimedStatement *> phases;
+    std::unique_ptr<SequentialTimedStatement> sequence;
+    QStringList log;
+};
+
+} // namespace
+
+class SequentialTimedStatementTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void runsThePhasesInOrderAndTimesOutAfterTheLast()
+    {
+        Sequence s({ 150, 150, 150 });
+        QCOMPARE(s.sequence->currentStatement(), s.phase(0));
+        for (TimedStatement *phase : s.phases)
+            QCOMPARE(phase->parent(), s.sequence.get());
+        QSignalSpy timeout(s.sequence.get(), &Statement::timeout);
+        QElapsedTimer clock;
+        clock.start();
+        s.sequence->start();
+        QVERIFY(timeout.wait(waitTimeout));
+        // A countdown never ends early.
+        QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(s.log,
+            QStringList({ u"phase 0 started"_qs, u"started"_qs, u"index 1"_qs, u"phase 1 started"_qs, u"index 2"_qs,
+                u"phase 2 started"_qs, u"timeout"_qs }));
+        QCOMPARE(s.sequence->currentIndex(), std::size_t(2));
+        QCOMPARE(s.sequence->currentStatement(), s.phase(2));
+        QTest::qWait(100);
+        QCOMPARE(timeout.size(), 1);
+    }
+
+    void pauseAndResumeHoldThePhasesTime()
+    {
+        Sequence s({ 50, 5000, 50 });
+        s.sequence->start();
+        QTRY_COMPARE_WITH_TIMEOUT(s.sequence->currentIndex(), std::size_t(1), waitTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(s.phase(1)->remainingTime() < 4950, waitTimeout);
+        QSignalSpy paused(s.phase(1), &Statement::paused);
+        s.sequence->pause();
+        QCOMPARE(paused.size(), 1);
+        const qint64 held = s.phase(1)->remainingTime();
+        QTest::qWait(150);
+        QCOMPARE(s.phase(1)->remainingTime(), held);
+        // The phase that timed out stays paused.
+        const qint64 firstLeft = s.phase(0)->remainingTime();
+        s.sequence->resume();
+        QTRY_VERIFY_WITH_TIMEOUT(s.phase(1)->remainingTime() < held, waitTimeout);
+        QCOMPARE(s.phase(0)->remainingTime(), firstLeft);
+        QCOMPARE(s.sequence->currentIndex(), std::size_t(1));
+    }
+
+    void aSkipButtonEndsThePhaseAndTheNextStartsOnTheNextPass()
+    {
+        auto *button = new TimedStatementSkipButtonStatement;
+        Sequence s({ 10000, 10000 });
+        button->setTarget(s.phase(0));
+        QCOMPARE(button->target(), s.phase(0));
+        s.sequence->start();
+        QTest::qWait(30);
+        QSignalSpy secondStarted(s.phase(1), &Statement::started);
+
+        emit button->clicked();
+        QCOMPARE(s.sequence->currentIndex(), std::size_t(1));
+        QCOMPARE(secondStarted.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(secondStarted.size(), 1, waitTimeout);
+
+        // The first phase's countdown stays where the click left it.
+        const qint64 firstLeft = s.phase(0)->remainingTime();
+        QVERIFY(firstLeft < 10000);
+        QTest::qWait(100);
+        QCOMPARE(s.phase(0)->remainingTime(), firstLeft);
+        QTRY_VERIFY_WITH_TIMEOUT(s.phase(1)->remainingTime() < 10000, waitTimeout);
+        delete button;
+    }
+
+    void aSecondClickOfTheSameButtonEndsNoFurtherPhase()
+    {
+        TimedStatementSkipButtonStatement button;
+        Sequence s({ 10000, 10000, 10000 });
+        button.setTarget(s.phase(0));
+        s.sequence->start();
+        emit button.clicked();
+        emit button.clicked();
+        QCOMPARE(s.sequence->currentIndex(), std::size_t(1));
+        QTRY_VERIFY_WITH_TIMEOUT(s.log.contains(u"phase 1 started"_qs), waitTimeout);
+        QCOMPARE(s.sequence->currentIndex(), std::size_t(1));
+    }
+
+    void aSkipButtonWithoutLiveTargetDoesNothing()
+    {
+        TimedStatementSkipButtonStatement button;
+        emit button.clicked();
+        auto *target = new TimedStatement(new ItemStatement, 1000);
+        button.setTarget(target);
+        delete target;
+        QCOMPARE(button.target(), nullptr);
+        emit button.clicked();
+    }
+
+    void pausedBeforeTheQueuedStartTheNextPhaseWaitsForResume()
+    {
+        TimedStatementSkipButtonStatement button;
+        Sequence s({ 10000, 10000 });
+        button.setTarget(s.phase(0));
+        s.sequence->start();
+        QSignalSpy secondStarted(s.phase(1), &Statement::started);
+        emit button.clicked();
+        s.sequence->pause();
+        QTest::qWait(150);
+        QCOMPARE(secondStarted.size(), 0);
+        QCOMPARE(s.phase(1)->remainingTime(), 10000);
+
+        s.sequence->resume();
+        QCOMPARE(secondStarted.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(s.phase(1)->remainingTime() < 10000, waitTimeout);
+        // Nothing is started twice once the queued start comes round.
+        QTest::qWait(50);
+        QCOMPARE(secondStarted.size(), 1);
+    }
+
+    void browsingBeforeTheQueuedStartCancelsIt()
+    {
+        TimedStatementSkipButtonStatement button;
+        Sequence s({ 10000, 10000, 10000 });
+        button.setTarget(s.phase(0));
+        s.sequence->start();
+        emit button.clicked();
+        s.sequence->goToNext();
+        QCOMPARE(s.sequence->currentIndex(), std::size_t(2));
+        QTest::qWait(150);
+        QVERIFY(!s.log.contains(u"phase 1 started"_qs));
+        QVERIFY(!s.log.contains(u"phase 2 started"_qs));
+        QCOMPARE(s.phase(1)->remainingTime(), 10000);
+        QCOMPARE(s.phase(2)->remainingTime(), 10000);
+    }
+
+    void browsingStopsAtTheEnds()
+    {
+        Sequence s({ 1000, 1000 });
+        QSignalSpy indexChanged(s.sequence.get(), &SequentialTimedStatement::currentIndexChanged);
+        s.sequence->goToPrevious();
+        QCOMPARE(indexChanged.size(), 0);
+        s.sequence->goToNext();
+        QCOMPARE(indexChanged.size(), 1);
+        QCOMPARE(indexChanged.takeFirst().at(0).value<size_t>(), size_t(1));
+        s.sequence->goToNext();
+        QCOMPARE(indexChanged.size(), 0);
+        s.sequence->goToPrevious();
+        QCOMPARE(s.sequence->currentIndex(), std::size_t(0));
+        QCOMPARE(indexChanged.size(), 1);
+        // Browsing starts nothing.
+        QCOMPARE(s.log.filter(u"started"_qs), QStringList());
+    }
+
+    void aRewoundSequenceRestarts()
+    {
+        Sequence s({ 50, 50 });
+        QSignalSpy timeout(s.sequence.get(), &Statement::timeout);
+        s.sequence->start();
+        QVERIFY(timeout.wait(waitTimeout));
+        s.sequence->setCurrentIndex(0);
+        QCOMPARE(s.sequence->currentIndex(), std::size_t(0));
+        s.sequence->startCurrentStatement();
+        QVERIFY(timeout.wait(waitTimeout));
+        QCOMPARE(timeout.size(), 2);
+        QCOMPARE(s.sequence->currentIndex(), std::size_t(1));
+    }
+
+    void withoutPhasesNothingStarts()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "A sequence of timed statements was given a null statement");
+        QTest::ignoreMessage(QtWarningMsg, "A sequence of timed statements has no statement to show");
+        SequentialTimedStatement sequence({ nullptr });
+        QCOMPARE(sequence.currentStatement(), nullptr);
+        QSignalSpy started(&sequence, &Statement::started);
+        sequence.start();
+        sequence.pause();
+        sequence.resume();
+        QCOMPARE(started.size(), 0);
+    }
+
+    void showsItsOwnComponent()
+    {
+        Sequence s({ 1000 });
+        QCOMPARE(s.sequence->qmlUrl(), QUrl(u"qrc:/core/statements/SequentialTimedStatement.qml"_qs));
+        QVERIFY(!s.sequence->isTimed());
+        QCOMPARE(s.sequence->allottedTime(), 0);
+    }
+};
+
+QTEST_MAIN(SequentialTimedStatementTest)
+#include "sequential_timed_statement_test.moc"

@@ -1,0 +1,105 @@
+#include "models/poll.h"
+
+#include <memory>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "misc/startup_hooks.h"
+
+using Models::Poll;
+
+namespace {
+
+QJsonObject parse(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (!document.isObject())
+        qFatal("bad JSON in the test: %s", qPrintable(error.errorString()));
+    return document.object();
+}
+
+} // namespace
+
+class PollTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Misc::runQmlRegistrations(); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void readsAPoll_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<bool>("allowFreeAnswer");
+        QTest::newRow("complete") << QByteArray(R"({"id": "p1", "question": "How did you hear of us?",
+                                         "choices": ["A friend", "A school"], "allow_free_answer": true})")
+                                  << QStringLiteral("p1") << QStringLiteral("How did you hear of us?")
+                                  << QStringList { QStringLiteral("A friend"), QStringLiteral("A school") } << true;
+        QTest::newRow("without choices") << QByteArray(R"({"id": "p2", "question": "Why?"})") << QStringLiteral("p2")
+                                         << QStringLiteral("Why?") << QStringList() << false;
+        QTest::newRow("free answer as text") << QByteArray(R"({"id": "p3", "allow_free_answer": "true"})")
+                                             << QStringLiteral("p3") << QString() << QStringList() << false;
+        QTest::newRow("choices that are not texts")
+            << QByteArray(R"({"choices": ["Yes", 2, null, "No"]})") << QString() << QString()
+            << QStringList { QStringLiteral("Yes"), QString(), QString(), QStringLiteral("No") } << false;
+        QTest::newRow("mistyped keys") << QByteArray(R"({"id": 4, "question": ["Why?"], "choices": "Yes",
+                                              "allow_free_answer": 1})")
+                                       << QString() << QString() << QStringList() << false;
+        QTest::newRow("empty") << QByteArray("{}") << QString() << QString() << QStringList() << false;
+    }
+
+    void readsAPoll()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, id);
+        QFETCH(QString, question);
+        QFETCH(QStringList, choices);
+        QFETCH(bool, allowFreeAnswer);
+        const Poll poll(parse(json));
+        QVERIFY(!poll.parent());
+        QCOMPARE(poll.id(), id);
+        QCOMPARE(poll.question(), question);
+        QCOMPARE(poll.choices(), choices);
+        QCOMPARE(poll.allowFreeAnswer(), allowFreeAnswer);
+    }
+
+    void isReadFromQml()
+    {
+        QQmlEngine engine;
+        const Poll poll(parse(R"({"id": "p1", "question": "Ready?", "choices": ["Yes", "No"],
+            "allow_free_answer": true})"));
+        engine.rootContext()->setContextProperty(QStringLiteral("poll"), const_cast<Poll *>(&poll));
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQml\nimport Models\nQtObject {\n"
+            "    property Poll asked: poll\n"
+            "    property var fields: [asked.id, asked.question, asked.choices.length, asked.choices[1],\n"
+            "        asked.allowFreeAnswer]\n"
+            "}\n",
+            QUrl());
+        const std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("fields").toList(),
+            QVariantList({ QStringLiteral("p1"), QStringLiteral("Ready?"), 2, QStringLiteral("No"), true }));
+
+        QQmlComponent creating(&engine);
+        creating.setData("import QtQml\nimport Models\nPoll {}\n", QUrl());
+        QVERIFY(creating.isError());
+        QVERIFY2(creating.errorString().contains(QStringLiteral("Models::Poll cannot be created in QML")),
+            qPrintable(creating.errorString()));
+    }
+};
+
+QTEST_GUILESS_MAIN(PollTest)
+#include "poll_test.moc"

@@ -1,0 +1,77 @@
+#include "models/text_map_functions.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+QJsonValue jsonValue(const QByteArray &fragment)
+{
+    return QJsonDocument::fromJson("[" + fragment + "]").array().at(0);
+}
+
+} // namespace
+
+class TextMapFunctionsTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_locale = QLocale(); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void cleanup() { QLocale::setDefault(m_locale); }
+
+    void picksTheCurrentLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("texts");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English before French")
+            << QStringLiteral("de_DE") << QByteArray(R"({"fr": "Calcul", "en": "Calculation"})")
+            << QStringLiteral("Calculation");
+        QTest::newRow("French alone") << QStringLiteral("de_DE") << QByteArray(R"({"fr": "Calcul"})")
+                                      << QStringLiteral("Calcul");
+        QTest::newRow("current language first")
+            << QStringLiteral("de_DE") << QByteArray(R"({"de": "Rechnen", "en": "Calculation"})")
+            << QStringLiteral("Rechnen");
+        QTest::newRow("language of a regional locale")
+            << QStringLiteral("pt_BR") << QByteArray(R"({"pt": "Cálculo", "en": "Calculation"})")
+            << QStringLiteral("Cálculo");
+        QTest::newRow("empty text counts as none")
+            << QStringLiteral("de_DE") << QByteArray(R"({"de": "", "en": "", "fr": "Calcul"})")
+            << QStringLiteral("Calcul");
+        QTest::newRow("other languages only")
+            << QStringLiteral("de_DE") << QByteArray(R"({"es": "Cálculo"})") << QString();
+    }
+
+    void picksTheCurrentLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, texts);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(Models::localizedText(Models::textsFromJson(jsonValue(texts))), text);
+    }
+
+    void readsAndWritesTexts()
+    {
+        QCOMPARE(Models::textsFromJson(jsonValue(R"({"en": "A", "fr": 5, "de": null})")),
+            QVariantMap({ { QStringLiteral("en"), QStringLiteral("A") }, { QStringLiteral("fr"), QString() },
+                { QStringLiteral("de"), QString() } }));
+        QVERIFY(Models::textsFromJson(jsonValue(R"("A")")).isEmpty());
+        QVERIFY(Models::textsFromJson(jsonValue(R"(["A"])")).isEmpty());
+        QCOMPARE(Models::textsToJson(
+                     QVariantMap({ { QStringLiteral("en"), QStringLiteral("A") }, { QStringLiteral("fr"), 5 } })),
+            jsonValue(R"({"en": "A", "fr": "5"})").toObject());
+    }
+
+private:
+    QLocale m_locale;
+};
+
+QTEST_GUILESS_MAIN(TextMapFunctionsTest)
+#include "text_map_functions_test.moc"

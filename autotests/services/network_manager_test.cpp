@@ -1,0 +1,580 @@
+#include "services/network_manager.h"
+
+#include <memory>
+#include <optional>
+
+#include <QDesktopServices>
+#include <QHttpPart>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QUrlQuery>
+
+#include "devserver/server.h"
+#include "misc/settings.h"
+#include "server_fixture.h"
+#include "services/app_version_decorator.h"
+#include "services/network_manager_json_request.h"
+#include "services/network_manager_multipart_request.h"
+#include "services/request_decorator.h"
+#include "services/server_config.h"
+
+using namespace Qt::StringLiterals;
+using Services::NetworkManager;
+using Request = Services::NetworkManager::Request;
+
+namespace {
+
+// Gives the request the session id of the moment, as the session handler's decorator does.
+class TestSessionDecorator final : public Services::RequestDecorator
+{
+public:
+    explicit TestSessionDecorator(const QString *sessionId)
+        : m_sessionId(sessionId)
+    { }
+    void apply(Request &request) override
+    {
+        request.networkRequest().setRawHeader("x-session-id", m_sessionId->toLocal8Bit());
+    }
+
+private:
+    const QString *m_sessionId;
+};
+
+class CancellingDecorator final : public Services::RequestDecorator
+{
+public:
+    void apply(Request &request) override { request.cancel(); }
+};
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// Which callback a request reached, and with what.
+struct Outcome
+{
+    QStringList calls;
+    int status = -1;
+    QJsonDocument reply;
+};
+
+std::shared_ptr<Services::NetworkManager::JsonRequest> observed(Outcome &outcome, Request::Verb verb,
+    const QString &path, const QString &loadingMessage = {}, bool withTransportCallback = false)
+{
+    auto request = Request::makeJson(
+        verb, QUrl(path), QJsonDocument(),
+        [&outcome](int status, const QJsonDocument &reply) {
+            outcome.calls.append(u"success"_s);
+            outcome.status = status;
+            outcome.reply = reply;
+        },
+        [&outcome](int status, const QJsonDocument &reply) {
+            outcome.calls.append(u"error"_s);
+            outcome.status = status;
+            outcome.reply = reply;
+        },
+        [&outcome] { outcome.calls.append(u"offline"_s); }, loadingMessage);
+    if (withTransportCallback)
+        request->setOnTransportFailure([&outcome](const QString &) { outcome.calls.append(u"transport"_s); });
+    request->addDecorator(Services::AppVersionDecorator::make());
+    return request;
+}
+
+QByteArray errorBody(const QByteArray &code)
+{
+    return R"({"errors":[{"code":")" + code + R"(","message":"Refused here"}]})";
+}
+
+// A port on which nothing listens.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+} // namespace
+
+class NetworkManagerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ServerFixture::isolate();
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+    }
+
+    void init()
+    {
+        ServerFixture::clearSettings();
+        m_server = ServerFixture::startServer();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        m_server.reset();
+        qunsetenv("TRIVOLA_SERVER_URL");
+    }
+
+    void choosesTheServerAddress_data()
+    {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("loopback http") << u"http://127.0.0.1:4000"_s << QString() << u"http://127.0.0.1:4000"_s
+                                       << QString();
+        QTest::newRow("localhost") << u"http://localhost:4000/"_s << QString() << u"http://localhost:4000"_s
+                                   << QString();
+        QTest::newRow("IPv6 loopback") << u"http://[::1]:4000"_s << QString() << u"http://[::1]:4000"_s << QString();
+        QTest::newRow("https anywhere") << u"https://api.example.org"_s << QString() << u"https://api.example.org"_s
+                                        << QString();
+        QTest::newRow("setting when no environment")
+            << QString() << u"https://setting.example.org"_s << u"https://setting.example.org"_s << QString();
+        QTest::newRow("environment first") << u"https://env.example.org"_s << u"https://setting.example.org"_s
+                                           << u"https://env.example.org"_s << QString();
+        const QString fallback = QStringLiteral(TRIVOLA_DEFAULT_SERVER_URL);
+        const auto refused = [](const QString &shown, const QString &why) {
+            return u"The server address of TRIVOLA_SERVER_URL %1 %2"_s.arg(shown, why);
+        };
+        const QString httpsOnly = u"must use https: plain http is accepted for loopback addresses only"_s;
+        QTest::newRow("http elsewhere refused")
+            << u"http://api.example.org"_s << QString() << fallback << refused(u"http://api.example.org"_s, httpsOnly);
+        QTest::newRow("private network refused")
+            << u"http://192.168.1.10"_s << u"https://setting.example.org"_s << u"https://setting.example.org"_s
+            << refused(u"http://192.168.1.10"_s, httpsOnly);
+        QTest::newRow("user information refused")
+            << u"https://user:secret@api.example.org"_s << QString() << fallback
+            << refused(u"https://api.example.org"_s, u"must not hold a user name or password"_s);
+        QTest::newRow("other scheme refused") << u"ftp://127.0.0.1"_s << QString() << fallback
+                                              << refused(u"ftp://127.0.0.1"_s, u"is not an http or https address"_s);
+    }
+
+    void choosesTheServerAddress()
+    {
+        QFETCH(QString, environment);
+        QFETCH(QString, setting);
+        QFETCH(QString, expected);
+        QFETCH(QString, warning);
+        qputenv("TRIVOLA_SERVER_URL", environment.toUtf8());
+        if (!setting.isEmpty())
+            Misc::Settings().setValue(u"serverUrl"_s, setting);
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        QCOMPARE(NetworkManager::configuredBaseUrl(), QUrl(expected));
+    }
+
+    void setsAcceptLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("C") << QLocale::c() << QByteArray("en,*");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QByteArray("en-US,*");
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QByteArray("de-DE,en,*");
+        QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << QByteArray("fr-FR,en,*");
+    }
+
+    void setsAcceptLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QByteArray, expected);
+        const QLocale previous;
+        QLocale::setDefault(locale);
+        const auto request = Request::makeJson(Request::Verb::Get, QUrl(u"/api/polls"_s), {}, {});
+        QLocale::setDefault(previous);
+        QCOMPARE(request->networkRequest().rawHeader("accept-language"), expected);
+    }
+
+    void sendsEveryVerbWithTheHeaders_data()
+    {
+        QTest::addColumn<Request::Verb>("verb");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("HEAD") << Request::Verb::Head << QByteArray("HEAD");
+        QTest::newRow("GET") << Request::Verb::Get << QByteArray("GET");
+        QTest::newRow("PUT") << Request::Verb::Put << QByteArray("PUT");
+        QTest::newRow("POST") << Request::Verb::Post << QByteArray("POST");
+        QTest::newRow("DELETE") << Request::Verb::Delete << QByteArray("DELETE");
+    }
+
+    void sendsEveryVerbWithTheHeaders()
+    {
+        QFETCH(Request::Verb, verb);
+        QFETCH(QByteArray, text);
+        NetworkManager network;
+        const QString sessionId = u"session-1"_s;
+        m_server->script(text, u"/api/polls"_s, DevServer::RouteScript::reply(200, R"({"polls":[]})"));
+        Outcome outcome;
+        auto request = observed(outcome, verb, u"/api/polls?kind=open"_s);
+        request->addDecorator(std::make_shared<TestSessionDecorator>(&sessionId));
+        network.send(request);
+        QTRY_COMPARE(outcome.calls, QStringList { u"success"_s });
+        QCOMPARE(outcome.status, 200);
+
+        const DevServer::RecordedRequest received = m_server->requests().constLast();
+        QCOMPARE(received.method, text);
+        QCOMPARE(received.path, u"/api/polls"_s);
+        QCOMPARE(received.query, u"kind=open"_s);
+        QCOMPARE(received.header("content-type"), QByteArray("application/json; charset=utf-8"));
+        QCOMPARE(received.header("accept"), QByteArray("application/json; charset=utf-8"));
+        QCOMPARE(received.header("x-app-version"), QByteArray("26.9.814"));
+        QCOMPARE(received.header("x-session-id"), QByteArray("session-1"));
+        QVERIFY(received.hasHeader("accept-language"));
+    }
+
+    void sendsTheJsonBody()
+    {
+        NetworkManager network;
+        m_server->script("POST", u"/api/polls/7/answer"_s, DevServer::RouteScript::reply(201, "{}"));
+        const QString sessionId = u"s"_s;
+        auto request = Request::makeJson(Request::Verb::Post, QUrl(u"/api/polls/7/answer"_s),
+            QJsonDocument(QJsonObject { { "answer"_L1, 3 } }), [](int, const QJsonDocument &) {});
+        request->addDecorator(std::make_shared<TestSessionDecorator>(&sessionId));
+        request->addDecorator(Services::AppVersionDecorator::make());
+        network.send(request);
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 1));
+        QCOMPARE(m_server->requests().constFirst().body, QByteArray(R"({"answer":3})"));
+    }
+
+    void keepsAnAbsoluteUrl()
+    {
+        DevServer::Server other;
+        QVERIFY(other.listen(0));
+        other.script("GET", u"/api/blog_posts/last"_s, DevServer::RouteScript::reply(200, "{}"));
+        NetworkManager network;
+        Outcome outcome;
+        QUrl absolute = other.url();
+        absolute.setPath(u"/api/blog_posts/last"_s);
+        network.send(observed(outcome, Request::Verb::Get, absolute.toString()));
+        QTRY_COMPARE(outcome.calls, QStringList { u"success"_s });
+        QCOMPARE(other.requests().size(), 1);
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void routesEachReplyToItsCallback_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("parked");
+        QTest::newRow("success") << 200 << QByteArray(R"({"ok":true})") << QStringList { u"success"_s } << false;
+        QTest::newRow("created") << 201 << QByteArray("{}") << QStringList { u"success"_s } << false;
+        QTest::newRow("not found") << 404 << errorBody("not_found") << QStringList { u"error"_s } << false;
+        QTest::newRow("server error") << 500 << QByteArray("<html>oops</html>") << QStringList { u"error"_s } << false;
+        QTest::newRow("401 of another code") << 401 << errorBody("unauthorized") << QStringList { u"error"_s } << false;
+        QTest::newRow("session expired") << 401 << errorBody("session_expired") << QStringList() << true;
+    }
+
+    void routesEachReplyToItsCallback()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, parked);
+        NetworkManager network;
+        QSignalSpy expired(&network, &NetworkManager::sessionExpired);
+        QSignalSpy networkErrors(&network, &NetworkManager::networkError);
+        const QString sessionId = u"session-A"_s;
+        m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(status, body));
+        Outcome outcome;
+        auto request = observed(outcome, Request::Verb::Get, u"/api/selections"_s, u"Fetching"_s, true);
+        request->addDecorator(std::make_shared<TestSessionDecorator>(&sessionId));
+        network.send(request);
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 1));
+        if (parked)
+            QTRY_COMPARE(expired.size(), 1);
+        else
+            QTRY_COMPARE(outcome.calls.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(outcome.calls, calls);
+        QCOMPARE(networkErrors.size(), 0);
+        if (!parked) {
+            QCOMPARE(outcome.status, status);
+            QCOMPARE(expired.size(), 0);
+            return;
+        }
+        QCOMPARE(expired.constFirst().at(0).toString(), u"Refused here"_s);
+        QCOMPARE(expired.constFirst().at(1).toString(), u"session-A"_s);
+        // Parked until asked for: nothing goes out by itself.
+        QTest::qWait(100);
+        QCOMPARE(m_server->requests().size(), 1);
+    }
+
+    void resendsParkedRequestsWithTheNewSession()
+    {
+        NetworkManager network;
+        QString sessionId = u"old-session"_s;
+        m_server->script("GET", u"/api/instances"_s, DevServer::RouteScript::reply(401, errorBody("session_expired")));
+        m_server->script(
+            "GET", u"/api/test_variants"_s, DevServer::RouteScript::reply(401, errorBody("session_expired")));
+        m_server->script("GET", u"/api/instances"_s, DevServer::RouteScript::reply(200, "{}"));
+        m_server->script("GET", u"/api/test_variants"_s, DevServer::RouteScript::reply(200, "{}"));
+        Outcome first;
+        Outcome second;
+        QSignalSpy expired(&network, &NetworkManager::sessionExpired);
+        for (auto [outcome, path] :
+            { std::pair { &first, u"/api/instances"_s }, std::pair { &second, u"/api/test_variants"_s } }) {
+            auto request = observed(*outcome, Request::Verb::Get, path);
+            request->addDecorator(std::make_shared<TestSessionDecorator>(&sessionId));
+            network.send(request);
+            QTRY_COMPARE(expired.size(), path == u"/api/instances"_s ? 1 : 2);
+        }
+
+        sessionId = u"new-session"_s;
+        network.retryRequestsWaitingForAuthentication();
+        QTRY_COMPARE(first.calls, QStringList { u"success"_s });
+        QTRY_COMPARE(second.calls, QStringList { u"success"_s });
+        const QList<DevServer::RecordedRequest> received = m_server->requests();
+        QCOMPARE(received.size(), 4);
+        QCOMPARE(received.at(2).header("x-session-id"), QByteArray("new-session"));
+        QCOMPARE(received.at(3).header("x-session-id"), QByteArray("new-session"));
+
+        // The list was emptied: a second retry sends nothing.
+        network.retryRequestsWaitingForAuthentication();
+        QTest::qWait(100);
+        QCOMPARE(m_server->requests().size(), 4);
+    }
+
+    void reportsTransportFailures_data()
+    {
+        QTest::addColumn<QString>("loadingMessage");
+        QTest::addColumn<bool>("withTransportCallback");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("networkErrors");
+        QTest::newRow("user waits") << u"Fetching"_s << false << QStringList() << 1;
+        QTest::newRow("user waits, owner told") << u"Fetching"_s << true << QStringList { u"transport"_s } << 1;
+        QTest::newRow("background, owner told") << QString() << true << QStringList { u"transport"_s } << 0;
+        QTest::newRow("background, nobody") << QString() << false << QStringList() << 0;
+    }
+
+    void reportsTransportFailures()
+    {
+        QFETCH(QString, loadingMessage);
+        QFETCH(bool, withTransportCallback);
+        QFETCH(QStringList, calls);
+        QFETCH(int, networkErrors);
+        qputenv("TRIVOLA_SERVER_URL", "http://127.0.0.1:" + QByteArray::number(closedPort()));
+        NetworkManager network;
+        QSignalSpy errors(&network, &NetworkManager::networkError);
+        QSignalSpy loading(&network, &NetworkManager::requestLoading);
+        QSignalSpy finished(&network, &NetworkManager::requestFinishedLoading);
+        if (loadingMessage.isEmpty())
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(u"^No answer to \"GET\" \"/api/blog_posts/last\" : "_s));
+        Outcome outcome;
+        network.send(
+            observed(outcome, Request::Verb::Get, u"/api/blog_posts/last"_s, loadingMessage, withTransportCallback));
+        if (networkErrors > 0 || !calls.isEmpty())
+            QTRY_VERIFY(errors.size() == networkErrors && outcome.calls == calls);
+        // Then nothing more.
+        QTest::qWait(200);
+        QCOMPARE(outcome.calls, calls);
+        QCOMPARE(errors.size(), networkErrors);
+        QCOMPARE(loading.size(), loadingMessage.isEmpty() ? 0 : 1);
+        QCOMPARE(finished.size(), loadingMessage.isEmpty() ? 0 : 1);
+        if (loadingMessage.isEmpty()) {
+            // Nothing kept for a retry.
+            QTest::ignoreMessage(QtWarningMsg, "No last failed request to retry");
+            network.retryLastFailedRequest();
+        }
+    }
+
+    void retriesTheLastFailedRequestOnce()
+    {
+        NetworkManager network;
+        m_server->script("GET", u"/api/blog_posts/last"_s, DevServer::RouteScript::droppedConnection().repeated(-1));
+        QSignalSpy errors(&network, &NetworkManager::networkError);
+        Outcome outcome;
+        network.send(observed(outcome, Request::Verb::Get, u"/api/blog_posts/last"_s, u"Loading the news"_s));
+        QTRY_COMPARE(errors.size(), 1);
+        QVERIFY(outcome.calls.isEmpty());
+
+        m_server->clearScripts();
+        m_server->script("GET", u"/api/blog_posts/last"_s, DevServer::RouteScript::reply(200, "{}"));
+        const qsizetype before = m_server->requests().size();
+        network.retryLastFailedRequest();
+        QTRY_COMPARE(outcome.calls, QStringList { u"success"_s });
+        QCOMPARE(m_server->requests().size(), before + 1);
+
+        QTest::ignoreMessage(QtWarningMsg, "No last failed request to retry");
+        network.retryLastFailedRequest();
+        QTest::qWait(100);
+        QCOMPARE(m_server->requests().size(), before + 1);
+    }
+
+    void waitsForADelayedAnswer()
+    {
+        NetworkManager network;
+        m_server->script("GET", u"/api/blog_posts/last"_s,
+            DevServer::RouteScript::reply(200, "{}").delayedBy(std::chrono::milliseconds(300)));
+        QSignalSpy loading(&network, &NetworkManager::requestLoading);
+        QSignalSpy finished(&network, &NetworkManager::requestFinishedLoading);
+        Outcome outcome;
+        network.send(observed(outcome, Request::Verb::Get, u"/api/blog_posts/last"_s, u"Loading the news"_s));
+        QCOMPARE(loading.size(), 1);
+        QCOMPARE(loading.constFirst().constFirst().toString(), u"Loading the news"_s);
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 1));
+        QCOMPARE(finished.size(), 0);
+        QTRY_COMPARE(outcome.calls, QStringList { u"success"_s });
+        QCOMPARE(finished.size(), 1);
+    }
+
+    void sendsNothingOffline()
+    {
+        NetworkManager network;
+        QSignalSpy offlineChanged(&network, &NetworkManager::offlineChanged);
+        network.setOffline(true);
+        network.setOffline(true);
+        QCOMPARE(offlineChanged.size(), 1);
+        QSignalSpy loading(&network, &NetworkManager::requestLoading);
+
+        Outcome withCallback;
+        network.send(observed(withCallback, Request::Verb::Get, u"/api/blog_posts/last"_s, u"Loading"_s));
+        QCOMPARE(withCallback.calls, QStringList { u"offline"_s });
+
+        bool reached = false;
+        auto withoutCallback = Request::makeJson(
+            Request::Verb::Get, QUrl(u"/api/blog_posts/last"_s), {},
+            [&reached](int, const QJsonDocument &) { reached = true; },
+            [&reached](int, const QJsonDocument &) { reached = true; });
+        withoutCallback->addDecorator(Services::AppVersionDecorator::make());
+        network.send(withoutCallback);
+
+        QTest::qWait(200);
+        QVERIFY(!reached);
+        QCOMPARE(loading.size(), 0);
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void dropsACancelledRequest_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("online") << false;
+        QTest::newRow("offline") << true;
+    }
+
+    void dropsACancelledRequest()
+    {
+        QFETCH(bool, offline);
+        NetworkManager network;
+        network.setOffline(offline);
+        QSignalSpy loading(&network, &NetworkManager::requestLoading);
+        Outcome outcome;
+        auto request = observed(outcome, Request::Verb::Get, u"/api/polls"_s, u"Loading"_s, true);
+        request->addDecorator(std::make_shared<CancellingDecorator>());
+        network.send(request);
+        QTest::qWait(200);
+        QVERIFY(outcome.calls.isEmpty());
+        QCOMPARE(loading.size(), 0);
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void readsErrorBodies_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("list") << QByteArray(
+            R"({"errors":[{"code":"device_not_found","message":"No device"},{"code":"x"}]})")
+                              << u"device_not_found"_s << u"No device"_s;
+        QTest::newRow("fields") << QByteArray(R"({"errors":{"mail":["A","B"],"zz":"C"}})") << u"unknown_code"_s
+                                << u"A, B"_s;
+        QTest::newRow("field with one text")
+            << QByteArray(R"({"errors":{"mail":"taken"}})") << u"unknown_code"_s << u"taken"_s;
+        QTest::newRow("empty list") << QByteArray(R"({"errors":[]})") << u"unknown_code"_s << u"Unknown error"_s;
+        QTest::newRow("no fields") << QByteArray(R"({"errors":{}})") << u"unknown_code"_s << u"Unknown error"_s;
+        QTest::newRow("list of texts") << QByteArray(R"({"errors":["bad"]})") << u"unknown_code"_s
+                                       << u"Unknown error"_s;
+        QTest::newRow("code not text") << QByteArray(R"({"errors":[{"code":3,"message":4}]})") << u"unknown_code"_s
+                                       << u"Unknown error"_s;
+        QTest::newRow("html") << QByteArray("<html><body>Bad gateway</body></html>") << u"unknown_code"_s
+                              << u"Unknown error"_s;
+        QTest::newRow("array document") << QByteArray("[1]") << u"unknown_code"_s << u"Unknown error"_s;
+    }
+
+    void readsErrorBodies()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        const QJsonDocument document = QJsonDocument::fromJson(body);
+        QCOMPARE(NetworkManager::errorCode(document), code);
+        QCOMPARE(NetworkManager::errorMessage(document), message);
+    }
+
+    void flattensFormData()
+    {
+        const QVariantMap inner { { u"c"_s, true } };
+        const QVariantMap ticket { { u"a"_s, u"text"_s }, { u"b"_s, inner } };
+        const QList<QHttpPart> parts = NetworkManager::formDataParts(QVariantMap { { u"ticket"_s, ticket } });
+        QCOMPARE(parts.size(), 2);
+
+        NetworkManager network;
+        m_server->script("POST", u"/api/tickets"_s, DevServer::RouteScript::reply(201, "{}"));
+        auto request = std::make_shared<NetworkManager::MultipartRequest>(
+            Request::Verb::Post, QUrl(u"/api/tickets"_s), QByteArray(), [](int, const QByteArray &) {});
+        auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const QHttpPart &part : parts)
+            multiPart->append(part);
+        request->setMultiPart(multiPart);
+        const QString sessionId = u"s"_s;
+        request->networkRequest().setRawHeader("Accept", "application/json; charset=utf-8");
+        request->addDecorator(std::make_shared<TestSessionDecorator>(&sessionId));
+        request->addDecorator(Services::AppVersionDecorator::make());
+        network.send(request);
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 1));
+        const QByteArray body = m_server->requests().constFirst().body;
+        const qsizetype first = body.indexOf("Content-Disposition: form-data; name=\"ticket[a]\"\r\n\r\ntext\r\n");
+        const qsizetype second = body.indexOf("Content-Disposition: form-data; name=\"ticket[b][c]\"\r\n\r\ntrue\r\n");
+        QVERIFY2(first >= 0 && second > first, body.constData());
+    }
+
+    void opensWebsiteLinks_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("server page") << u"/faq"_s << u"/faq"_s;
+        QTest::newRow("whole address") << u"https://help.example.org/start"_s << u"https://help.example.org/start"_s;
+    }
+
+    void opensWebsiteLinks()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, page);
+        NetworkManager network;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(u"http"_s, &catcher, "open");
+        QDesktopServices::setUrlHandler(u"https"_s, &catcher, "open");
+        network.openWebsiteLink(path, true);
+        QDesktopServices::unsetUrlHandler(u"http"_s);
+        QDesktopServices::unsetUrlHandler(u"https"_s);
+        QCOMPARE(catcher.urls.size(), 1);
+        const QUrl opened = catcher.urls.constFirst();
+        const QString expectedPage = page.startsWith(u'/') ? network.baseUrl().toString() + page : page;
+        QCOMPARE(opened.adjusted(QUrl::RemoveQuery).toString(), expectedPage);
+        const QUrlQuery query(opened);
+        QCOMPARE(query.queryItems(QUrl::FullyDecoded),
+            (QList<std::pair<QString, QString>> { { u"utm_source"_s, u"Trivola 26.9.814 linux"_s },
+                { u"utm_medium"_s, u"application"_s }, { u"utm_campaign"_s, u"In-app links"_s },
+                { u"utm_content"_s, u"button"_s } }));
+    }
+
+private:
+    std::unique_ptr<DevServer::Server> m_server;
+};
+
+QTEST_MAIN(NetworkManagerTest)
+#include "network_manager_test.moc"

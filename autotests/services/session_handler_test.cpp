@@ -1,0 +1,495 @@
+#include "services/session_handler.h"
+
+#include <memory>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "devserver/server.h"
+#include "misc/settings.h"
+#include "models/user.h"
+#include "server_fixture.h"
+#include "services/app_version_decorator.h"
+#include "services/device_handler.h"
+#include "services/network_manager.h"
+#include "services/network_manager_json_request.h"
+#include "services/session_id_decorator.h"
+#include "services/update_supervisor.h"
+
+using namespace Qt::StringLiterals;
+using ServerFixture::Client;
+using Request = Services::NetworkManager::Request;
+
+namespace {
+
+QStringList routes(const QList<DevServer::RecordedRequest> &requests)
+{
+    QStringList result;
+    for (const DevServer::RecordedRequest &request : requests)
+        result.append(QString::fromLatin1(request.method) + u' ' + request.path);
+    return result;
+}
+
+QByteArray errorBody(const QByteArray &code)
+{
+    return R"({"errors":[{"code":")" + code + R"(","message":"Refused"}]})";
+}
+
+// An authenticated request as the services build it; counts its successful replies.
+std::shared_ptr<Services::NetworkManager::JsonRequest> authenticated(
+    Client &client, const QString &path, int &successes)
+{
+    auto request = Request::makeJson(
+        Request::Verb::Get, QUrl(path), QJsonDocument(), [&successes](int, const QJsonDocument &) { ++successes; });
+    request->addDecorator(Services::SessionIdDecorator::make(&client.session));
+    request->addDecorator(Services::AppVersionDecorator::make());
+    return request;
+}
+
+} // namespace
+
+class SessionHandlerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ServerFixture::isolate(); }
+
+    void init()
+    {
+        ServerFixture::clearSettings();
+        m_server = ServerFixture::startServer();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        m_server.reset();
+    }
+
+    void firstRunRegistersTheDeviceThenSignsIn()
+    {
+        Client client;
+        // The first login of the run waits for the update check.
+        QTest::ignoreMessage(QtInfoMsg, "Login delayed after application update");
+        QTest::ignoreMessage(QtInfoMsg, "Updates are not available for this platform.");
+        QSignalSpy failures(&client.session, &Services::SessionHandler::loginFailure);
+        QSignalSpy tokens(&client.session, &Services::SessionHandler::authTokenIdChanged);
+        QVERIFY(ServerFixture::signIn(client, true));
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
+        QTRY_COMPARE(tokens.size(), 1);
+        QCOMPARE(failures.size(), 0);
+
+        const QList<DevServer::RecordedRequest> requests = m_server->requests();
+        const QString deviceId = client.device.deviceId();
+        QVERIFY(!deviceId.isEmpty());
+        QCOMPARE(m_server->deviceIds(), QStringList { deviceId });
+        QCOMPARE(Misc::Settings().value(u"d"_s).toString(), deviceId);
+        QCOMPARE(requests.size(), 4);
+        QCOMPARE(routes(requests.first(2)), (QStringList { u"POST /api/devices"_s, u"POST /api/sessions"_s }));
+        // After the session both go out at once: the server may take them in either order.
+        QStringList afterSignIn = routes(requests.sliced(2));
+        afterSignIn.sort();
+        QCOMPARE(afterSignIn, (QStringList { u"POST /api/auth_tokens"_s, u"PUT /api/devices/"_s + deviceId }));
+
+        const QJsonObject session = requests.at(1).json();
+        QCOMPARE(session.value("credentials"_L1).toObject(),
+            (QJsonObject {
+                { "mail"_L1, DevServer::Server::demoMail() }, { "password"_L1, DevServer::Server::demoPassword() } }));
+        QCOMPARE(session.value("device"_L1).toObject().value("id"_L1).toString(), deviceId);
+        QCOMPARE(session.value("device"_L1).toObject().value("kind"_L1).toString(), u"desktop"_s);
+        QCOMPARE(session.value("execution_id"_L1).toString(), client.runId.toString(QUuid::WithoutBraces));
+        for (const DevServer::RecordedRequest &request : requests) {
+            QCOMPARE(request.header("content-type"), QByteArray("application/json; charset=utf-8"));
+            QCOMPARE(request.header("x-app-version"), QByteArray("26.9.814"));
+            QVERIFY(request.hasHeader("accept-language"));
+            QCOMPARE(request.hasHeader("x-session-id"), request.path == u"/api/auth_tokens"_s);
+        }
+        const DevServer::RecordedRequest tokenRequest
+            = requests.at(2).path == u"/api/auth_tokens"_s ? requests.at(2) : requests.at(3);
+        QCOMPARE(QString::fromLocal8Bit(tokenRequest.header("x-session-id")), client.session.sessionId());
+        QVERIFY(m_server->isSessionValid(client.session.sessionId()));
+        QCOMPARE(client.session.user()->publicName(), u"Demo Pilot"_s);
+        QCOMPARE(m_server->authTokenIds(), QStringList { client.session.authTokenId() });
+        QVERIFY(client.session.canAutoLogin());
+    }
+
+    void signsInWithTheStoredTokenAtTheNextStart()
+    {
+        {
+            Client first;
+            QVERIFY(ServerFixture::signIn(first, true));
+            QTRY_VERIFY(!first.session.authTokenId().isEmpty());
+            QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
+        }
+        m_server->clearRequests();
+
+        Client next;
+        QVERIFY(next.session.autoLogin());
+        QVERIFY(next.session.canAutoLogin());
+        QVERIFY(next.session.password().isEmpty());
+        const QString storedToken = next.session.authTokenId();
+        QSignalSpy success(&next.session, &Services::SessionHandler::loginSuccess);
+        next.session.login();
+        QTRY_COMPARE(success.size(), 1);
+        const DevServer::RecordedRequest login = m_server->requests().constFirst();
+        QCOMPARE(login.path, u"/api/sessions"_s);
+        QCOMPARE(
+            login.json().value("credentials"_L1).toObject(), (QJsonObject { { "auth_token_id"_L1, storedToken } }));
+    }
+
+    void forgetsATokenTheServerDoesNotKnow()
+    {
+        {
+            Client first;
+            QVERIFY(ServerFixture::signIn(first, true));
+            QTRY_VERIFY(!first.session.authTokenId().isEmpty());
+            QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
+        }
+        // Revoked elsewhere.
+        const QString deviceId = Misc::Settings().value(u"d"_s).toString();
+        m_server->script(
+            "POST", u"/api/sessions"_s, DevServer::RouteScript::reply(404, errorBody("auth_token_not_found")));
+
+        Client next;
+        QSignalSpy failures(&next.session, &Services::SessionHandler::loginFailure);
+        QSignalSpy tokens(&next.session, &Services::SessionHandler::authTokenIdChanged);
+        QTest::ignoreMessage(QtInfoMsg, "The auth token is invalid, reset it");
+        next.session.login();
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures.constFirst().constFirst().toString(), u"Refused"_s);
+        QCOMPARE(tokens.size(), 1);
+        QVERIFY(next.session.authTokenId().isEmpty());
+        QVERIFY(!next.session.canAutoLogin());
+        QVERIFY(next.session.sessionId().isEmpty());
+        QVERIFY(Misc::Settings().value(u"a"_s).toString().isEmpty());
+        QCOMPARE(next.device.deviceId(), deviceId);
+    }
+
+    void withAutoLoginButNoTokenSendsThePassword()
+    {
+        Client client;
+        QVERIFY(ServerFixture::signIn(client, true));
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
+        const QList<DevServer::RecordedRequest> requests = m_server->requests();
+        QVERIFY(requests.at(1).json().value("credentials"_L1).toObject().contains("password"_L1));
+    }
+
+    void refusesWrongCredentials()
+    {
+        Client client;
+        client.session.setEmail(DevServer::Server::demoMail());
+        client.session.setPassword(u"wrong"_s);
+        QSignalSpy failures(&client.session, &Services::SessionHandler::loginFailure);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Login failure: .*invalid_credentials"_s));
+        client.session.login();
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures.constFirst().constFirst().toString(), u"Wrong e-mail or password"_s);
+        QVERIFY(client.session.sessionId().isEmpty());
+    }
+
+    void signsInOffline_data()
+    {
+        QTest::addColumn<bool>("signedInBefore");
+        QTest::newRow("token and device stored") << true;
+        QTest::newRow("never signed in") << false;
+    }
+
+    void signsInOffline()
+    {
+        QFETCH(bool, signedInBefore);
+        if (signedInBefore) {
+            Client first;
+            QVERIFY(ServerFixture::signIn(first, true));
+            QTRY_VERIFY(!first.session.authTokenId().isEmpty());
+            QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
+        }
+        m_server->clearRequests();
+
+        Client client;
+        client.network.setOffline(true);
+        QSignalSpy success(&client.session, &Services::SessionHandler::loginSuccess);
+        QSignalSpy failures(&client.session, &Services::SessionHandler::loginFailure);
+        QSignalSpy deviceErrors(&client.device, &Services::DeviceHandler::deviceCreationError);
+        client.session.login();
+        const QString atLeastOnce = u"You need to log in at least one time, to use Trivola offline."_s;
+        if (signedInBefore) {
+            QTRY_COMPARE(success.size(), 1);
+            QCOMPARE(client.session.sessionId(), u"00000000-0000-0000-0000-000000000000"_s);
+        } else {
+            // No device yet: its registration is what fails.
+            QTRY_COMPARE(deviceErrors.size(), 1);
+            QCOMPARE(deviceErrors.constFirst().constFirst().toString(), atLeastOnce);
+            QVERIFY(client.session.sessionId().isEmpty());
+        }
+        // Give the queued device update its chance: nothing may leave the machine.
+        QTest::qWait(200);
+        QCOMPARE(failures.size(), 0);
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void offlineWithADeviceButNoTokenFails()
+    {
+        {
+            Client first;
+            QVERIFY(ServerFixture::signIn(first, false));
+            QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
+        }
+        Client client;
+        client.network.setOffline(true);
+        QSignalSpy failures(&client.session, &Services::SessionHandler::loginFailure);
+        client.session.login();
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures.constFirst().constFirst().toString(),
+            u"You need to log in at least one time, to use Trivola offline."_s);
+    }
+
+    void parksARequestOfAnExpiredSessionUntilTheNextLogin()
+    {
+        Client client;
+        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
+        const QString expiredSessionId = client.session.sessionId();
+        m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::expiredSession());
+        m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(200, R"({"selections":[]})"));
+
+        QSignalSpy expired(&client.session, &Services::SessionHandler::sessionExpired);
+        QSignalSpy loginNeeded(&client.session, &Services::SessionHandler::loginNeeded);
+        int successes = 0;
+        QTest::ignoreMessage(QtInfoMsg, "The current session has expired");
+        client.network.send(authenticated(client, u"/api/selections"_s, successes));
+        QTRY_COMPARE(expired.size(), 1);
+        QCOMPARE(expired.constFirst().constFirst().toString(), u"Your session has expired"_s);
+        QCOMPARE(loginNeeded.size(), 1);
+        QVERIFY(client.session.sessionId().isEmpty());
+        QVERIFY(!m_server->isSessionValid(expiredSessionId));
+        QTest::qWait(100);
+        QCOMPARE(successes, 0);
+
+        m_server->clearRequests();
+        QVERIFY(ServerFixture::signIn(client));
+        QTRY_COMPARE(successes, 1);
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
+        QTest::qWait(100);
+        const QList<DevServer::RecordedRequest> requests = m_server->requests();
+        qsizetype resent = 0;
+        for (const DevServer::RecordedRequest &request : requests) {
+            if (request.path != u"/api/selections"_s)
+                continue;
+            ++resent;
+            QCOMPARE(QString::fromLocal8Bit(request.header("x-session-id")), client.session.sessionId());
+        }
+        QCOMPARE(resent, 1);
+        QVERIFY(client.session.sessionId() != expiredSessionId);
+    }
+
+    void resendsAtOnceWhenANewerSessionExists()
+    {
+        Client client;
+        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
+        const QString oldSessionId = client.session.sessionId();
+        // Refused with the old session after the user has signed in again.
+        m_server->script("GET", u"/api/selections"_s,
+            DevServer::RouteScript::reply(401, errorBody("session_expired")).delayedBy(std::chrono::milliseconds(500)));
+        m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(200, "{}"));
+        int successes = 0;
+        client.network.send(authenticated(client, u"/api/selections"_s, successes));
+        QSignalSpy expired(&client.session, &Services::SessionHandler::sessionExpired);
+        QSignalSpy refused(&client.network, &Services::NetworkManager::sessionExpired);
+        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(client.session.sessionId() != oldSessionId);
+        QTRY_COMPARE(successes, 1);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.constFirst().at(1).toString(), oldSessionId);
+        QCOMPARE(expired.size(), 0);
+        QVERIFY(!client.session.sessionId().isEmpty());
+        const DevServer::RecordedRequest resent = m_server->requests().constLast();
+        QCOMPARE(resent.path, u"/api/selections"_s);
+        QCOMPARE(QString::fromLocal8Bit(resent.header("x-session-id")), client.session.sessionId());
+    }
+
+    void keepsARequestRefusedWithoutSessionParked()
+    {
+        Client client;
+        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
+        m_server->clearRequests();
+        // Refused as expired although it carried no session id: resending it at once would loop.
+        m_server->script("GET", u"/api/blog_posts/last"_s,
+            DevServer::RouteScript::reply(401, errorBody("session_expired")).repeated(-1));
+        auto request = Request::makeJson(
+            Request::Verb::Get, QUrl(u"/api/blog_posts/last"_s), QJsonDocument(), [](int, const QJsonDocument &) {});
+        request->addDecorator(Services::AppVersionDecorator::make());
+        client.network.send(request);
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 1));
+        QTest::qWait(300);
+        QCOMPARE(m_server->requests().size(), 1);
+        QVERIFY(!client.session.sessionId().isEmpty());
+    }
+
+    void sendsAParkedRequestAfterTheLoginWhenSignedOut()
+    {
+        Client client;
+        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
+        m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(401, errorBody("session_expired")));
+        m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(200, "{}"));
+        int successes = 0;
+        client.network.send(authenticated(client, u"/api/selections"_s, successes));
+        client.session.logout();
+        QSignalSpy expired(&client.session, &Services::SessionHandler::sessionExpired);
+        QTest::qWait(300);
+        QCOMPARE(expired.size(), 0);
+        QCOMPARE(successes, 0);
+        QVERIFY(ServerFixture::signIn(client));
+        QTRY_COMPARE(successes, 1);
+    }
+
+    void registersAgainOnceWhenTheDeviceIsUnknown()
+    {
+        {
+            Client first;
+            QVERIFY(ServerFixture::signIn(first));
+            QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
+        }
+        const QString oldDeviceId = Misc::Settings().value(u"d"_s).toString();
+        m_server->removeDevice(oldDeviceId);
+        m_server->clearRequests();
+
+        Client client;
+        QSignalSpy deviceIds(&client.device, &Services::DeviceHandler::deviceIdChanged);
+        QTest::ignoreMessage(QtInfoMsg, "The device is not found on the server, reset it and try again");
+        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(!client.device.deviceId().isEmpty());
+        QVERIFY(client.device.deviceId() != oldDeviceId);
+        QCOMPARE(deviceIds.size(), 2);
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
+        QCOMPARE(routes(m_server->requests().first(3)),
+            (QStringList { u"POST /api/sessions"_s, u"POST /api/devices"_s, u"POST /api/sessions"_s }));
+    }
+
+    void endsASignInThatKeepsFindingNoDevice()
+    {
+        {
+            Client first;
+            QVERIFY(ServerFixture::signIn(first));
+            QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
+        }
+        m_server->clearRequests();
+        m_server->script(
+            "POST", u"/api/sessions"_s, DevServer::RouteScript::reply(404, errorBody("device_not_found")).repeated(-1));
+
+        Client client;
+        QSignalSpy failures(&client.session, &Services::SessionHandler::loginFailure);
+        QTest::ignoreMessage(QtInfoMsg, "The device is not found on the server, reset it and try again");
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Login failure: .*device_not_found"_s));
+        client.session.setEmail(DevServer::Server::demoMail());
+        client.session.setPassword(DevServer::Server::demoPassword());
+        client.session.login();
+        QTRY_COMPARE(failures.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(routes(m_server->requests()),
+            (QStringList { u"POST /api/sessions"_s, u"POST /api/devices"_s, u"POST /api/sessions"_s }));
+
+        // A new sign-in may renew the device once more.
+        m_server->clearScripts();
+        QTest::ignoreMessage(QtInfoMsg, "The device is not found on the server, reset it and try again");
+        m_server->script("POST", u"/api/sessions"_s, DevServer::RouteScript::reply(404, errorBody("device_not_found")));
+        QVERIFY(ServerFixture::signIn(client));
+    }
+
+    void turningAutoLoginOffForgetsTheToken()
+    {
+        Client client;
+        QVERIFY(ServerFixture::signIn(client, true));
+        QTRY_VERIFY(!client.session.authTokenId().isEmpty());
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
+        m_server->clearRequests();
+
+        QSignalSpy tokens(&client.session, &Services::SessionHandler::authTokenIdChanged);
+        client.session.setAutoLogin(false);
+        QCOMPARE(tokens.size(), 1);
+        QVERIFY(client.session.authTokenId().isEmpty());
+        QVERIFY(Misc::Settings().value(u"a"_s).toString().isEmpty());
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 1));
+        const DevServer::RecordedRequest revocation = m_server->requests().constFirst();
+        QCOMPARE(revocation.method, QByteArray("DELETE"));
+        QCOMPARE(revocation.path, u"/api/auth_tokens/by_device/"_s + client.device.deviceId());
+        QVERIFY(!revocation.hasHeader("x-app-version"));
+        QTRY_VERIFY(m_server->authTokenIds().isEmpty());
+    }
+
+    void logsOut()
+    {
+        Client client;
+        QVERIFY(ServerFixture::signIn(client, true));
+        QTRY_VERIFY(!client.session.authTokenId().isEmpty());
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
+
+        QSignalSpy loggedOut(&client.session, &Services::SessionHandler::logoutSuccess);
+        QSignalSpy passwords(&client.session, &Services::SessionHandler::passwordChanged);
+        client.session.logout();
+        QCOMPARE(loggedOut.size(), 1);
+        QCOMPARE(passwords.size(), 0);
+        QVERIFY(client.session.sessionId().isEmpty());
+        QVERIFY(client.session.password().isEmpty());
+        QVERIFY(client.session.autoLogin());
+        QVERIFY(!client.session.canAutoLogin());
+        QCOMPARE(client.session.email(), DevServer::Server::demoMail());
+        QTRY_VERIFY(m_server->authTokenIds().isEmpty());
+    }
+
+    void aSecondLoginIsNotDelayed()
+    {
+        QVERIFY(Services::UpdateSupervisor::instance()->isUpToDate());
+        Client client;
+        QSignalSpy checks(Services::UpdateSupervisor::instance(), &Services::UpdateSupervisor::upToDate);
+        QVERIFY(ServerFixture::signIn(client));
+        QCOMPARE(checks.size(), 0);
+    }
+
+    void keepsTheTokenProtectedAtRest()
+    {
+        QString token;
+        {
+            Client first;
+            QVERIFY(ServerFixture::signIn(first, true));
+            QTRY_VERIFY(!first.session.authTokenId().isEmpty());
+            token = first.session.authTokenId();
+            QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
+        }
+        Misc::Settings settings;
+        const QString stored = settings.value(u"a"_s).toString();
+        QVERIFY(!stored.contains(token));
+        QFile file(settings.fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains(token.toUtf8()));
+
+        Client next;
+        QCOMPARE(next.session.authTokenId(), token);
+    }
+
+    void protectsATokenFoundInPlain()
+    {
+        const QString token = u"0123456789abcdef0123456789abcdef"_s;
+        Misc::Settings().setValue(u"a"_s, token);
+        Client client;
+        QCOMPARE(client.session.authTokenId(), token);
+        QVERIFY(client.session.autoLogin());
+        const QString stored = Misc::Settings().value(u"a"_s).toString();
+        QVERIFY(!stored.isEmpty());
+        QVERIFY(!stored.contains(token));
+    }
+
+private:
+    std::unique_ptr<DevServer::Server> m_server;
+};
+
+QTEST_MAIN(SessionHandlerTest)
+#include "session_handler_test.moc"

@@ -1,0 +1,171 @@
+// The text-bank kind as the program runs it: the project's own packs are loaded and registered, the
+// bank constructs the kind from the test pack's questions.txt, and its questions are shown by the
+// pack's Question.qml and answered with the mouse.
+#include <set>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/answers/checkable_answer.h"
+#include "core/answers/textual_answer.h"
+#include "misc/resource_pack.h"
+#include "misc/startup_hooks.h"
+#include "services/test_bank.h"
+#include "support/candidate.h"
+#include "support/kind_runner.h"
+#include "support/question_tree.h"
+#include "tests/verbal/text_bank/question.h"
+#include "tests/verbal/text_bank/test.h"
+
+using Tests::Verbal::TextBank::Test;
+using TestSupport::KindRunner;
+using TestSupport::QuestionTree;
+
+namespace {
+
+constexpr int waitTimeout = 20000;
+const QString packDir = QStringLiteral(TRIVOLA_BINARY_DIR "/external_resources/");
+
+// Repeated items are found through the item tree, not the object tree.
+QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+void click(QQuickItem *item)
+{
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre);
+}
+
+} // namespace
+
+class QuestionSceneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The first bank constructed is the one the kinds register in.
+        QCOMPARE(Services::TestBank::applicationBank(), &m_bank);
+        m_mainPack.load();
+        m_testPack.load();
+        m_mainPack.loadFuture().waitForFinished();
+        m_testPack.loadFuture().waitForFinished();
+        QVERIFY(m_mainPack.isRegistered());
+        QVERIFY(m_testPack.isRegistered());
+
+        Misc::runQmlRegistrations();
+        QVERIFY(m_bank.hasPendingRegistrations());
+        QSignalSpy loaded(&m_bank, &Services::TestBank::loaded);
+        m_bank.load();
+        QVERIFY(loaded.wait(waitTimeout));
+        QVERIFY(m_bank.contains(Test::staticUuid()));
+        m_kind = dynamic_cast<Test *>(m_bank.find(Test::staticUuid()));
+        QVERIFY(m_kind);
+    }
+
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void theTestPackHoldsABankOfFrenchTexts()
+    {
+        const auto &topics = m_kind->topics();
+        QVERIFY(topics.size() >= 3);
+        std::size_t questions = 0;
+        for (const Test::Topic &topic : topics) {
+            QVERIFY(topic.text.size() > 100);
+            QVERIFY(topic.questions.size() >= 2);
+            for (const Test::TopicQuestion &question : topic.questions)
+                QVERIFY(question.answers.size() >= 3);
+            questions += topic.questions.size();
+        }
+
+        // A whole run asks every question of the bank once.
+        KindRunner runner(*m_kind, 4242, QVariantMap(), 50);
+        const auto asked = runner.next(questions);
+        QCOMPARE(asked.size(), questions);
+        std::set<std::pair<std::size_t, std::size_t>> distinct;
+        for (Core::Questions::Question *question : asked) {
+            const auto *textBankQuestion = dynamic_cast<const Tests::Verbal::TextBank::Question *>(question);
+            distinct.insert({ textBankQuestion->topicIndex(), textBankQuestion->questionIndex() });
+        }
+        QCOMPARE(distinct.size(), questions);
+    }
+
+    void aQuestionIsShownAndAnsweredWithTheMouse()
+    {
+        // Outlives the window: the scene's item goes before its question.
+        KindRunner runner(*m_kind, 17, QVariantMap(), 10);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Window\nWindow { width: 900; height: 800; visible: true;"
+                          " color: \"white\"; Item { objectName: \"host\"; width: 800; height: 760; x: 20; y: 20 } }",
+            QUrl(QStringLiteral("qrc:/question_scene_host.qml")));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *host = window->findChild<QQuickItem *>(QStringLiteral("host"));
+
+        Core::Questions::Question *question = runner.next();
+        QQuickItem *item = question->createVisualItem(host);
+        QVERIFY(item);
+        item->setWidth(host->width());
+
+        const auto *textBankQuestion = dynamic_cast<const Tests::Verbal::TextBank::Question *>(question);
+        const Test::Topic &topic = m_kind->topics()[textBankQuestion->topicIndex()];
+        const Test::TopicQuestion &topicQuestion = topic.questions[textBankQuestion->questionIndex()];
+        auto *topicText = item->findChild<QQuickItem *>(QStringLiteral("topicText"));
+        QVERIFY(topicText);
+        QVERIFY(topicText->property("text").toString().contains(topic.text));
+        QCOMPARE(item->findChild<QQuickItem *>(QStringLiteral("questionText"))->property("text").toString(),
+            topicQuestion.question);
+
+        const auto boxes = QuestionTree::collect<Core::Answers::CheckableAnswer>(question);
+        QCOMPARE(boxes.size(), topicQuestion.answers.size());
+        int right = -1;
+        int wrong = -1;
+        for (int i = 0; i < boxes.size(); ++i)
+            (boxes[i]->childAnswer()->verified() ? right : wrong) = i;
+        const auto option = [item](int index) { return findItem(item, QStringLiteral("option%1").arg(index)); };
+        QVERIFY(option(right));
+        QVERIFY(option(wrong));
+        QTRY_VERIFY_WITH_TIMEOUT(option(right)->height() > 0, waitTimeout);
+
+        // One choice only: the second click moves the tick.
+        click(option(wrong));
+        QCOMPARE(boxes[wrong]->checkState(), Qt::Checked);
+        QCOMPARE(question->score(), 0);
+        click(option(right));
+        QCOMPARE(boxes[right]->checkState(), Qt::Checked);
+        QCOMPARE(boxes[wrong]->checkState(), Qt::Unchecked);
+
+        const TestSupport::Candidate::Result result = TestSupport::Candidate::complete(question);
+        QCOMPARE(result.score, 1);
+        QCOMPARE(result.maxScore, 1U);
+        // The correction shows; the options take no more clicks.
+        QVERIFY(boxes[right]->backgroundColor().alpha() > 0);
+        click(option(wrong));
+        QCOMPARE(boxes[wrong]->checkState(), Qt::Unchecked);
+    }
+
+private:
+    Services::TestBank m_bank;
+    Misc::ResourcePack m_mainPack { packDir + QStringLiteral("main.pak") };
+    Misc::ResourcePack m_testPack { packDir + QStringLiteral("tests.pak") };
+    Test *m_kind = nullptr;
+};
+
+QTEST_MAIN(QuestionSceneTest)
+#include "question_scene_test.moc"

@@ -1,0 +1,281 @@
+#include "tests/verbal/text_bank/test.h"
+
+#include <set>
+#include <utility>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/answers/composite_answer.h"
+#include "core/answers/textual_answer.h"
+#include "core/statements/composite_statement.h"
+#include "core/statements/textual_statement.h"
+#include "support/candidate.h"
+#include "support/kind_runner.h"
+#include "support/question_tree.h"
+#include "tests/verbal/text_bank/question.h"
+
+using Tests::Verbal::TextBank::Question;
+using Tests::Verbal::TextBank::Test;
+using TestSupport::Candidate;
+using TestSupport::KindRunner;
+using TestSupport::QuestionTree;
+
+namespace {
+
+const QString dataDir = QStringLiteral(TRIVOLA_TEST_DATA_DIR "/tests/verbal/text_bank/");
+
+const Question *textBankQuestion(Core::Questions::Question *question)
+{
+    return dynamic_cast<const Question *>(question);
+}
+
+std::pair<std::size_t, std::size_t> indicesOf(Core::Questions::Question *question)
+{
+    const Question *asked = textBankQuestion(question);
+    return { asked->topicIndex(), asked->questionIndex() };
+}
+
+void expectExhaustion(const QString &pattern)
+{
+    for (int i = 0; i < KindRunner::maximumFailedDraws; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
+}
+
+QString fingerprintOfRun()
+{
+    Test kind(dataDir + QStringLiteral("pairs.txt"));
+    KindRunner runner(kind, 31, QVariantMap(), 8);
+    return QString::fromLatin1(QuestionTree::fingerprint(runner.next(8)));
+}
+
+} // namespace
+
+class TextBankTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void readsOneTopicPerLine()
+    {
+        const QString path = dataDir + QStringLiteral("rules.txt");
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("Line 4 of \"%1\" has no question and is skipped").arg(path)));
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("Line 5 of \"%1\" has no question and is skipped").arg(path)));
+        QTest::ignoreMessage(QtWarningMsg,
+            qPrintable(QStringLiteral("Question 1 of line 6 of \"%1\" has no answer and is skipped").arg(path)));
+        const Test kind(path);
+        const auto &topics = kind.topics();
+        QCOMPARE(topics.size(), std::size_t(3));
+
+        QCOMPARE(topics[0].text, u"Texte un"_qs);
+        QCOMPARE(topics[0].questions.size(), std::size_t(2));
+        QCOMPARE(topics[0].questions[0].question, u"Question un"_qs);
+        // Nothing is trimmed, and the right answer comes first.
+        QCOMPARE(topics[0].questions[0].answers, QStringList({ u"juste un"_qs, u"faux un"_qs, u" faux un bis "_qs }));
+        QCOMPARE(topics[0].questions[1].answers.constFirst(), u"juste deux"_qs);
+
+        // What follows the last separator is dropped.
+        QCOMPARE(topics[1].text, u"Texte deux"_qs);
+        QCOMPARE(topics[1].questions.size(), std::size_t(1));
+        QCOMPARE(topics[1].questions[0].answers, QStringList({ u"juste trois"_qs, u"faux trois"_qs }));
+
+        QCOMPARE(topics[2].text, u" Texte trois "_qs);
+        QCOMPARE(topics[2].questions.size(), std::size_t(1));
+        QCOMPARE(topics[2].questions[0].question, u" Question quatre "_qs);
+    }
+
+    void anUnreadableBankHasNoTopic()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open"_qs));
+        Test kind(dataDir + QStringLiteral("missing.txt"));
+        QVERIFY(kind.topics().empty());
+        KindRunner runner(kind, 1, QVariantMap(), 3);
+        expectExhaustion(u"^The text bank has no topic to ask about$"_qs);
+        QCOMPARE(runner.next(), nullptr);
+    }
+
+    void isTheKindOfItsUuid()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open"_qs));
+        Test kind(dataDir + QStringLiteral("missing.txt"));
+        QCOMPARE(kind.uuid(), QUuid(u"dc415e32-d8e9-4857-99dd-39c1aace9b0e"_qs));
+        QCOMPARE(kind.canGenerateAhead(), -1);
+        QVERIFY(!kind.derivedDuration(nullptr));
+        QCOMPARE(Test::bankPath(), u":/tests/dc415e32-d8e9-4857-99dd-39c1aace9b0e/questions.txt"_qs);
+    }
+
+    // The first question is drawn freely, the second is the other question of its topic, the third
+    // opens a topic not used before; a run ends when every topic has been used.
+    void staysOnATopicUntilItsQuestionsAreAsked()
+    {
+        Test kind(dataDir + QStringLiteral("pairs.txt"));
+        for (const quint64 seed : { 1, 2, 3, 4, 5 }) {
+            KindRunner runner(kind, seed, QVariantMap(), 20);
+            const auto questions = runner.next(8);
+            QCOMPARE(questions.size(), std::size_t(8));
+            std::set<std::size_t> topics;
+            std::set<std::pair<std::size_t, std::size_t>> asked;
+            for (std::size_t i = 0; i < questions.size(); i += 2) {
+                const auto first = indicesOf(questions[i]);
+                const auto second = indicesOf(questions[i + 1]);
+                QCOMPARE(second.first, first.first);
+                QVERIFY(second.second != first.second);
+                QVERIFY(topics.insert(first.first).second);
+                asked.insert(first);
+                asked.insert(second);
+            }
+            QCOMPARE(asked.size(), std::size_t(8));
+            expectExhaustion(u"^Every topic of the text bank has been used after 8 questions$"_qs);
+            QCOMPARE(runner.next(), nullptr);
+        }
+    }
+
+    void buildsTheTextAndTheQuestion()
+    {
+        Test kind(dataDir + QStringLiteral("pairs.txt"));
+        KindRunner runner(kind, 12, QVariantMap(), 8);
+        Core::Questions::Question *question = runner.next();
+        const Question *asked = textBankQuestion(question);
+        QVERIFY(asked);
+        const Test::Topic &topic = kind.topics()[asked->topicIndex()];
+        const Test::TopicQuestion &topicQuestion = topic.questions[asked->questionIndex()];
+
+        QCOMPARE(question->qmlUrl(), QUrl(u"qrc:/tests/dc415e32-d8e9-4857-99dd-39c1aace9b0e/Question.qml"_qs));
+        QVERIFY(!question->isTimed());
+        QCOMPARE(QuestionTree::innermost(question), question);
+        QVERIFY(question->userCanGoToNext());
+        QCOMPARE(question->sizingPolicy(), Core::Questions::Question::Fit);
+
+        const auto *statement = qobject_cast<Core::Statements::CompositeStatement *>(asked->statement());
+        QVERIFY(statement);
+        QCOMPARE(statement->spacing(), 0.0);
+        QCOMPARE(statement->statements().size(), 2);
+        const auto *text = qobject_cast<Core::Statements::TextualStatement *>(statement->statements()[0]);
+        QCOMPARE(text->text(), u"<span></span>"_qs + topic.text + u"<br>"_qs);
+        QCOMPARE(text->role(), Core::Statements::TextualStatement::Long);
+        const auto *wording = qobject_cast<Core::Statements::TextualStatement *>(statement->statements()[1]);
+        QCOMPARE(wording->text(), topicQuestion.question);
+        QCOMPARE(wording->role(), Core::Statements::TextualStatement::Normal);
+
+        const auto *group = qobject_cast<Core::Answers::CompositeAnswer *>(asked->answer());
+        QVERIFY(group);
+        QCOMPARE(group->selectionPolicy(), Core::Answers::CompositeAnswer::SingleChoice);
+        QCOMPARE(group->spacing(), 0.0);
+        QStringList options;
+        for (const auto *option : QuestionTree::collect<Core::Answers::TextualAnswer>(question)) {
+            options.append(option->text());
+            QCOMPARE(option->verified(), option->text() == topicQuestion.answers.constFirst());
+        }
+        QStringList expected = topicQuestion.answers;
+        std::sort(options.begin(), options.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(options, expected);
+    }
+
+    void scoresOneForTheRightAnswerOnly_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("score");
+        QTest::newRow("right") << 1 << 1;
+        QTest::newRow("wrong") << -1 << 0;
+        QTest::newRow("none") << 0 << 0;
+    }
+
+    void scoresOneForTheRightAnswerOnly()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, score);
+        Test kind(dataDir + QStringLiteral("pairs.txt"));
+        KindRunner runner(kind, 8, QVariantMap(), 8);
+        Core::Questions::Question *question = runner.next();
+        if (answer > 0)
+            QVERIFY(Candidate::answerRightly(question));
+        else if (answer < 0)
+            QVERIFY(Candidate::answerWrongly(question));
+        const Candidate::Result result = Candidate::complete(question);
+        QCOMPARE(result.score, score);
+        QCOMPARE(result.maxScore, 1U);
+    }
+
+    void aWholeRunScoresItsRightAnswers()
+    {
+        Test kind(dataDir + QStringLiteral("pairs.txt"));
+        KindRunner runner(kind, 77, QVariantMap(), 8);
+        int score = 0;
+        unsigned int maxScore = 0;
+        const auto questions = runner.next(8);
+        for (std::size_t i = 0; i < questions.size(); ++i) {
+            QVERIFY(i % 3 == 0 ? Candidate::answerWrongly(questions[i]) : Candidate::answerRightly(questions[i]));
+            const Candidate::Result result = Candidate::complete(questions[i]);
+            score += result.score;
+            maxScore += result.maxScore;
+        }
+        QCOMPARE(maxScore, 8U);
+        QCOMPARE(score, 5);
+    }
+
+    void sameSeedSameQuestions()
+    {
+        const QString fingerprint = fingerprintOfRun();
+        QCOMPARE(fingerprintOfRun(), fingerprint);
+        Test kind(dataDir + QStringLiteral("pairs.txt"));
+        std::set<QString> fingerprints;
+        for (quint64 seed = 0; seed < 8; ++seed) {
+            KindRunner runner(kind, seed, QVariantMap(), 8);
+            fingerprints.insert(QString::fromLatin1(QuestionTree::fingerprint(runner.next(8))));
+        }
+        QVERIFY(fingerprints.size() > 1);
+    }
+
+    // Runs this test again in two processes, under a fixed and a random hash seed.
+    void sameQuestionsUnderTwoHashSeeds()
+    {
+        if (!qEnvironmentVariableIsEmpty("TRIVOLA_FINGERPRINT_OUTPUT"))
+            QSKIP("Inside a child run");
+        QTemporaryDir directory;
+        QStringList fingerprints;
+        for (const bool fixedSeed : { true, false }) {
+            const QString output = directory.filePath(fixedSeed ? u"fixed"_qs : u"random"_qs);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"TRIVOLA_FINGERPRINT_OUTPUT"_qs, output);
+            if (fixedSeed)
+                environment.insert(u"QT_HASH_SEED"_qs, u"0"_qs);
+            else
+                environment.remove(u"QT_HASH_SEED"_qs);
+            QProcess child;
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), { u"writesItsFingerprint"_qs });
+            QVERIFY(child.waitForFinished(60000));
+            QCOMPARE(child.exitCode(), 0);
+            QFile file(output);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n');
+            QCOMPARE(lines.size(), 2);
+            QCOMPARE(lines[0] == u"0"_qs, fixedSeed);
+            fingerprints.append(lines[1]);
+        }
+        QCOMPARE(fingerprints[0], fingerprints[1]);
+        QCOMPARE(fingerprints[0], fingerprintOfRun());
+    }
+
+    void writesItsFingerprint()
+    {
+        const QString output = qEnvironmentVariable("TRIVOLA_FINGERPRINT_OUTPUT");
+        if (output.isEmpty())
+            QSKIP("Run by sameQuestionsUnderTwoHashSeeds");
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(qGlobalQHashSeed()) + '\n' + fingerprintOfRun().toLatin1());
+    }
+};
+
+QTEST_MAIN(TextBankTest)
+#include "test_test.moc"

@@ -1,0 +1,54 @@
+#include "core/design_feed.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace Core {
+
+namespace {
+
+struct Values
+{
+    QMutex mutex;
+    QColor foregroundColor;
+    double scaleFactor = 1.0;
+};
+
+Values &values()
+{
+    static Values instance;
+    return instance;
+}
+
+} // namespace
+
+QColor DesignFeed::foregroundColor()
+{
+    const QMutexLocker locker(&values().mutex);
+    return values().foregroundColor;
+}
+
+void DesignFeed::setForegroundColor(const QColor &color)
+{
+    const QMutexLocker locker(&values().mutex);
+    values().foregroundColor = color;
+}
+
+double DesignFeed::scaleFactor()
+{
+    const QMutexLocker locker(&values().mutex);
+    return values().scaleFactor;
+}
+
+void DesignFeed::setScaleFactor(double scaleFactor)
+{
+    const QMutexLocker locker(&values().mutex);
+    values().scaleFactor = scaleFactor;
+}
+
+double DesignFeed::mediumSpacing()
+{
+    return 18 * scaleFactor();
+}
+
+} // namespace Core

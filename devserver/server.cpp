@@ -1,0 +1,467 @@
+#include "devserver/server.h"
+
+#include <QHostAddress>
+#include <QHttpServerRequest>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace DevServer {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcServer, "DevServer")
+
+const QByteArray json = QByteArrayLiteral("application/json; charset=utf-8");
+
+enum class SessionRule { None, Optional, Required };
+
+struct HeaderRule
+{
+    QByteArray method;
+    QRegularExpression path;
+    SessionRule session;
+    bool appVersion;
+};
+
+// What the client sends with each request; every other request of /api needs a session and the
+// version.
+const QList<HeaderRule> &headerRules()
+{
+    static const QList<HeaderRule> rules {
+        { "POST", QRegularExpression(u"^/api/sessions$"_s), SessionRule::None, true },
+        { "POST", QRegularExpression(u"^/api/auth_tokens$"_s), SessionRule::Optional, true },
+        { "DELETE", QRegularExpression(u"^/api/auth_tokens/by_device/[^/]+$"_s), SessionRule::None, false },
+        { "POST", QRegularExpression(u"^/api/devices$"_s), SessionRule::None, true },
+        { "PUT", QRegularExpression(u"^/api/devices/[^/]+$"_s), SessionRule::None, true },
+        { "GET", QRegularExpression(u"^/api/blog_posts/last$"_s), SessionRule::None, true },
+        { "POST", QRegularExpression(u"^/api/client_log_lines$"_s), SessionRule::None, true },
+    };
+    return rules;
+}
+
+HeaderRule headerRule(const QByteArray &method, const QString &path)
+{
+    for (const HeaderRule &rule : headerRules()) {
+        if (rule.method == method && rule.path.match(path).hasMatch())
+            return rule;
+    }
+    return { method, {}, SessionRule::Required, true };
+}
+
+const QStringList &descriptorKeys()
+{
+    static const QStringList keys { u"user_name"_s, u"host_name"_s, u"kind"_s, u"platform"_s, u"os_name"_s,
+        u"os_version"_s, u"product_name"_s, u"qt_prefix"_s, u"qt_version"_s };
+    return keys;
+}
+
+// Why the descriptor is not one the client builds; empty when it is.
+QString descriptorProblem(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return u"no device object"_s;
+    const QJsonObject descriptor = value.toObject();
+    for (const QString &key : descriptorKeys()) {
+        if (!descriptor.value(key).isString())
+            return u"the device has no text %1"_s.arg(key);
+    }
+    if (descriptor.value("kind"_L1) != "desktop"_L1 || descriptor.value("platform"_L1) != "linux"_L1)
+        return u"the device is not a linux desktop"_s;
+    return {};
+}
+
+QByteArray errorBody(const QString &code, const QString &message)
+{
+    const QJsonObject error { { "code"_L1, code }, { "message"_L1, message } };
+    return QJsonDocument(QJsonObject { { "errors"_L1, QJsonArray { error } } }).toJson(QJsonDocument::Compact);
+}
+
+QByteArray jsonBody(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QString newId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QByteArray methodText(QHttpServerRequest::Method method)
+{
+    return QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(method))).toUpper();
+}
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 422:
+        return "Unprocessable Entity";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+// A HEAD answer announces its body without sending it.
+void writeAnswer(QTcpSocket *socket, int status, const QByteArray &body, bool head)
+{
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+    response += "Content-Type: " + json + "\r\n";
+    response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+    if (!head)
+        response += body;
+    socket->write(response);
+}
+
+} // namespace
+
+Server::Server(QObject *parent)
+    : QAbstractHttpServer(parent)
+{ }
+
+Server::~Server() = default;
+
+quint16 Server::listen(quint16 port)
+{
+    return QAbstractHttpServer::listen(QHostAddress::LocalHost, port);
+}
+
+QUrl Server::url() const
+{
+    QUrl url;
+    url.setScheme(u"http"_s);
+    url.setHost(u"127.0.0.1"_s);
+    const QList<QTcpServer *> listening = servers();
+    if (!listening.isEmpty())
+        url.setPort(listening.constFirst()->serverPort());
+    return url;
+}
+
+QString Server::addAccount(const QString &mail, const QString &password, const QString &publicName)
+{
+    const QString userId = newId();
+    m_accounts.append({ mail, password, userId, publicName });
+    return userId;
+}
+
+QString Server::demoMail()
+{
+    return u"demo@trivola.test"_s;
+}
+
+QString Server::demoPassword()
+{
+    return u"pilot-demo"_s;
+}
+
+void Server::addDemoData()
+{
+    addAccount(demoMail(), demoPassword(), u"Demo Pilot"_s);
+}
+
+void Server::script(const QByteArray &method, const QString &path, const RouteScript &script)
+{
+    m_scripts[QString::fromLatin1(method) + u' ' + path].append(script);
+}
+
+void Server::clearScripts()
+{
+    m_scripts.clear();
+}
+
+void Server::expireSession(const QString &sessionId)
+{
+    const auto session = m_sessions.find(sessionId);
+    if (session != m_sessions.end())
+        session->expired = true;
+}
+
+void Server::removeDevice(const QString &deviceId)
+{
+    m_devices.remove(deviceId);
+}
+
+QList<RecordedRequest> Server::requests() const
+{
+    return m_requests;
+}
+
+void Server::clearRequests()
+{
+    m_requests.clear();
+}
+
+QStringList Server::violations() const
+{
+    return m_violations;
+}
+
+QStringList Server::deviceIds() const
+{
+    return m_devices.keys();
+}
+
+QJsonObject Server::deviceDescriptor(const QString &deviceId) const
+{
+    return m_devices.value(deviceId);
+}
+
+bool Server::isSessionValid(const QString &sessionId) const
+{
+    const auto session = m_sessions.constFind(sessionId);
+    return session != m_sessions.cend() && !session->expired;
+}
+
+QStringList Server::authTokenIds() const
+{
+    return m_authTokens.keys();
+}
+
+const Server::Account *Server::findAccount(const QString &userId) const
+{
+    for (const Account &account : m_accounts) {
+        if (account.userId == userId)
+            return &account;
+    }
+    return nullptr;
+}
+
+bool Server::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    RecordedRequest recorded;
+    recorded.sequence = m_nextSequence++;
+    recorded.method = methodText(request.method());
+    recorded.path = request.url().path();
+    recorded.query = request.url().query();
+    for (const auto &[name, value] : request.headers())
+        recorded.headers.insert(name.toLower(), value);
+    recorded.body = request.body();
+    m_requests.append(recorded);
+    emit requestReceived(recorded.sequence);
+
+    const QString route = QString::fromLatin1(recorded.method) + u' ' + recorded.path;
+    const QString problem = checkHeaders(recorded);
+    Answer reply;
+    std::chrono::milliseconds delay { 0 };
+    bool drop = false;
+    if (!problem.isEmpty()) {
+        reply = violation(recorded, problem);
+    } else if (auto scripts = m_scripts.find(route); scripts != m_scripts.end() && !scripts->isEmpty()) {
+        RouteScript &script = scripts->first();
+        const QString sessionId = QString::fromLocal8Bit(recorded.header("x-session-id"));
+        if (script.expireSession) {
+            expireSession(sessionId);
+            reply = { 401, errorBody(u"session_expired"_s, u"Your session has expired"_s) };
+        } else {
+            reply = { script.status, script.body };
+        }
+        delay = script.delay;
+        drop = script.dropConnection;
+        if (script.times > 0 && --script.times == 0)
+            scripts->removeFirst();
+    } else {
+        reply = answer(recorded);
+    }
+
+    qCInfo(lcServer).noquote() << recorded.method << recorded.path << "->"
+                               << (drop ? u"dropped"_s : QString::number(reply.status));
+    QPointer<QTcpSocket> guarded(socket);
+    const bool head = recorded.method == "HEAD";
+    auto respond = [guarded, reply, drop, head] {
+        if (!guarded)
+            return;
+        if (drop)
+            guarded->abort();
+        else
+            writeAnswer(guarded, reply.status, reply.body, head);
+    };
+    // The parser still reads from the socket when this returns: even an immediate answer goes out from
+    // the event loop.
+    QTimer::singleShot(delay, socket, respond);
+    return true;
+}
+
+void Server::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    writeAnswer(
+        socket, 404, errorBody(u"not_found"_s, u"Not found"_s), request.method() == QHttpServerRequest::Method::Head);
+}
+
+Server::Answer Server::violation(const RecordedRequest &request, const QString &text)
+{
+    const QString described = QString::fromLatin1(request.method) + u' ' + request.path + u": "_s + text;
+    m_violations.append(described);
+    qCWarning(lcServer).noquote() << "Refused" << described;
+    return { 400, errorBody(u"bad_request"_s, described) };
+}
+
+QString Server::checkHeaders(const RecordedRequest &request) const
+{
+    if (!request.path.startsWith("/api/"_L1))
+        return u"not a path of the interface"_s;
+    if (request.header("accept-language").isEmpty())
+        return u"no accept-language"_s;
+    const bool multipart = request.method == "POST" && request.path == "/api/tickets"_L1;
+    if (request.header("accept") != json)
+        return u"Accept is not JSON"_s;
+    if (multipart ? !request.header("content-type").startsWith("multipart/form-data")
+                  : request.header("content-type") != json)
+        return u"wrong Content-Type"_s;
+
+    const HeaderRule rule = headerRule(request.method, request.path);
+    const bool hasVersion = !request.header("x-app-version").isEmpty();
+    if (rule.appVersion
+        && !QRegularExpression(u"^\\d+\\.\\d+\\.\\d+$"_s)
+                .match(QString::fromLatin1(request.header("x-app-version")))
+                .hasMatch())
+        return u"no valid x-app-version"_s;
+    if (!rule.appVersion && hasVersion)
+        return u"unexpected x-app-version"_s;
+    const bool hasSession = request.hasHeader("x-session-id");
+    if (rule.session == SessionRule::None && hasSession)
+        return u"unexpected x-session-id"_s;
+    if (rule.session == SessionRule::Required && !hasSession)
+        return u"no x-session-id"_s;
+    return {};
+}
+
+Server::Answer Server::answer(const RecordedRequest &request)
+{
+    if (request.hasHeader("x-session-id") && !isSessionValid(QString::fromLocal8Bit(request.header("x-session-id"))))
+        return { 401, errorBody(u"session_expired"_s, u"Your session has expired"_s) };
+
+    static const QRegularExpression devicePath(u"^/api/devices/([^/]+)$"_s);
+    static const QRegularExpression byDevicePath(u"^/api/auth_tokens/by_device/([^/]+)$"_s);
+    if (request.method == "POST" && request.path == "/api/devices"_L1)
+        return createDevice(request);
+    if (const QRegularExpressionMatch match = devicePath.match(request.path);
+        request.method == "PUT" && match.hasMatch())
+        return updateDevice(request, match.captured(1));
+    if (request.method == "POST" && request.path == "/api/sessions"_L1)
+        return createSession(request);
+    if (request.method == "POST" && request.path == "/api/auth_tokens"_L1)
+        return createAuthToken(request);
+    if (const QRegularExpressionMatch match = byDevicePath.match(request.path);
+        request.method == "DELETE" && match.hasMatch())
+        return revokeAuthTokens(request, match.captured(1));
+    return violation(request, u"unexpected request"_s);
+}
+
+Server::Answer Server::createDevice(const RecordedRequest &request)
+{
+    const QJsonValue descriptor = request.json().value("device"_L1);
+    if (const QString problem = descriptorProblem(descriptor); !problem.isEmpty())
+        return violation(request, problem);
+    const QString deviceId = newId();
+    m_devices.insert(deviceId, descriptor.toObject());
+    return { 201, jsonBody({ { "device"_L1, QJsonObject { { "id"_L1, deviceId } } } }) };
+}
+
+Server::Answer Server::updateDevice(const RecordedRequest &request, const QString &deviceId)
+{
+    const QJsonValue descriptor = request.json().value("device"_L1);
+    if (const QString problem = descriptorProblem(descriptor); !problem.isEmpty())
+        return violation(request, problem);
+    if (!m_devices.contains(deviceId))
+        return { 404, errorBody(u"device_not_found"_s, u"This device is not known"_s) };
+    m_devices.insert(deviceId, descriptor.toObject());
+    return { 200, jsonBody({ { "device"_L1, QJsonObject { { "id"_L1, deviceId } } } }) };
+}
+
+Server::Answer Server::createSession(const RecordedRequest &request)
+{
+    const QJsonObject body = request.json();
+    const QJsonObject credentials = body.value("credentials"_L1).toObject();
+    const QJsonValue device = body.value("device"_L1);
+    if (const QString problem = descriptorProblem(device); !problem.isEmpty())
+        return violation(request, problem);
+    const QString executionId = body.value("execution_id"_L1).toString();
+    if (executionId.size() != 36 || QUuid::fromString(executionId).isNull())
+        return violation(request, u"no execution_id"_s);
+    const bool byToken = credentials.value("auth_token_id"_L1).isString();
+    if (!byToken && (!credentials.value("mail"_L1).isString() || !credentials.value("password"_L1).isString()))
+        return violation(request, u"no credentials"_s);
+
+    const QString deviceId = device.toObject().value("id"_L1).toString();
+    if (!m_devices.contains(deviceId))
+        return { 404, errorBody(u"device_not_found"_s, u"This device is not known"_s) };
+
+    QString userId;
+    if (byToken) {
+        const auto token = m_authTokens.constFind(credentials.value("auth_token_id"_L1).toString());
+        if (token == m_authTokens.cend() || token->deviceId != deviceId)
+            return { 404,
+                errorBody(u"auth_token_not_found"_s, u"Your saved sign-in has expired: type your password"_s) };
+        userId = token->userId;
+    } else {
+        const QString mail = credentials.value("mail"_L1).toString();
+        const QString password = credentials.value("password"_L1).toString();
+        for (const Account &account : std::as_const(m_accounts)) {
+            if (account.mail.compare(mail, Qt::CaseInsensitive) == 0 && account.password == password)
+                userId = account.userId;
+        }
+        if (userId.isEmpty())
+            return { 401, errorBody(u"invalid_credentials"_s, u"Wrong e-mail or password"_s) };
+    }
+
+    const QString sessionId = newId();
+    m_sessions.insert(sessionId, { userId, deviceId, false });
+    const Account *account = findAccount(userId);
+    const QJsonObject user { { "id"_L1, userId }, { "public_name"_L1, account ? account->publicName : QString() } };
+    return { 201, jsonBody({ { "session"_L1, QJsonObject { { "id"_L1, sessionId }, { "user"_L1, user } } } }) };
+}
+
+Server::Answer Server::createAuthToken(const RecordedRequest &request)
+{
+    if (!request.body.isEmpty())
+        return violation(request, u"a body"_s);
+    if (!request.hasHeader("x-session-id"))
+        return { 401, errorBody(u"unauthorized"_s, u"You need to sign in"_s) };
+    const Session session = m_sessions.value(QString::fromLocal8Bit(request.header("x-session-id")));
+    if (!m_devices.contains(session.deviceId))
+        return { 404, errorBody(u"device_not_found"_s, u"This device is not known"_s) };
+    const QString tokenId = newId();
+    m_authTokens.insert(tokenId, { session.userId, session.deviceId });
+    return { 201, jsonBody({ { "auth_token"_L1, QJsonObject { { "id"_L1, tokenId } } } }) };
+}
+
+Server::Answer Server::revokeAuthTokens(const RecordedRequest &request, const QString &deviceId)
+{
+    if (!request.body.isEmpty())
+        return violation(request, u"a body"_s);
+    int count = 0;
+    for (auto token = m_authTokens.begin(); token != m_authTokens.end();) {
+        if (token->deviceId == deviceId) {
+            token = m_authTokens.erase(token);
+            ++count;
+        } else {
+            ++token;
+        }
+    }
+    return { 200, jsonBody({ { "count"_L1, count } }) };
+}
+
+} // namespace DevServer

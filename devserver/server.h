@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <QUrl>
+
+#include "devserver/recorded_request.h"
+#include "devserver/route_script.h"
+
+class QTcpSocket;
+
+namespace DevServer {
+
+// The project's stand-in for the Trivola server, on this machine only: it speaks the server's HTTP
+// interface (accounts, devices, sessions, auth tokens), checks every request as strictly as the server
+// would (headers, credentials, bodies), records every request, and answers routes as a test scripts
+// them. A request that the real client never sends is a violation: it is refused and reported.
+class Server final : public QAbstractHttpServer
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Server)
+
+public:
+    explicit Server(QObject *parent = nullptr);
+    ~Server() override;
+
+    // Listens on 127.0.0.1; port 0 takes a free one. Returns the port, 0 on failure.
+    quint16 listen(quint16 port = 0);
+    // "http://127.0.0.1:<port>".
+    QUrl url() const;
+
+    // Returns the new user's id.
+    QString addAccount(const QString &mail, const QString &password, const QString &publicName);
+    // The demo account of the README.
+    void addDemoData();
+    static QString demoMail();
+    static QString demoPassword();
+
+    // Answers the next requests of `method` and `path` (without query) with the script; scripts of
+    // one route are used in the order given.
+    void script(const QByteArray &method, const QString &path, const RouteScript &script);
+    void clearScripts();
+
+    // The session is refused as expired from now on.
+    void expireSession(const QString &sessionId);
+    // Forgets the device, as when the server's data was reset.
+    void removeDevice(const QString &deviceId);
+
+    QList<RecordedRequest> requests() const;
+    void clearRequests();
+    // Texts of the refused requests, in arrival order; never holds a secret.
+    QStringList violations() const;
+
+    QStringList deviceIds() const;
+    QJsonObject deviceDescriptor(const QString &deviceId) const;
+    bool isSessionValid(const QString &sessionId) const;
+    QStringList authTokenIds() const;
+
+signals:
+    void requestReceived(int sequence);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    struct Account
+    {
+        QString mail;
+        QString password;
+        QString userId;
+        QString publicName;
+    };
+    struct Session
+    {
+        QString userId;
+        QString deviceId;
+        bool expired = false;
+    };
+    struct AuthToken
+    {
+        QString userId;
+        QString deviceId;
+    };
+    struct Answer
+    {
+        int status = 200;
+        QByteArray body;
+    };
+
+    Answer answer(const RecordedRequest &request);
+    QString checkHeaders(const RecordedRequest &request) const;
+    Answer createDevice(const RecordedRequest &request);
+    Answer updateDevice(const RecordedRequest &request, const QString &deviceId);
+    Answer createSession(const RecordedRequest &request);
+    Answer createAuthToken(const RecordedRequest &request);
+    Answer revokeAuthTokens(const RecordedRequest &request, const QString &deviceId);
+    Answer violation(const RecordedRequest &request, const QString &text);
+    const Account *findAccount(const QString &userId) const;
+
+    QList<RecordedRequest> m_requests;
+    QStringList m_violations;
+    QMap<QString, QList<RouteScript>> m_scripts;
+    QList<Account> m_accounts;
+    QMap<QString, QJsonObject> m_devices;
+    QMap<QString, Session> m_sessions;
+    QMap<QString, AuthToken> m_authTokens;
+    int m_nextSequence = 1;
+};
+
+} // namespace DevServer

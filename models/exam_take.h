@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "misc/loggable.h"
+#include "misc/registered_in_qml.h"
+
+class QJsonObject;
+
+namespace Models {
+
+class Exam;
+
+// The user's take of an exam; the scenes only test the exam's take for null.
+class ExamTake final : public QObject, public Misc::Loggable<ExamTake>, public Misc::RegisteredInQml<ExamTake>
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ExamTake)
+
+public:
+    // "exam_id"; empty text when missing or of another JSON type.
+    ExamTake(Exam *exam, const QJsonObject &json);
+
+    QString examId() const;
+
+private:
+    QString m_examId;
+};
+
+} // namespace Models

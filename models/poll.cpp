@@ -1,0 +1,48 @@
+#include "models/poll.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace Models {
+
+namespace {
+
+QStringList textsOf(const QJsonArray &array)
+{
+    QStringList texts;
+    texts.reserve(array.size());
+    for (const QJsonValue &value : array)
+        texts.append(value.toString());
+    return texts;
+}
+
+} // namespace
+
+Poll::Poll(const QJsonObject &json)
+    : m_id(json.value(QLatin1String("id")).toString())
+    , m_question(json.value(QLatin1String("question")).toString())
+    , m_choices(textsOf(json.value(QLatin1String("choices")).toArray()))
+    , m_allowFreeAnswer(json.value(QLatin1String("allow_free_answer")).toBool())
+{ }
+
+QString Poll::id() const
+{
+    return m_id;
+}
+
+QString Poll::question() const
+{
+    return m_question;
+}
+
+QStringList Poll::choices() const
+{
+    return m_choices;
+}
+
+bool Poll::allowFreeAnswer() const
+{
+    return m_allowFreeAnswer;
+}
+
+} // namespace Models

@@ -1,0 +1,95 @@
+#include "models/test.h"
+
+#include <algorithm>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "models/ability.h"
+#include "models/read_only_list.h"
+#include "models/selection.h"
+#include "models/test_parameter.h"
+#include "models/text_map_functions.h"
+
+namespace Models {
+
+Test::Test(Selection *selection, const QJsonObject &json)
+    : QObject(selection)
+    , m_id(json.value(QLatin1String("id")).toString())
+    , m_names(textsFromJson(json.value(QLatin1String("names"))))
+{
+    const QJsonArray abilities = json.value(QLatin1String("abilities")).toArray();
+    for (const QJsonValue &ability : abilities)
+        m_abilities.append(new Ability(this, ability.toObject()));
+    const QJsonArray parameters = json.value(QLatin1String("parameters")).toArray();
+    for (const QJsonValue &parameter : parameters)
+        m_parameters.append(new TestParameter(this, parameter.toObject()));
+}
+
+QJsonObject Test::toJson() const
+{
+    QJsonArray abilities;
+    for (const Ability *ability : m_abilities)
+        abilities.append(ability->toJson());
+    QJsonArray parameters;
+    for (const TestParameter *parameter : m_parameters)
+        parameters.append(parameter->toJson());
+    return {
+        { QStringLiteral("id"), m_id },
+        { QStringLiteral("names"), textsToJson(m_names) },
+        { QStringLiteral("abilities"), abilities },
+        { QStringLiteral("parameters"), parameters },
+    };
+}
+
+QString Test::id() const
+{
+    return m_id;
+}
+
+QVariantMap Test::names() const
+{
+    return m_names;
+}
+
+const QList<Ability *> &Test::abilities() const
+{
+    return m_abilities;
+}
+
+const QList<TestParameter *> &Test::parameters() const
+{
+    return m_parameters;
+}
+
+Selection *Test::selection() const
+{
+    return qobject_cast<Selection *>(parent());
+}
+
+bool Test::hasAbility(Models::Ability *abilityToFind) const
+{
+    return abilityToFind
+        && std::any_of(m_abilities.begin(), m_abilities.end(),
+            [abilityToFind](const Ability *ability) { return ability->id() == abilityToFind->id(); });
+}
+
+bool Test::hasMainAbility(Models::Ability *abilityToFind) const
+{
+    return abilityToFind
+        && std::any_of(m_abilities.begin(), m_abilities.end(), [abilityToFind](const Ability *ability) {
+               return ability->id() == abilityToFind->id() && ability->coefficient() == 1.0;
+           });
+}
+
+QQmlListProperty<Ability> Test::abilityList()
+{
+    return readOnlyList(this, m_abilities);
+}
+
+QQmlListProperty<TestParameter> Test::parameterList()
+{
+    return readOnlyList(this, m_parameters);
+}
+
+} // namespace Models

@@ -1,0 +1,290 @@
+#include "services/network_manager.h"
+
+#include <utility>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QHostAddress>
+#include <QHttpPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QSslSocket>
+#include <QStringList>
+#include <QUrlQuery>
+
+#include "misc/settings.h"
+#include "services/network_manager_request.h"
+#include "services/request_decorator.h"
+#include "services/server_config.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Services {
+
+namespace {
+
+bool isLoopback(const QString &host)
+{
+    if (host.compare("localhost"_L1, Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+// The server's address without a trailing "/", or an empty URL when `text` is not acceptable: an
+// absolute http or https URL with a host and no user information, http only towards this machine.
+QUrl acceptedServerUrl(const QString &text, const char *origin)
+{
+    if (text.isEmpty())
+        return {};
+    QUrl url(text, QUrl::StrictMode);
+    const bool secure = url.scheme() == "https"_L1;
+    const char *refusal = nullptr;
+    if (!url.isValid() || url.host().isEmpty() || (!secure && url.scheme() != "http"_L1))
+        refusal = "is not an http or https address";
+    else if (!url.userInfo().isEmpty())
+        refusal = "must not hold a user name or password";
+    else if (!secure && !isLoopback(url.host()))
+        refusal = "must use https: plain http is accepted for loopback addresses only";
+    if (refusal) {
+        qCWarning(NetworkManager::lc()).noquote()
+            << "The server address of" << origin << url.toDisplayString(QUrl::RemoveUserInfo) << refusal;
+        return {};
+    }
+    QString path = url.path();
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    url.setPath(path);
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url;
+}
+
+void appendFormDataParts(QList<QHttpPart> &parts, const QVariantMap &map, const QList<QByteArray> &path)
+{
+    for (auto entry = map.cbegin(); entry != map.cend(); ++entry) {
+        QList<QByteArray> entryPath = path;
+        entryPath.append(entry.key().toUtf8());
+        if (entry.value().typeId() == QMetaType::QVariantMap) {
+            appendFormDataParts(parts, entry.value().toMap(), entryPath);
+            continue;
+        }
+        QByteArray name = entryPath.constFirst();
+        for (qsizetype i = 1; i < entryPath.size(); ++i)
+            name += '[' + entryPath.at(i) + ']';
+        QHttpPart part;
+        part.setRawHeader(QByteArrayLiteral("Content-Disposition"), "form-data; name=\"" + name + '"');
+        const QVariant &value = entry.value();
+        if (value.typeId() == QMetaType::Bool)
+            part.setBody(value.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+        else if (value.canConvert<QByteArray>())
+            part.setBody(value.toByteArray());
+        parts.append(part);
+    }
+}
+
+} // namespace
+
+NetworkManager::NetworkManager()
+    : m_baseUrl(configuredBaseUrl())
+{
+    if (!QSslSocket::supportsSsl())
+        qCWarning(lc()) << "SSL IS UNSUPPORTED";
+}
+
+NetworkManager::~NetworkManager()
+{
+    // The access manager aborts the transfers still running when it goes: their replies must not
+    // reach a manager being destroyed.
+    for (QNetworkReply *reply : m_accessManager.findChildren<QNetworkReply *>())
+        reply->disconnect(this);
+}
+
+QUrl NetworkManager::configuredBaseUrl()
+{
+    QUrl url = acceptedServerUrl(qEnvironmentVariable("TRIVOLA_SERVER_URL"), "TRIVOLA_SERVER_URL");
+    if (url.isEmpty())
+        url = acceptedServerUrl(Misc::Settings().value(u"serverUrl"_s).toString(), "the setting serverUrl");
+    if (url.isEmpty())
+        url = acceptedServerUrl(QStringLiteral(TRIVOLA_DEFAULT_SERVER_URL), "the build");
+    return url;
+}
+
+QUrl NetworkManager::baseUrl() const
+{
+    return m_baseUrl;
+}
+
+bool NetworkManager::offline() const
+{
+    return m_offline;
+}
+
+void NetworkManager::setOffline(bool yes)
+{
+    if (m_offline == yes)
+        return;
+    m_offline = yes;
+    emit offlineChanged(yes);
+}
+
+QUrl NetworkManager::completedUrl(const QUrl &url) const
+{
+    if (!url.scheme().isEmpty() && !url.host().isEmpty())
+        return url;
+    QUrl completed = url;
+    completed.setScheme(m_baseUrl.scheme());
+    completed.setHost(m_baseUrl.host());
+    completed.setPort(m_baseUrl.port());
+    completed.setPath(m_baseUrl.path() + url.path());
+    return completed;
+}
+
+void NetworkManager::send(const std::shared_ptr<Request> &request)
+{
+    for (const std::shared_ptr<RequestDecorator> &decorator : std::as_const(request->m_decorators)) {
+        decorator->apply(*request);
+        if (request->isCancelled())
+            return;
+    }
+    request->m_request.setUrl(completedUrl(request->m_request.url()));
+
+    if (m_offline) {
+        if (request->m_onOffline)
+            request->m_onOffline();
+        return;
+    }
+
+    QNetworkReply *reply = request->dispatch(m_accessManager);
+    if (!request->loadingMessage().isEmpty())
+        emit requestLoading(request->loadingMessage());
+    // The connection holds the request until its reply is handled.
+    connect(reply, &QNetworkReply::finished, this, [this, request, reply] { handleReply(request, reply); });
+}
+
+void NetworkManager::handleReply(const std::shared_ptr<Request> &request, QNetworkReply *reply)
+{
+    reply->deleteLater();
+    const bool userWaits = !request->loadingMessage().isEmpty();
+    if (userWaits)
+        emit requestFinishedLoading();
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->readAll();
+
+    if (reply->error() == QNetworkReply::NoError) {
+        request->m_onSuccess(status, body);
+        return;
+    }
+
+    if (status != 0) {
+        const QJsonDocument document = QJsonDocument::fromJson(body);
+        if (status == 401 && errorCode(document) == "session_expired"_L1) {
+            const QString rejectedSessionId
+                = QString::fromLocal8Bit(request->m_request.rawHeader(QByteArrayLiteral("x-session-id")));
+            // The expired id goes; the decorators give the request the current one when it is resent.
+            request->m_request.setRawHeader(QByteArrayLiteral("x-session-id"), QByteArray());
+            m_requestsWaitingForAuthentication.append(request);
+            emit sessionExpired(errorMessage(document), rejectedSessionId);
+            return;
+        }
+        if (request->m_onError)
+            request->m_onError(status, body);
+        return;
+    }
+
+    const QString errorString = reply->errorString();
+    if (userWaits) {
+        m_lastFailedRequest = request;
+        emit networkError(errorString);
+    } else {
+        qCWarning(lc()) << "No answer to" << Request::verbText(request->verb()) << request->m_request.url().path()
+                        << ":" << errorString;
+    }
+    if (request->m_onTransportFailure)
+        request->m_onTransportFailure(errorString);
+}
+
+void NetworkManager::retryLastFailedRequest()
+{
+    if (!m_lastFailedRequest) {
+        qCWarning(lc()) << "No last failed request to retry";
+        return;
+    }
+    send(std::exchange(m_lastFailedRequest, nullptr));
+}
+
+void NetworkManager::retryRequestsWaitingForAuthentication()
+{
+    const QList<std::shared_ptr<Request>> waiting = std::exchange(m_requestsWaitingForAuthentication, {});
+    for (const std::shared_ptr<Request> &request : waiting)
+        send(request);
+}
+
+QJsonObject NetworkManager::firstError(const QJsonDocument &reply)
+{
+    if (!reply.isObject())
+        return {};
+    const QJsonValue errors = reply.object().value("errors"_L1);
+    if (errors.isArray()) {
+        const QJsonArray list = errors.toArray();
+        return list.isEmpty() ? QJsonObject() : list.at(0).toObject();
+    }
+    if (errors.isObject()) {
+        const QJsonObject fields = errors.toObject();
+        if (fields.isEmpty())
+            return {};
+        const QJsonValue messages = *fields.constBegin();
+        QStringList texts;
+        if (messages.isArray()) {
+            for (const QJsonValue &message : messages.toArray())
+                texts.append(message.toString());
+        } else {
+            texts.append(messages.toString());
+        }
+        return QJsonObject { { "message"_L1, texts.join(", "_L1) } };
+    }
+    return {};
+}
+
+QString NetworkManager::errorCode(const QJsonDocument &reply)
+{
+    const QJsonValue code = firstError(reply).value("code"_L1);
+    return code.isString() ? code.toString() : u"unknown_code"_s;
+}
+
+QString NetworkManager::errorMessage(const QJsonDocument &reply)
+{
+    const QJsonValue message = firstError(reply).value("message"_L1);
+    return message.isString() ? message.toString() : tr("Unknown error");
+}
+
+QList<QHttpPart> NetworkManager::formDataParts(const QVariantMap &map, const QList<QByteArray> &path)
+{
+    QList<QHttpPart> parts;
+    appendFormDataParts(parts, map, path);
+    return parts;
+}
+
+void NetworkManager::openWebsiteLink(const QString &path, bool embedded)
+{
+    Q_UNUSED(embedded)
+    openWebsiteLink(path);
+}
+
+void NetworkManager::openWebsiteLink(const QString &path)
+{
+    QUrl url(path.startsWith("https"_L1) ? path : m_baseUrl.toString() + path);
+    QUrlQuery query(url);
+    query.addQueryItem(u"utm_source"_s,
+        QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + " linux"_L1);
+    query.addQueryItem(u"utm_medium"_s, u"application"_s);
+    query.addQueryItem(u"utm_campaign"_s, u"In-app links"_s);
+    query.addQueryItem(u"utm_content"_s, u"button"_s);
+    url.setQuery(query);
+    QDesktopServices::openUrl(url);
+}
+
+} // namespace Services

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+#include <QVariantMap>
+
+#include "misc/loggable.h"
+
+class QHttpPart;
+class QJsonDocument;
+class QJsonObject;
+class QNetworkReply;
+
+namespace Services {
+
+// The one HTTP client of the program: completes each request's URL from the server's base URL, sends
+// it and routes the reply to the request's callbacks. Requests refused because their session expired
+// are parked until the next login resends them; the last request that failed at the transport level
+// and that the user waits for (it has a loading message) is kept until the scenes ask to retry it.
+// Offline, nothing leaves the machine: each request's offline callback runs instead.
+class NetworkManager final : public QObject, public Misc::Loggable<NetworkManager>
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NetworkManager)
+    Q_PROPERTY(bool offline READ offline WRITE setOffline NOTIFY offlineChanged)
+
+public:
+    class Request;
+    class JsonRequest;
+    class MultipartRequest;
+
+    NetworkManager();
+    ~NetworkManager() override;
+
+    // The server address: the environment variable TRIVOLA_SERVER_URL, else the setting "serverUrl",
+    // else the build's default. Plain http is accepted for loopback addresses only; a value refused is
+    // reported and the next source is tried.
+    static QUrl configuredBaseUrl();
+
+    QUrl baseUrl() const;
+
+    bool offline() const;
+    void setOffline(bool yes);
+
+    void send(const std::shared_ptr<Request> &request);
+
+    // Readers of the server's error body: {"errors": [{"code": ..., "message": ...}]} or, per field,
+    // {"errors": {"field": "message" or ["message", ...]}}, which carries no code.
+    static QJsonObject firstError(const QJsonDocument &reply);
+    static QString errorCode(const QJsonDocument &reply);
+    static QString errorMessage(const QJsonDocument &reply);
+
+    // One form-data part per leaf of a nested map, named "first[second][third]".
+    static QList<QHttpPart> formDataParts(const QVariantMap &map, const QList<QByteArray> &path = {});
+
+signals:
+    void requestLoading(const QString &loadingMessage);
+    void requestFinishedLoading();
+    void networkError(const QString &errorString);
+    void sessionExpired(const QString &errorString, const QString &rejectedSessionId);
+    void offlineChanged(bool yes);
+
+public slots:
+    // `embedded` has no effect on this platform: the page opens in the system browser.
+    void openWebsiteLink(const QString &path, bool embedded);
+    void openWebsiteLink(const QString &path);
+    void retryLastFailedRequest();
+    void retryRequestsWaitingForAuthentication();
+
+private:
+    QUrl completedUrl(const QUrl &url) const;
+    void handleReply(const std::shared_ptr<Request> &request, QNetworkReply *reply);
+
+    QUrl m_baseUrl;
+    QNetworkAccessManager m_accessManager;
+    std::shared_ptr<Request> m_lastFailedRequest;
+    QList<std::shared_ptr<Request>> m_requestsWaitingForAuthentication;
+    bool m_offline = false;
+};
+
+} // namespace Services

@@ -1,0 +1,312 @@
+#include "services/session_handler.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "misc/settings.h"
+#include "models/user.h"
+#include "services/app_version_decorator.h"
+#include "services/auth_token_store.h"
+#include "services/device_handler.h"
+#include "services/network_manager.h"
+#include "services/network_manager_json_request.h"
+#include "services/session_id_decorator.h"
+#include "services/update_supervisor.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Services {
+
+namespace {
+
+using Request = NetworkManager::Request;
+
+// Overwrites the characters before letting the text go, so that the secret does not linger in freed
+// memory. Characters shared with another holder (a scene's text field) are that holder's to clear.
+void wipe(QString &secret)
+{
+    if (secret.isDetached())
+        std::fill_n(secret.data(), secret.size(), QChar());
+    secret.clear();
+}
+
+} // namespace
+
+SessionHandler::SessionHandler(DeviceHandler *deviceHandler, NetworkManager *networkManager, const QUuid &runId)
+    : m_deviceHandler(deviceHandler)
+    , m_networkManager(networkManager)
+    , m_runId(runId)
+    , m_authTokenStore(new AuthTokenStore(this))
+{
+    m_email = Misc::Settings().value(u"e"_s).toString();
+    emit emailChanged();
+    m_authTokenId = m_authTokenStore->load();
+    if (!m_authTokenId.isEmpty()) {
+        m_autoLogin = true;
+        emit autoLoginChanged();
+    }
+
+    connect(this, &SessionHandler::emailChanged, this, &SessionHandler::save);
+    connect(this, &SessionHandler::passwordChanged, this, &SessionHandler::save);
+    connect(this, &SessionHandler::autoLoginChanged, this, &SessionHandler::save);
+    connect(this, &SessionHandler::autoLoginChanged, this, &SessionHandler::onAutoLoginChanged);
+    connect(m_networkManager, &NetworkManager::sessionExpired, this, &SessionHandler::onSessionExpired);
+    connect(
+        m_deviceHandler, &DeviceHandler::deviceCreated, this,
+        [this] {
+            if (!std::exchange(m_waitingForDevice, false))
+                return;
+            attemptLogin();
+        },
+        Qt::QueuedConnection);
+    connect(
+        UpdateSupervisor::instance(), &UpdateSupervisor::upToDate, this,
+        [this] {
+            if (!std::exchange(m_delayedByUpdate, false))
+                return;
+            attemptLogin();
+        },
+        Qt::QueuedConnection);
+    connect(this, &SessionHandler::loginSuccess, m_deviceHandler, &DeviceHandler::updateDevice, Qt::QueuedConnection);
+}
+
+SessionHandler::~SessionHandler()
+{
+    wipe(m_password);
+    wipe(m_sessionId);
+}
+
+QString SessionHandler::email() const
+{
+    return m_email;
+}
+
+void SessionHandler::setEmail(const QString &email)
+{
+    if (m_email == email)
+        return;
+    m_email = email;
+    emit emailChanged();
+}
+
+QString SessionHandler::password() const
+{
+    return m_password;
+}
+
+void SessionHandler::setPassword(const QString &password)
+{
+    if (m_password == password)
+        return;
+    wipe(m_password);
+    m_password = password;
+    emit passwordChanged();
+}
+
+bool SessionHandler::autoLogin() const
+{
+    return m_autoLogin;
+}
+
+void SessionHandler::setAutoLogin(bool autoLogin)
+{
+    if (m_autoLogin == autoLogin)
+        return;
+    m_autoLogin = autoLogin;
+    emit autoLoginChanged();
+}
+
+Models::User *SessionHandler::user() const
+{
+    return m_user;
+}
+
+const QString &SessionHandler::sessionId() const
+{
+    return m_sessionId;
+}
+
+const QString &SessionHandler::authTokenId() const
+{
+    return m_authTokenId;
+}
+
+bool SessionHandler::canAutoLogin() const
+{
+    return m_autoLogin && !m_authTokenId.isEmpty();
+}
+
+void SessionHandler::save()
+{
+    Misc::Settings().setValue(u"e"_s, m_email);
+    m_authTokenStore->store(m_authTokenId);
+}
+
+void SessionHandler::login()
+{
+    m_deviceRenewed = false;
+    attemptLogin();
+}
+
+void SessionHandler::attemptLogin()
+{
+    if (m_deviceHandler->deviceId().isEmpty()) {
+        m_waitingForDevice = true;
+        emit m_deviceHandler->deviceCreationNeeded();
+        return;
+    }
+    UpdateSupervisor *updateSupervisor = UpdateSupervisor::instance();
+    if (!updateSupervisor->isUpToDate()) {
+        qCInfo(lc()) << "Login delayed after application update";
+        m_delayedByUpdate = true;
+        updateSupervisor->checkForUpdates();
+        return;
+    }
+    if (canAutoLogin())
+        sendLoginRequest(QJsonObject { { "auth_token_id"_L1, m_authTokenId } });
+    else
+        sendLoginRequest(QJsonObject { { "mail"_L1, m_email }, { "password"_L1, m_password } });
+}
+
+void SessionHandler::sendLoginRequest(const QJsonObject &credentials)
+{
+    QJsonObject device = m_deviceHandler->deviceDescriptor();
+    device.insert("id"_L1, m_deviceHandler->deviceId());
+    const QJsonObject body { { "credentials"_L1, credentials }, { "device"_L1, device },
+        { "execution_id"_L1, m_runId.toString(QUuid::WithoutBraces) } };
+    auto request = Request::makeJson(
+        Request::Verb::Post, QUrl(u"/api/sessions"_s), QJsonDocument(body),
+        [this](int, const QJsonDocument &reply) { onLoginSucceeded(reply); },
+        [this](int, const QJsonDocument &reply) { onLoginRefused(reply); }, [this] { onLoginOffline(); },
+        tr("Connecting to your account"));
+    request->addDecorator(AppVersionDecorator::make());
+    m_networkManager->send(request);
+}
+
+void SessionHandler::onLoginSucceeded(const QJsonDocument &reply)
+{
+    const QJsonObject session = reply.object().value("session"_L1).toObject();
+    wipe(m_sessionId);
+    m_sessionId = session.value("id"_L1).toString();
+    delete m_user;
+    m_user = new Models::User(this, session.value("user"_L1).toObject());
+    m_deviceRenewed = false;
+    qCInfo(lc()) << "Login success, welcome" << m_user->publicName();
+    m_networkManager->retryRequestsWaitingForAuthentication();
+    emit loginSuccess();
+    if (m_autoLogin)
+        requestAuthToken();
+}
+
+void SessionHandler::onLoginRefused(const QJsonDocument &reply)
+{
+    const QString code = NetworkManager::errorCode(reply);
+    if (code == "device_not_found"_L1 && !m_deviceRenewed) {
+        qCInfo(lc()) << "The device is not found on the server, reset it and try again";
+        m_deviceRenewed = true;
+        m_deviceHandler->resetDeviceId();
+        attemptLogin();
+        return;
+    }
+    if (code == "auth_token_not_found"_L1) {
+        qCInfo(lc()) << "The auth token is invalid, reset it";
+        forgetAuthToken();
+    } else {
+        qCInfo(lc()).noquote() << "Login failure:" << reply.toJson(QJsonDocument::Compact);
+    }
+    emit loginFailure(NetworkManager::errorMessage(reply));
+}
+
+void SessionHandler::onLoginOffline()
+{
+    if (!m_deviceHandler->deviceId().isEmpty() && !m_authTokenId.isEmpty()) {
+        wipe(m_sessionId);
+        m_sessionId = QUuid().toString(QUuid::WithoutBraces);
+        emit loginSuccess();
+        return;
+    }
+    emit loginFailure(
+        tr("You need to log in at least one time, to use %1 offline.").arg(QCoreApplication::applicationName()));
+}
+
+void SessionHandler::requestAuthToken()
+{
+    auto request = Request::makeJson(
+        Request::Verb::Post, QUrl(u"/api/auth_tokens"_s), QJsonDocument(),
+        [this](int, const QJsonDocument &reply) {
+            // Signed out or no longer staying signed in meanwhile: the token must not be kept.
+            if (!m_autoLogin || m_sessionId.isEmpty())
+                return;
+            m_authTokenId = reply.object().value("auth_token"_L1).toObject().value("id"_L1).toString();
+            save();
+            emit authTokenIdChanged();
+        },
+        [](int, const QJsonDocument &reply) {
+            if (NetworkManager::errorCode(reply) == "device_not_found"_L1)
+                qCInfo(lc()) << "The device is not found on the server.";
+        });
+    request->setOnTransportFailure(
+        [](const QString &errorString) { qCWarning(lc()) << "No auth token could be requested:" << errorString; });
+    request->addDecorator(std::make_shared<SessionIdDecorator>(this, false));
+    request->addDecorator(AppVersionDecorator::make());
+    m_networkManager->send(request);
+}
+
+void SessionHandler::revokeDeviceAuthTokens()
+{
+    auto request = Request::makeJson(
+        Request::Verb::Delete, QUrl(u"/api/auth_tokens/by_device/"_s + m_deviceHandler->deviceId()), QJsonDocument(),
+        [](int, const QJsonDocument &) {}, [](int, const QJsonDocument &) {});
+    request->setOnTransportFailure([](const QString &errorString) {
+        qCWarning(lc()) << "The auth tokens of this device could not be revoked:" << errorString;
+    });
+    m_networkManager->send(request);
+}
+
+void SessionHandler::forgetAuthToken()
+{
+    m_authTokenId.clear();
+    save();
+    emit authTokenIdChanged();
+}
+
+void SessionHandler::onAutoLoginChanged()
+{
+    if (m_autoLogin)
+        return;
+    forgetAuthToken();
+    if (!m_deviceHandler->deviceId().isEmpty())
+        revokeDeviceAuthTokens();
+}
+
+void SessionHandler::onSessionExpired(const QString &errorString, const QString &rejectedSessionId)
+{
+    if (m_sessionId.isEmpty())
+        return;
+    if (rejectedSessionId != m_sessionId) {
+        // A request sent without a session id would come back refused again at once: it waits for
+        // the next login instead.
+        if (!rejectedSessionId.isEmpty())
+            m_networkManager->retryRequestsWaitingForAuthentication();
+        return;
+    }
+    qCInfo(lc()) << "The current session has expired";
+    wipe(m_sessionId);
+    emit loginNeeded();
+    emit sessionExpired(errorString);
+}
+
+void SessionHandler::logout()
+{
+    forgetAuthToken();
+    if (!m_deviceHandler->deviceId().isEmpty())
+        revokeDeviceAuthTokens();
+    wipe(m_password);
+    wipe(m_sessionId);
+    emit logoutSuccess();
+}
+
+} // namespace Services

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include "misc/loggable.h"
+
+Q_MOC_INCLUDE("models/user.h")
+
+class QJsonDocument;
+class QJsonObject;
+
+namespace Models {
+class User;
+}
+
+namespace Services {
+
+class AuthTokenStore;
+class DeviceHandler;
+class NetworkManager;
+
+// Signs the user in and keeps the session: the e-mail and password typed in the sign-in scene, the
+// choice to stay signed in with the auth token that makes it work, the session id that authenticated
+// requests carry, and the signed-in user. A login first has the device registered and waits for the
+// update check; offline, it signs in offline when this device signed in before.
+class SessionHandler final : public QObject, public Misc::Loggable<SessionHandler>
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SessionHandler)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
+    Q_PROPERTY(bool autoLogin READ autoLogin WRITE setAutoLogin NOTIFY autoLoginChanged)
+    Q_PROPERTY(Models::User *user READ user NOTIFY loginSuccess)
+
+public:
+    // `runId` identifies this run of the program to the server.
+    SessionHandler(DeviceHandler *deviceHandler, NetworkManager *networkManager, const QUuid &runId);
+    ~SessionHandler() override;
+
+    QString email() const;
+    void setEmail(const QString &email);
+    QString password() const;
+    void setPassword(const QString &password);
+    bool autoLogin() const;
+    void setAutoLogin(bool autoLogin);
+    Models::User *user() const;
+
+    // Empty when signed out; the null UUID after an offline login.
+    const QString &sessionId() const;
+    const QString &authTokenId() const;
+
+signals:
+    void loginNeeded();
+    void sessionExpired(const QString &errorString);
+    void loginSuccess();
+    void loginFailure(const QString &errorString);
+    void logoutSuccess();
+    void logoutFailure(const QString &errorString);
+    void emailChanged();
+    void passwordChanged();
+    void autoLoginChanged();
+    void authTokenIdChanged();
+
+public slots:
+    bool canAutoLogin() const;
+    void login();
+    void logout();
+
+private:
+    void attemptLogin();
+    void sendLoginRequest(const QJsonObject &credentials);
+    void onLoginSucceeded(const QJsonDocument &reply);
+    void onLoginRefused(const QJsonDocument &reply);
+    void onLoginOffline();
+    void requestAuthToken();
+    void revokeDeviceAuthTokens();
+    void onAutoLoginChanged();
+    void onSessionExpired(const QString &errorString, const QString &rejectedSessionId);
+    void forgetAuthToken();
+    void save();
+
+    DeviceHandler *m_deviceHandler;
+    NetworkManager *m_networkManager;
+    const QUuid m_runId;
+    AuthTokenStore *m_authTokenStore;
+    QString m_email;
+    QString m_password;
+    bool m_autoLogin = false;
+    QString m_authTokenId;
+    QString m_sessionId;
+    Models::User *m_user = nullptr;
+    bool m_waitingForDevice = false;
+    bool m_delayedByUpdate = false;
+    // The server already refused the device once during this sign-in: a second refusal ends it
+    // rather than registering again and again.
+    bool m_deviceRenewed = false;
+};
+
+} // namespace Services
