@@ -4,10 +4,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFont>
 #include <QQmlEngine>
 #include <QThread>
+#include <QTimer>
 
+#include "app/logger.h"
 #include "misc/build_config.h"
 #include "misc/resource_file_path.h"
 #include "misc/settings.h"
@@ -20,7 +23,20 @@ Application::Application(int &argc, char **argv, Misc::Logger *logger)
     , m_mainPack(Misc::resourceFilePath(QStringLiteral("main.pak")))
     , m_testPack(Misc::resourceFilePath(QStringLiteral("tests.pak")))
     , m_deviceHandler(&m_networkManager)
+    , m_telemetry(&m_deviceHandler, m_logger, &m_networkManager, m_runId)
     , m_sessionHandler(&m_deviceHandler, &m_networkManager, m_runId)
+    , m_blogPostFetcher(&m_networkManager)
+    , m_socket(&m_networkManager, &m_sessionHandler)
+    , m_selectionFetcher(&m_networkManager, &m_sessionHandler, &m_testBank, &m_deviceHandler)
+    , m_pollHandler(&m_networkManager, &m_sessionHandler)
+    , m_testVariantHandler(&m_networkManager, &m_selectionFetcher, &m_sessionHandler, &m_deviceHandler)
+    , m_examTakeHandler(&m_networkManager, &m_selectionFetcher, &m_sessionHandler, &m_testVariantHandler)
+    , m_lookups(&m_selectionFetcher, &m_testBank, &m_sessionHandler, &m_testVariantHandler)
+    , m_instanceHandler(
+          &m_networkManager, &m_selectionFetcher, &m_sessionHandler, &m_testVariantHandler, &m_deviceHandler)
+    , m_trainingHandler(&m_instanceHandler, &m_networkManager, &m_selectionFetcher, &m_sessionHandler, &m_testBank,
+          &m_testVariantHandler)
+    , m_ticketSubmitter(&m_instanceHandler, &m_networkManager, &m_sessionHandler)
     , m_engine(std::make_unique<ApplicationEngine>(&m_design))
 {
     logWelcome();
@@ -30,7 +46,9 @@ Application::Application(int &argc, char **argv, Misc::Logger *logger)
     OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
     m_localization.setQmlEngine(m_engine.get());
     m_deviceHandler.setMainWindowProvider([this] { return m_engine->mainWindow(); });
+    m_ticketSubmitter.setMainWindowProvider([this] { return m_engine->mainWindow(); });
     m_localization.setDesiredLocaleName(Misc::Settings().value(QStringLiteral("o"), QString()).toString());
+    connectServices();
     Misc::runQmlRegistrations();
     startPackChain();
     logFont();
@@ -54,6 +72,16 @@ QFuture<void> Application::mainPackLoad() const
     return m_mainPack.loadFuture();
 }
 
+QTimer *Application::telemetryTimer()
+{
+    return m_telemetry.timer();
+}
+
+Services::InstanceHandler *Application::instanceHandler()
+{
+    return &m_instanceHandler;
+}
+
 void Application::logWelcome() const
 {
     qCInfo(lc()).noquote() << "Welcome to Trivola " TRIVOLA_VERSION " (" TRIVOLA_FLAVOUR ") for linux, compiled on " __DATE__
@@ -74,6 +102,34 @@ void Application::logFont() const
                            << ", overline = " << font.overline() << ", underline = " << font.underline();
 }
 
+void Application::connectServices()
+{
+    // For one signal the receivers run in the order of these connections.
+    connect(m_telemetry.timer(), &QTimer::timeout, &m_telemetry, &Services::Telemetry::send);
+    connect(&m_sessionHandler, &Services::SessionHandler::loginSuccess, &m_blogPostFetcher,
+        &Services::BlogPostFetcher::fetch);
+    connect(&m_networkManager, &Services::NetworkManager::offlineChanged, &m_socket, &Services::Socket::tryOpen);
+    connect(&m_sessionHandler, &Services::SessionHandler::loginSuccess, &m_socket, &Services::Socket::tryOpen);
+    connect(&m_sessionHandler, &Services::SessionHandler::loginSuccess, &m_selectionFetcher,
+        &Services::SelectionFetcher::onLoginSuccess);
+    connect(
+        &m_testBank, &Services::TestBank::loaded, &m_selectionFetcher, &Services::SelectionFetcher::onTestBankLoaded);
+    // Direct, and first: the copy is saved before any receiver can change the catalogue again.
+    connect(&m_selectionFetcher, &Services::SelectionFetcher::selectionsFetched, &m_selectionFetcher,
+        &Services::SelectionFetcher::saveOfflineCopy, Qt::DirectConnection);
+    connect(&m_selectionFetcher, &Services::SelectionFetcher::selectionsFetched, &m_pollHandler,
+        &Services::PollHandler::fetchPolls);
+    connect(&m_pollHandler, &Services::PollHandler::pollAnswered, &m_pollHandler, &Services::PollHandler::fetchPolls);
+    connect(&m_selectionFetcher, &Services::SelectionFetcher::selectionsFetched, &m_testVariantHandler,
+        &Services::TestVariantHandler::fetchTestVariants);
+    connect(&m_selectionFetcher, &Services::SelectionFetcher::selectionsFetched, &m_instanceHandler,
+        &Services::InstanceHandler::fetchLastInstances);
+    connect(&m_testVariantHandler, &Services::TestVariantHandler::testVariantsFetched, &m_instanceHandler,
+        &Services::InstanceHandler::autostartInstance);
+    connect(&m_testVariantHandler, &Services::TestVariantHandler::testVariantsFetched, &m_trainingHandler,
+        &Services::TrainingHandler::fetchActiveTraining);
+}
+
 void Application::startPackChain()
 {
     m_mainPack.load();
@@ -91,15 +147,34 @@ void Application::startPackChain()
 void Application::registerQmlSingletons()
 {
     // The instances stay owned by the application: the engine never deletes them.
+    // The news fetcher offers the scenes nothing of its own: it goes as a plain object.
+    qmlRegisterSingletonInstance<QObject>("Services", 1, 0, "BlogPostFetcher", &m_blogPostFetcher);
     qmlRegisterSingletonInstance("Services", 1, 0, "DeviceHandler", &m_deviceHandler);
     qmlRegisterSingletonInstance("Services", 1, 0, "Design", &m_design);
+    qmlRegisterSingletonInstance("Services", 1, 0, "ExamTakeHandler", &m_examTakeHandler);
+    qmlRegisterSingletonInstance("Services", 1, 0, "InstanceHandler", &m_instanceHandler);
     qmlRegisterSingletonInstance("Services", 1, 0, "Localization", &m_localization);
     qmlRegisterSingletonInstance("Services", 1, 0, "NetworkManager", &m_networkManager);
+    qmlRegisterSingletonInstance("Services", 1, 0, "PollHandler", &m_pollHandler);
+    qmlRegisterSingletonInstance("Services", 1, 0, "SelectionFetcher", &m_selectionFetcher);
     qmlRegisterSingletonInstance("Services", 1, 0, "SessionHandler", &m_sessionHandler);
     qmlRegisterSingletonInstance("Services", 1, 0, "TestBank", &m_testBank);
+    qmlRegisterSingletonInstance("Services", 1, 0, "TestVariantHandler", &m_testVariantHandler);
+    qmlRegisterSingletonInstance("Services", 1, 0, "TicketSubmitter", &m_ticketSubmitter);
+    qmlRegisterSingletonInstance("Services", 1, 0, "TrainingHandler", &m_trainingHandler);
 }
 
 void Application::onAboutToQuit()
 {
     qCInfo(lc()) << "Exit requested at" << QDateTime::currentDateTimeUtc();
+    // The last upload, unless telemetry is disabled or has given up; an upload already in flight
+    // carries the messages so far and is the one waited for.
+    if (m_telemetry.timer()->isActive())
+        m_telemetry.send();
+    if (m_telemetry.isSending()) {
+        QEventLoop loop;
+        connect(&m_telemetry, &Services::Telemetry::messagesSent, &loop, &QEventLoop::quit);
+        QTimer::singleShot(2000, Qt::VeryCoarseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 }

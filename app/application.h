@@ -7,14 +7,25 @@
 #include <QUuid>
 
 #include "app/application_engine.h"
+#include "app/service_lookups.h"
 #include "misc/loggable.h"
 #include "misc/resource_pack.h"
+#include "services/blog_post_fetcher.h"
 #include "services/design.h"
 #include "services/device_handler.h"
+#include "services/exam_take_handler.h"
+#include "services/instance_handler.h"
 #include "services/localization.h"
 #include "services/network_manager.h"
+#include "services/poll_handler.h"
+#include "services/selection_fetcher.h"
 #include "services/session_handler.h"
+#include "services/socket.h"
+#include "services/telemetry.h"
 #include "services/test_bank.h"
+#include "services/test_variant_handler.h"
+#include "services/ticket_submitter.h"
+#include "services/training_handler.h"
 
 namespace Misc {
 class Logger;
@@ -32,10 +43,15 @@ public:
 
     ApplicationEngine *engine() const;
     QFuture<void> mainPackLoad() const;
+    // Started by main unless telemetry is disabled.
+    QTimer *telemetryTimer();
+    // Given the start-up options by main.
+    Services::InstanceHandler *instanceHandler();
 
 private:
     void logWelcome() const;
     void logFont() const;
+    void connectServices();
     void startPackChain();
     void registerQmlSingletons();
     void onAboutToQuit();
@@ -49,7 +65,20 @@ private:
     Services::NetworkManager m_networkManager;
     Services::TestBank m_testBank;
     Services::DeviceHandler m_deviceHandler;
+    Services::Telemetry m_telemetry;
     Services::SessionHandler m_sessionHandler;
+    Services::BlogPostFetcher m_blogPostFetcher;
+    Services::Socket m_socket;
+    Services::SelectionFetcher m_selectionFetcher;
+    Services::PollHandler m_pollHandler;
+    Services::TestVariantHandler m_testVariantHandler;
+    Services::ExamTakeHandler m_examTakeHandler;
+    // Installed from here on, so that every selection and variant read later finds the services; taken back
+    // before any service it answers from is destroyed.
+    ServiceLookups m_lookups;
+    Services::InstanceHandler m_instanceHandler;
+    Services::TrainingHandler m_trainingHandler;
+    Services::TicketSubmitter m_ticketSubmitter;
     std::unique_ptr<ApplicationEngine> m_engine;
     // The chain of the packs and the bank: its tasks use them, so it must end before any member is
     // destroyed.

@@ -9,27 +9,21 @@
 #include <QList>
 #include <QString>
 
+#include "misc/message_store.h"
+
 namespace Misc {
 
 // Owner of the process's message handler: every message is numbered and kept for the log upload, handed
 // to the handler that was installed before (the console) and appended to this run's log file. The first
 // logger is the one the handler feeds; once it is destroyed the handler drops every message. Destroy it
 // only when no other thread logs any more.
-class Logger final
+class Logger final : public MessageStore
 {
     Q_DISABLE_COPY_MOVE(Logger)
 
 public:
-    struct Entry
-    {
-        QString category;
-        // "debug", "info", "warning", "critical", "fatal", or empty for another type.
-        QString type;
-        QString message;
-    };
-
     Logger();
-    ~Logger();
+    ~Logger() override;
 
     // The logger the handler feeds, or null.
     static Logger *instance();
@@ -37,9 +31,9 @@ public:
     QString fileName() const;
 
     // A copy of the stored messages by sequence number, taken under the logger lock.
-    std::map<quint64, Entry> messages() const;
+    std::map<quint64, Entry> messages() const override;
     // Erases the given messages (uploaded ones) under the logger lock; numbers no longer stored are skipped.
-    void eraseMessages(const QList<quint64> &numbers);
+    void eraseMessages(const QList<quint64> &numbers) override;
 
 private:
     static void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);

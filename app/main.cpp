@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
+#include <QTimer>
 
 #include "app/application.h"
 #include "app/command_line.h"
@@ -41,10 +42,20 @@ int main(int argc, char *argv[])
     if (outcome != CommandLine::Outcome::Run)
         return outcome == CommandLine::Outcome::Exit ? 0 : 1;
 
-    // Reading the numeric options reports the values that do not parse.
-    commandLine->forcedAllottedTime();
-    commandLine->forcedSeed();
+    Services::InstanceHandler *instanceHandler = application.instanceHandler();
+    if (const std::optional<qint64> allottedTime = commandLine->forcedAllottedTime())
+        instanceHandler->setForcedAllottedTime(*allottedTime);
+    if (const std::optional<quint64> seed = commandLine->forcedSeed())
+        instanceHandler->setForcedSeed(*seed);
+    if (const QString testId = commandLine->autostartTest(); !testId.isEmpty())
+        instanceHandler->setAutostartTestId(testId);
+    if (const QString testVariantId = commandLine->autostartVariant(); !testVariantId.isEmpty())
+        instanceHandler->setAutostartVariantId(testVariantId);
+    if (commandLine->disableCountdown())
+        instanceHandler->setCountdownEnabled(false);
     const QUrl firstScene = commandLine->firstScene();
+    if (!commandLine->disableTelemetry())
+        application.telemetryTimer()->start();
 
     application.mainPackLoad().waitForFinished();
     application.engine()->load(firstScene);

@@ -11,6 +11,18 @@
 
 namespace Core {
 
+namespace {
+
+// A run without a time of its own gets the whole limit.
+qint64 limitedTime(qint64 allottedTime, qint64 timeLimit)
+{
+    if (timeLimit <= 0)
+        return allottedTime;
+    return allottedTime > 0 ? std::min(allottedTime, timeLimit) : timeLimit;
+}
+
+} // namespace
+
 // The composite that holds the questions of the run: its owner makes them, and moving onto a
 // completed question stops the clock while its correction is reviewed.
 class Instance::InnerCompositeQuestion final : public Questions::CompositeQuestion
@@ -32,8 +44,8 @@ private:
     Instance *const m_owner;
 };
 
-Instance::Instance(Models::TestVariant *testVariant, quint64 seed)
-    : Instance(testVariant, seed, testVariant ? testVariant->effectiveAllottedTimeMs() : 0,
+Instance::Instance(Models::TestVariant *testVariant, quint64 seed, qint64 timeLimit)
+    : Instance(testVariant, seed, limitedTime(testVariant ? testVariant->effectiveAllottedTimeMs() : 0, timeLimit),
         testVariant ? std::min<std::size_t>(testVariant->questionsMaximum(), questionCountLimit) : 0)
 {
     m_testKind = findTestKind(testVariant, &m_failureMessage);

@@ -61,8 +61,9 @@ public:
     // runs out. Real tests have tens of questions, at most a few hundred.
     static constexpr std::size_t questionCountLimit = 1000;
 
-    // The variant is not owned and may be null, which makes an instance that cannot run.
-    Instance(Models::TestVariant *testVariant, quint64 seed);
+    // The variant is not owned and may be null, which makes an instance that cannot run. A positive
+    // time limit (milliseconds) makes the run last at most that long.
+    Instance(Models::TestVariant *testVariant, quint64 seed, qint64 timeLimit = 0);
     ~Instance() override;
 
     Models::TestVariant *testVariant() const;

@@ -12,6 +12,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUuid>
+#include <QWebSocket>
 
 using namespace Qt::StringLiterals;
 
@@ -140,7 +141,24 @@ void writeAnswer(QTcpSocket *socket, int status, const QByteArray &body, bool he
 
 Server::Server(QObject *parent)
     : QAbstractHttpServer(parent)
-{ }
+    , m_pushChannel(
+          [this](const QString &sessionId) {
+              return isSessionValid(sessionId) ? m_sessions.value(sessionId).userId : QString();
+          },
+          [this](const QString &text) {
+              const QString described = u"WEBSOCKET /api/socket/websocket: "_s + text;
+              m_violations.append(described);
+              qCWarning(lcServer).noquote() << "Refused" << described;
+          })
+    , m_instances(m_catalogue)
+    , m_trainings(m_catalogue, m_instances)
+    , m_examTakes(m_catalogue, m_instances)
+{
+    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
+        while (hasPendingWebSocketConnections())
+            m_pushChannel.accept(nextPendingWebSocketConnection());
+    });
+}
 
 Server::~Server() = default;
 
@@ -179,7 +197,18 @@ QString Server::demoPassword()
 
 void Server::addDemoData()
 {
-    addAccount(demoMail(), demoPassword(), u"Demo Pilot"_s);
+    const QString demoUserId = addAccount(demoMail(), demoPassword(), u"Demo Pilot"_s);
+    m_catalogue.addDemoData(demoUserId, u"Demo Pilot"_s);
+    m_polls.addDemoData();
+    m_trainings.addDemoData(demoUserId, m_catalogue.selections().first()["id"_L1].toString());
+    setLastBlogPost({
+        { "updated_at"_L1, u"2026-09-20T08:30:00.000Z"_s },
+        { "title"_L1, u"Training plans are here"_s },
+        { "published_at"_L1, u"2026-09-20T08:00:00.000Z"_s },
+        { "html_content"_L1,
+            u"<p>Your coach now prepares a <b>training plan</b> from the tests you have taken.</p>"
+            "<ul><li>Open it from your dashboard.</li><li>Resume an exercise where you left it.</li></ul>"_s },
+    });
 }
 
 void Server::script(const QByteArray &method, const QString &path, const RouteScript &script)
@@ -240,6 +269,51 @@ QStringList Server::authTokenIds() const
     return m_authTokens.keys();
 }
 
+void Server::setLastBlogPost(const QJsonObject &post)
+{
+    m_lastBlogPost = post;
+}
+
+QList<QJsonObject> Server::logLines() const
+{
+    return m_logLines;
+}
+
+PushChannel &Server::pushChannel()
+{
+    return m_pushChannel;
+}
+
+Catalogue &Server::catalogue()
+{
+    return m_catalogue;
+}
+
+Instances &Server::instances()
+{
+    return m_instances;
+}
+
+Polls &Server::polls()
+{
+    return m_polls;
+}
+
+Trainings &Server::trainings()
+{
+    return m_trainings;
+}
+
+ExamTakes &Server::examTakes()
+{
+    return m_examTakes;
+}
+
+Tickets &Server::tickets()
+{
+    return m_tickets;
+}
+
 const Server::Account *Server::findAccount(const QString &userId) const
 {
     for (const Account &account : m_accounts) {
@@ -251,6 +325,9 @@ const Server::Account *Server::findAccount(const QString &userId) const
 
 bool Server::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    // The push channel's handshake: the socket goes to the web socket server, which needs it untouched.
+    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return true;
     RecordedRequest recorded;
     recorded.sequence = m_nextSequence++;
     recorded.method = methodText(request.method());
@@ -353,6 +430,33 @@ Server::Answer Server::answer(const RecordedRequest &request)
     if (request.hasHeader("x-session-id") && !isSessionValid(QString::fromLocal8Bit(request.header("x-session-id"))))
         return { 401, errorBody(u"session_expired"_s, u"Your session has expired"_s) };
 
+    if (request.hasHeader("x-session-id")) {
+        const QString userId = m_sessions.value(QString::fromLocal8Bit(request.header("x-session-id"))).userId;
+        const Account *account = findAccount(userId);
+        if (const auto reply = m_catalogue.answer(request, userId, account ? account->publicName : QString())) {
+            if (!reply->violation.isEmpty())
+                return violation(request, reply->violation);
+            return { reply->status, reply->body };
+        }
+        if (const auto reply = m_instances.answer(request, userId)) {
+            if (!reply->violation.isEmpty())
+                return violation(request, reply->violation);
+            return { reply->status, reply->body };
+        }
+        const auto answered = [&](const auto &reply) -> Answer {
+            if (!reply->violation.isEmpty())
+                return violation(request, reply->violation);
+            return { reply->status, reply->body };
+        };
+        if (const auto reply = m_polls.answer(request, userId))
+            return answered(reply);
+        if (const auto reply = m_trainings.answer(request, userId))
+            return answered(reply);
+        if (const auto reply = m_examTakes.answer(request, userId))
+            return answered(reply);
+        if (const auto reply = m_tickets.answer(request, userId))
+            return answered(reply);
+    }
     static const QRegularExpression devicePath(u"^/api/devices/([^/]+)$"_s);
     static const QRegularExpression byDevicePath(u"^/api/auth_tokens/by_device/([^/]+)$"_s);
     if (request.method == "POST" && request.path == "/api/devices"_L1)
@@ -367,6 +471,10 @@ Server::Answer Server::answer(const RecordedRequest &request)
     if (const QRegularExpressionMatch match = byDevicePath.match(request.path);
         request.method == "DELETE" && match.hasMatch())
         return revokeAuthTokens(request, match.captured(1));
+    if (request.method == "GET" && request.path == "/api/blog_posts/last"_L1)
+        return lastBlogPost();
+    if (request.method == "POST" && request.path == "/api/client_log_lines"_L1)
+        return addLogLines(request);
     return violation(request, u"unexpected request"_s);
 }
 
@@ -462,6 +570,46 @@ Server::Answer Server::revokeAuthTokens(const RecordedRequest &request, const QS
         }
     }
     return { 200, jsonBody({ { "count"_L1, count } }) };
+}
+
+Server::Answer Server::lastBlogPost() const
+{
+    if (m_lastBlogPost.isEmpty())
+        return { 404, errorBody(u"blog_post_not_found"_s, u"No news yet"_s) };
+    return { 200, jsonBody({ { "blog_post"_L1, m_lastBlogPost } }) };
+}
+
+Server::Answer Server::addLogLines(const RecordedRequest &request)
+{
+    const QJsonObject body = request.json();
+    if (body.keys() != QStringList { u"client_log_lines"_s } || !body.value("client_log_lines"_L1).isArray())
+        return violation(request, u"no client_log_lines array"_s);
+    static const QStringList keys { u"category"_s, u"device_id"_s, u"execution_id"_s, u"message"_s, u"number"_s,
+        u"type"_s };
+    static const QStringList types { u"debug"_s, u"info"_s, u"warning"_s, u"critical"_s, u"fatal"_s, QString() };
+    const QJsonArray lines = body.value("client_log_lines"_L1).toArray();
+    qint64 previous = -1;
+    for (const QJsonValue &value : lines) {
+        const QJsonObject line = value.toObject();
+        if (line.keys() != keys)
+            return violation(request, u"a log line without exactly its six members"_s);
+        const QString executionId = line.value("execution_id"_L1).toString();
+        if (executionId.size() != 36 || QUuid::fromString(executionId).isNull())
+            return violation(request, u"a log line without execution_id"_s);
+        const QJsonValue number = line.value("number"_L1);
+        if (!number.isDouble() || number.toDouble() != double(number.toInteger()) || number.toInteger() <= previous)
+            return violation(request, u"log line numbers that are not ascending integers"_s);
+        previous = number.toInteger();
+        if (!line.value("category"_L1).isString() || !line.value("message"_L1).isString()
+            || !types.contains(line.value("type"_L1).toString()) || !line.value("type"_L1).isString())
+            return violation(request, u"a log line without a category, a message or a known type"_s);
+        const QJsonValue deviceId = line.value("device_id"_L1);
+        if (!deviceId.isString() || (!deviceId.toString().isEmpty() && !m_devices.contains(deviceId.toString())))
+            return violation(request, u"a log line of an unknown device"_s);
+    }
+    for (const QJsonValue &line : lines)
+        m_logLines.append(line.toObject());
+    return { 201, jsonBody({ { "count"_L1, lines.size() } }) };
 }
 
 } // namespace DevServer

@@ -7,8 +7,15 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "devserver/catalogue.h"
+#include "devserver/exam_takes.h"
+#include "devserver/instances.h"
+#include "devserver/polls.h"
+#include "devserver/push_channel.h"
 #include "devserver/recorded_request.h"
 #include "devserver/route_script.h"
+#include "devserver/tickets.h"
+#include "devserver/trainings.h"
 
 class QTcpSocket;
 
@@ -59,6 +66,23 @@ public:
     bool isSessionValid(const QString &sessionId) const;
     QStringList authTokenIds() const;
 
+    // The news post that GET /api/blog_posts/last answers; none (404) when empty.
+    void setLastBlogPost(const QJsonObject &post);
+    // The log lines uploaded so far, in arrival order.
+    QList<QJsonObject> logLines() const;
+
+    PushChannel &pushChannel();
+    // The selections and test variants that the routes of the catalogue serve and change.
+    Catalogue &catalogue();
+    // The test instances and their results that the routes of the instances serve and change.
+    Instances &instances();
+    Polls &polls();
+    // The training plans, which follow the instances of their exercises.
+    Trainings &trainings();
+    // The exam takes, which follow the instances of their tests.
+    ExamTakes &examTakes();
+    Tickets &tickets();
+
 signals:
     void requestReceived(int sequence);
 
@@ -98,6 +122,8 @@ private:
     Answer createSession(const RecordedRequest &request);
     Answer createAuthToken(const RecordedRequest &request);
     Answer revokeAuthTokens(const RecordedRequest &request, const QString &deviceId);
+    Answer lastBlogPost() const;
+    Answer addLogLines(const RecordedRequest &request);
     Answer violation(const RecordedRequest &request, const QString &text);
     const Account *findAccount(const QString &userId) const;
 
@@ -109,6 +135,15 @@ private:
     QMap<QString, Session> m_sessions;
     QMap<QString, AuthToken> m_authTokens;
     int m_nextSequence = 1;
+    QJsonObject m_lastBlogPost;
+    QList<QJsonObject> m_logLines;
+    PushChannel m_pushChannel;
+    Catalogue m_catalogue;
+    Instances m_instances;
+    Polls m_polls;
+    Trainings m_trainings;
+    ExamTakes m_examTakes;
+    Tickets m_tickets;
 };
 
 } // namespace DevServer

@@ -1,5 +1,7 @@
 #include "misc/resource_pack.h"
 
+#include <openssl/crypto.h>
+
 #include <utility>
 
 #include <QDebug>
@@ -71,6 +73,9 @@ void ResourcePack::run()
     QElapsedTimer elapsed;
     elapsed.start();
     std::optional<QByteArray> image = readImage();
+    // The pool thread may live on idle until exit: free OpenSSL's state of this thread (its error queue)
+    // now rather than never.
+    OPENSSL_thread_stop();
     if (image) {
         // The format has no integrity check: a damaged pack can decrypt with a valid padding.
         const QString defect = resourceImageDefect(*image);

@@ -1,7 +1,9 @@
 #include <memory>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,12 +15,14 @@
 #include "services/network_manager_json_request.h"
 #include "services/server_fixture.h"
 #include "services/session_id_decorator.h"
+#include "services/telemetry.h"
 
 using namespace Qt::StringLiterals;
 using Request = Services::NetworkManager::Request;
 
 // Every log line is uploaded to the server later: signing in, authenticated requests, an expired
-// session, a refused login and a logout must leave no secret in the log file, at every level.
+// session, a refused login and a logout must leave no secret in the log file, at every level, nor in
+// the upload of those lines.
 class SecretsLogTest : public QObject
 {
     Q_OBJECT
@@ -37,6 +41,7 @@ private slots:
     {
         Misc::Logger logger;
         QStringList secrets { DevServer::Server::demoPassword(), QString::fromLatin1(Misc::packPassphrase()) };
+        QString uploaded;
         {
             const std::unique_ptr<DevServer::Server> server = ServerFixture::startServer();
             ServerFixture::Client client;
@@ -75,6 +80,16 @@ private slots:
             QTRY_COMPARE(failures.size(), 1);
             client.session.logout();
             QTRY_COMPARE(server->requests().constLast().method, QByteArray("DELETE"));
+
+            Services::Telemetry telemetry(&client.device, &logger, &client.network, client.runId);
+            QSignalSpy sent(&telemetry, &Services::Telemetry::messagesSent);
+            telemetry.send();
+            QTRY_COMPARE(sent.size(), 1);
+            QVERIFY(!server->logLines().isEmpty());
+            // The body as sent, and its texts decoded, for a secret that JSON would have escaped.
+            uploaded = QString::fromUtf8(server->requests().constLast().body);
+            for (const QJsonObject &line : server->logLines())
+                uploaded += u'\n' + line.value("category"_L1).toString() + u' ' + line.value("message"_L1).toString();
             QVERIFY(server->violations().isEmpty());
         }
 
@@ -82,13 +97,17 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString log = QString::fromUtf8(file.readAll());
         QVERIFY(log.contains(u"SessionHandler"_s));
-        for (const QString &secret : std::as_const(secrets)) {
-            QVERIFY(!secret.isEmpty());
-            QVERIFY2(
-                !log.contains(secret), qPrintable(u"a secret of %1 characters is in the log"_s.arg(secret.size())));
+        QVERIFY(uploaded.contains(u"SessionHandler"_s));
+        for (const QString &text : { log, uploaded }) {
+            for (const QString &secret : std::as_const(secrets)) {
+                QVERIFY(!secret.isEmpty());
+                QVERIFY2(!text.contains(secret),
+                    qPrintable(u"a secret of %1 characters is in the log or its upload"_s.arg(secret.size())));
+            }
+            for (const QString &header :
+                { u"x-session-id"_s, u"x-app-version"_s, u"accept-language"_s, u"Content-Type"_s })
+                QVERIFY2(!text.contains(header, Qt::CaseInsensitive), qPrintable(header));
         }
-        for (const QString &header : { u"x-session-id"_s, u"x-app-version"_s, u"accept-language"_s, u"Content-Type"_s })
-            QVERIFY2(!log.contains(header, Qt::CaseInsensitive), qPrintable(header));
     }
 };
 

@@ -88,6 +88,8 @@ Window {
 
     // Signing in, once the application has published its session services.
     Loader {
+        id: signInLoader
+
         objectName: "signInLoader"
         anchors {
             top: header.bottom
@@ -96,6 +98,42 @@ Window {
         }
         active: typeof SessionHandler !== "undefined"
         source: "SignInPanel.qml"
+    }
+
+    // The catalogue and the test variants, once the application has published its catalogue services.
+    Loader {
+        objectName: "catalogueLoader"
+        anchors {
+            top: signInLoader.bottom
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+            topMargin: Design.mediumSpacing
+        }
+        active: typeof SelectionFetcher !== "undefined"
+        visible: item !== null && (SelectionFetcher.selections.length > 0 || item.status !== "")
+        source: "CataloguePanel.qml"
+    }
+
+    // The tests themselves, over the catalogue, once the application has published the instance service.
+    Loader {
+        id: instanceLoader
+
+        objectName: "instanceLoader"
+        anchors.fill: parent
+        active: typeof InstanceHandler !== "undefined"
+        source: "InstancePanel.qml"
+    }
+
+    // Polls, the coach, the mock exams and the support team, once the application has published them.
+    Loader {
+        objectName: "activityLoader"
+        anchors.fill: parent
+        active: typeof PollHandler !== "undefined" && typeof TrainingHandler !== "undefined"
+                && typeof ExamTakeHandler !== "undefined" && typeof TicketSubmitter !== "undefined"
+        source: "ActivityBar.qml"
+        onLoaded: item.testOnScreen = Qt.binding(() => instanceLoader.item !== null
+                                                       && instanceLoader.item.stage !== "closed")
     }
 
     // The dialogs that services queue, one at a time, the one queued last first.

@@ -1,0 +1,143 @@
+// The program's last log upload at exit, from a private installation (its own copy of the executable,
+// with a first scene that quits at once) against the stand-in server on 127.0.0.1.
+#include <memory>
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "devserver/server.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString binaryDir = QStringLiteral(TRIVOLA_BINARY_DIR);
+const QString dataDir = QStringLiteral(TRIVOLA_TEST_DATA_DIR);
+const QString logLinesPath = u"/api/client_log_lines"_s;
+
+} // namespace
+
+class TelemetryExitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(u"qt.httpserver*=false\nDevServer*=false"_s);
+        QVERIFY(m_home.isValid());
+        QVERIFY(QFile::copy(binaryDir + u"/trivola"_s, m_home.filePath(u"trivola"_s)));
+        QVERIFY(QDir(m_home.path()).mkpath(u"external_resources"_s));
+        QVERIFY(pack(dataDir + u"/app/quitting_main"_s, u"main.pak"_s));
+        QVERIFY(pack(dataDir + u"/app/tests_pack"_s, u"tests.pak"_s));
+    }
+
+    void init()
+    {
+        m_server = std::make_unique<DevServer::Server>();
+        QVERIFY(m_server->listen(0) != 0);
+        m_server->addDemoData();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_server->violations().filter(logLinesPath).isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        m_server.reset();
+    }
+
+    // Quitting uploads the lines of the run, the request to quit included, in order.
+    void uploadsOnceMoreAtExit()
+    {
+        QCOMPARE(run({}), 0);
+        QCOMPARE(logUploads(), 1);
+        const QList<QJsonObject> lines = m_server->logLines();
+        QVERIFY(!lines.isEmpty());
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            QVERIFY(lines.at(i).value("number"_L1).toInteger() > lines.at(i - 1).value("number"_L1).toInteger());
+        QStringList texts;
+        for (const QJsonObject &line : lines) {
+            texts.append(line.value("category"_L1).toString() + u'.' + line.value("type"_L1).toString() + u' '
+                + line.value("message"_L1).toString());
+        }
+        QVERIFY(!texts.filter(QRegularExpression(u"^QGuiApplication.info Welcome to Trivola "_s)).isEmpty());
+        QVERIFY(!texts.filter(QRegularExpression(u"^QGuiApplication.info Exit requested at "_s)).isEmpty());
+    }
+
+    void sendsNothingWhenDisabled()
+    {
+        QCOMPARE(run({ u"--disable-telemetry"_s }), 0);
+        QCOMPARE(logUploads(), 0);
+    }
+
+    // A server that does not answer holds the exit for two seconds, not longer.
+    void waitsAtMostTwoSecondsAtExit()
+    {
+        m_server->script("POST", logLinesPath, DevServer::RouteScript::reply(201, "{}").delayedBy(60s));
+        QElapsedTimer sinceUpload;
+        connect(m_server.get(), &DevServer::Server::requestReceived, this, [&] {
+            if (m_server->requests().constLast().path == logLinesPath)
+                sinceUpload.start();
+        });
+        QCOMPARE(run({}), 0);
+        QCOMPARE(logUploads(), 1);
+        QVERIFY(sinceUpload.isValid());
+        // Generous bounds: the timer is very coarse, and a sanitized build ends slowly.
+        QVERIFY2(sinceUpload.elapsed() >= 1000, qPrintable(QString::number(sinceUpload.elapsed())));
+        QVERIFY2(sinceUpload.elapsed() < 30000, qPrintable(QString::number(sinceUpload.elapsed())));
+    }
+
+private:
+    bool pack(const QString &folder, const QString &name)
+    {
+        QProcess tool;
+        tool.start(binaryDir + u"/trivola-pack"_s,
+            { u"--rcc"_s, QStringLiteral(TRIVOLA_RCC), folder, m_home.filePath(u"external_resources/"_s + name) });
+        const bool ok
+            = tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+        if (!ok)
+            qWarning() << tool.readAllStandardError();
+        return ok;
+    }
+
+    // The exit code; the event loop runs meanwhile, for the stand-in server.
+    int run(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_CACHE_HOME"_s, m_home.filePath(u"cache"_s));
+        environment.insert(u"XDG_CONFIG_HOME"_s, m_home.filePath(u"config"_s));
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"TRIVOLA_SERVER_URL"_s, m_server->url().toString());
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(m_home.filePath(u"trivola"_s), arguments);
+        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 90000)) {
+            process.kill();
+            process.waitForFinished();
+            qWarning() << "the program did not end";
+            return -1;
+        }
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    int logUploads() const
+    {
+        int count = 0;
+        for (const DevServer::RecordedRequest &request : m_server->requests())
+            count += request.method == "POST" && request.path == logLinesPath;
+        return count;
+    }
+
+    QTemporaryDir m_home;
+    std::unique_ptr<DevServer::Server> m_server;
+};
+
+QTEST_GUILESS_MAIN(TelemetryExitTest)
+#include "telemetry_exit_test.moc"

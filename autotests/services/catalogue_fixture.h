@@ -1,0 +1,122 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QObject>
+#include <QSignalSpy>
+#include <QString>
+#include <QTest>
+
+#include "devserver/server.h"
+#include "misc/settings.h"
+#include "models/lookups.h"
+#include "server_fixture.h"
+#include "services/selection_fetcher.h"
+#include "services/session_handler.h"
+#include "services/test_bank.h"
+#include "services/test_variant_handler.h"
+
+// The catalogue and variant services of one run of the program over the stand-in server, wired as the
+// application wires them, with the models' lookups answered by them.
+namespace CatalogueFixture {
+
+inline const QString textBankTestId = QStringLiteral("dc415e32-d8e9-4857-99dd-39c1aace9b0e");
+
+// A registration that the bank has not run yet: the bank counts as loading until its load.
+inline bool noKind()
+{
+    return true;
+}
+
+class Lookups final : public Models::Lookups
+{
+public:
+    Lookups(const Services::SelectionFetcher &catalogue, const Services::SessionHandler &session,
+        const Services::TestVariantHandler &variants)
+        : m_catalogue(catalogue)
+        , m_session(session)
+        , m_variants(variants)
+    {
+        connect(
+            &variants, &Services::TestVariantHandler::testVariantsFetched, this, &Models::Lookups::testVariantsFetched);
+        install(this);
+    }
+    ~Lookups() override { install(nullptr); }
+
+    Models::Test *findTestById(const QString &testId) const override { return m_catalogue.findTestById(testId); }
+    std::optional<qint64> derivedDuration(const Models::Test &, const Models::TestVariant &) const override
+    {
+        return std::nullopt;
+    }
+    Models::User *signedInUser() const override { return m_session.user(); }
+    QList<Models::TestVariant *> testVariants() const override { return m_variants.testVariants(); }
+
+private:
+    const Services::SelectionFetcher &m_catalogue;
+    const Services::SessionHandler &m_session;
+    const Services::TestVariantHandler &m_variants;
+};
+
+struct Client : ServerFixture::Client
+{
+    // A loading bank holds a registration that its load has not run.
+    explicit Client(bool bankLoading = false)
+        : catalogue(&network, &session, &bank, &device)
+        , variants(&network, &catalogue, &session, &device)
+        , lookups(catalogue, session, variants)
+    {
+        if (bankLoading)
+            bank.addRegistration(&noKind);
+        QObject::connect(
+            &session, &Services::SessionHandler::loginSuccess, &catalogue, &Services::SelectionFetcher::onLoginSuccess);
+        QObject::connect(&bank, &Services::TestBank::loaded, &catalogue, &Services::SelectionFetcher::onTestBankLoaded);
+        QObject::connect(&catalogue, &Services::SelectionFetcher::selectionsFetched, &catalogue,
+            &Services::SelectionFetcher::saveOfflineCopy, Qt::DirectConnection);
+        QObject::connect(&catalogue, &Services::SelectionFetcher::selectionsFetched, &variants,
+            &Services::TestVariantHandler::fetchTestVariants);
+    }
+
+    Services::TestBank bank;
+    Services::SelectionFetcher catalogue;
+    Services::TestVariantHandler variants;
+    Lookups lookups;
+};
+
+// Signs in (staying signed in, so that a later run can sign in offline), fetches the catalogue and waits
+// for the variants.
+inline bool signInAndFetch(Client &client)
+{
+    QSignalSpy fetched(&client.variants, &Services::TestVariantHandler::testVariantsFetched);
+    if (!ServerFixture::signIn(client, true))
+        return false;
+    client.catalogue.fetchSelections();
+    return QTest::qWaitFor([&] { return !fetched.isEmpty(); }, 10000);
+}
+
+// The requests of one route that the server received.
+inline qsizetype countRequests(const DevServer::Server &server, const QByteArray &method, const QString &path)
+{
+    qsizetype count = 0;
+    const QList<DevServer::RecordedRequest> requests = server.requests();
+    for (const DevServer::RecordedRequest &request : requests)
+        count += request.method == method && request.path == path ? 1 : 0;
+    return count;
+}
+
+// Everything the settings store holds on disk.
+inline QByteArray settingsFileBytes()
+{
+    QString path;
+    {
+        Misc::Settings settings;
+        settings.sync();
+        path = settings.fileName();
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace CatalogueFixture

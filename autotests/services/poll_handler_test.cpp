@@ -1,0 +1,268 @@
+#include "services/poll_handler.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "catalogue_fixture.h"
+#include "devserver/server.h"
+#include "models/poll.h"
+#include "server_fixture.h"
+#include "services/dialog_data.h"
+#include "services/dialog_spawner.h"
+#include "services/network_manager.h"
+
+using namespace Qt::StringLiterals;
+using CatalogueFixture::countRequests;
+using DevServer::RouteScript;
+
+namespace {
+
+// The catalogue's services with the polls, wired as the application wires them.
+struct Client : CatalogueFixture::Client
+{
+    Client()
+        : polls(&network, &session)
+    {
+        QObject::connect(
+            &catalogue, &Services::SelectionFetcher::selectionsFetched, &polls, &Services::PollHandler::fetchPolls);
+        QObject::connect(&polls, &Services::PollHandler::pollAnswered, &polls, &Services::PollHandler::fetchPolls);
+    }
+
+    Services::PollHandler polls;
+};
+
+QStringList idsOf(const QList<Models::Poll *> &polls)
+{
+    QStringList ids;
+    for (const Models::Poll *poll : polls)
+        ids.append(poll->id());
+    return ids;
+}
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+void runDeferredDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// The polls against the stand-in server: fetched after the catalogue, answered, thanked, fetched again.
+class PollHandlerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ServerFixture::isolate(); }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        ServerFixture::clearSettings();
+        m_server = ServerFixture::startServer();
+        m_client = std::make_unique<Client>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        m_client.reset();
+        m_server.reset();
+        delete Services::DialogSpawner::instance();
+    }
+
+    void fetchesThePollsAfterTheCatalogue()
+    {
+        QSignalSpy fetched(&m_client->polls, &Services::PollHandler::pollsFetched);
+        QVERIFY(CatalogueFixture::signInAndFetch(*m_client));
+        QTRY_COMPARE(fetched.size(), 1);
+        const QList<Models::Poll *> &polls = m_client->polls.polls();
+        QCOMPARE(idsOf(polls), (QStringList { u"poll-heard-of"_s, u"poll-selection-date"_s }));
+        QCOMPARE(polls.at(0)->question(), u"How did you hear about Trivola?"_s);
+        QVERIFY(polls.at(0)->allowFreeAnswer());
+        // The demo's second poll has no "allow_free_answer".
+        QVERIFY(!polls.at(1)->allowFreeAnswer());
+        QCOMPARE(polls.at(1)->choices(),
+            (QStringList { u"Within a month"_s, u"Within six months"_s, u"Later"_s, u"I do not know yet"_s }));
+        QCOMPARE(countRequests(*m_server, "GET", u"/api/polls"_s), 1);
+        // The session's request came after the catalogue's.
+        const QList<DevServer::RecordedRequest> requests = m_server->requests();
+        QCOMPARE(requests.constLast().path, u"/api/polls"_s);
+        QVERIFY(requests.constLast().body.isEmpty());
+    }
+
+    // Thanked with a dialog, then fetched again: the answered poll is no longer offered. The polls of
+    // the first list stay valid until the event loop has run.
+    void thanksForAnAnswerAndFetchesAgain()
+    {
+        signInAndFetch();
+        QPointer<Models::Poll> answered = m_client->polls.polls().constFirst();
+        QSignalSpy answeredSpy(&m_client->polls, &Services::PollHandler::pollAnswered);
+        QSignalSpy fetched(&m_client->polls, &Services::PollHandler::pollsFetched);
+        m_client->polls.sendAnswer(answered, u"My flight school"_s);
+        QVERIFY(fetched.wait());
+        QCOMPARE(answeredSpy.size(), 1);
+        QCOMPARE(idsOf(m_client->polls.polls()), QStringList { u"poll-selection-date"_s });
+        QVERIFY(answered);
+        runDeferredDeletions();
+        QVERIFY(!answered);
+
+        QCOMPARE(m_server->polls().answers().size(), 1);
+        QCOMPARE(m_server->polls().answers().constFirst().pollId, u"poll-heard-of"_s);
+        QCOMPARE(m_server->polls().answers().constFirst().answer, u"My flight school"_s);
+        const Services::DialogData *dialog = Services::DialogSpawner::instance()->currentDialogData();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->content(), u"Thank you for your answer, and good luck!"_s);
+        QVERIFY(!dialog->contentIsHtml());
+    }
+
+    // The poll's id is in the path, the answer alone in the body.
+    void answersAtThePathOfThePoll()
+    {
+        m_server->polls().setPolls({ QJsonObject { { "id"_L1, u"p1"_s }, { "question"_L1, u"Ready?"_s },
+            { "allow_free_answer"_L1, true }, { "choices"_L1, QJsonArray() } } });
+        signInAndFetch();
+        QSignalSpy fetched(&m_client->polls, &Services::PollHandler::pollsFetched);
+        m_client->polls.sendAnswer(m_client->polls.polls().constFirst(), u"Yes, très"_s);
+        QVERIFY(fetched.wait());
+        QCOMPARE(countRequests(*m_server, "POST", u"/api/polls/p1/answer"_s), 1);
+        const QList<DevServer::RecordedRequest> requests = m_server->requests();
+        const auto answer = std::ranges::find(requests, u"/api/polls/p1/answer"_s, &DevServer::RecordedRequest::path);
+        QCOMPARE(answer->json(), (QJsonObject { { "answer"_L1, u"Yes, très"_s } }));
+        QVERIFY(m_client->polls.polls().isEmpty());
+    }
+
+    void refusedAnswerStillRefetches_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("scripted");
+        QTest::newRow("not one of the choices") << u"Tomorrow"_s << 422 << QByteArray();
+        QTest::newRow("server error") << u"Later"_s << 500
+                                      << json({ { "errors"_L1,
+                                             QJsonArray { QJsonObject {
+                                                 { "code"_L1, u"internal"_s }, { "message"_L1, u"Oops"_s } } } } });
+    }
+
+    // No thanks, but the list is fetched again all the same.
+    void refusedAnswerStillRefetches()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, status);
+        QFETCH(QByteArray, scripted);
+        signInAndFetch();
+        if (!scripted.isEmpty())
+            m_server->script("POST", u"/api/polls/poll-selection-date/answer"_s, RouteScript::reply(status, scripted));
+        QSignalSpy answered(&m_client->polls, &Services::PollHandler::pollAnswered);
+        QSignalSpy fetched(&m_client->polls, &Services::PollHandler::pollsFetched);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^pollAnswerFailure %1$"_s.arg(status)));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(u"^\\{\\n.*\"errors\""_s, QRegularExpression::DotMatchesEverythingOption));
+        m_client->polls.sendAnswer(m_client->polls.polls().at(1), answer);
+        QVERIFY(fetched.wait());
+        QCOMPARE(answered.size(), 1);
+        QCOMPARE(countRequests(*m_server, "GET", u"/api/polls"_s), 2);
+        QCOMPARE(idsOf(m_client->polls.polls()), (QStringList { u"poll-heard-of"_s, u"poll-selection-date"_s }));
+        QVERIFY(m_server->polls().answers().isEmpty());
+        QVERIFY(!Services::DialogSpawner::instance()->currentDialogData());
+    }
+
+    void readsAnEmptyOrMissingList_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("empty") << json({ { "polls"_L1, QJsonArray() } });
+        QTest::newRow("no polls") << json({ { "surveys"_L1, QJsonArray { QJsonObject { { "id"_L1, u"x"_s } } } } });
+    }
+
+    void readsAnEmptyOrMissingList()
+    {
+        QFETCH(QByteArray, reply);
+        signInAndFetch();
+        QCOMPARE(m_client->polls.polls().size(), 2);
+        m_server->script("GET", u"/api/polls"_s, RouteScript::reply(200, reply));
+        QSignalSpy fetched(&m_client->polls, &Services::PollHandler::pollsFetched);
+        m_client->polls.fetchPolls();
+        QVERIFY(fetched.wait());
+        QVERIFY(m_client->polls.polls().isEmpty());
+    }
+
+    void failedFetchEmptiesTheList()
+    {
+        signInAndFetch();
+        m_server->script("GET", u"/api/polls"_s,
+            RouteScript::reply(500,
+                json({ { "errors"_L1,
+                    QJsonArray { QJsonObject { { "code"_L1, u"internal"_s }, { "message"_L1, u"Oops"_s } } } } })));
+        QSignalSpy fetched(&m_client->polls, &Services::PollHandler::pollsFetched);
+        QTest::ignoreMessage(QtWarningMsg, "pollsFetchFailure 500");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"\"Oops\""_s));
+        m_client->polls.fetchPolls();
+        QVERIFY(fetched.wait());
+        QVERIFY(m_client->polls.polls().isEmpty());
+    }
+
+    // Offline, without a session, or without a poll, nothing is sent and nothing changes.
+    void sendsNothingWithoutAWayToTheServer()
+    {
+        QSignalSpy fetched(&m_client->polls, &Services::PollHandler::pollsFetched);
+        QSignalSpy answered(&m_client->polls, &Services::PollHandler::pollAnswered);
+        m_client->polls.fetchPolls();
+
+        signInAndFetch();
+        const qsizetype requests = m_server->requests().size();
+        fetched.clear();
+        QTest::ignoreMessage(QtWarningMsg, "No poll to answer");
+        m_client->polls.sendAnswer(nullptr, u"A friend"_s);
+        m_client->network.setOffline(true);
+        m_client->polls.fetchPolls();
+        m_client->polls.sendAnswer(m_client->polls.polls().constFirst(), u"A friend"_s);
+        QTest::qWait(200);
+        QCOMPARE(m_server->requests().size(), requests);
+        QVERIFY(fetched.isEmpty());
+        QVERIFY(answered.isEmpty());
+        QCOMPARE(m_client->polls.polls().size(), 2);
+    }
+
+    // The answer has no loading message: a dropped connection is no error for the user, and nothing follows.
+    void dropsATransportFailureSilently()
+    {
+        signInAndFetch();
+        // The access manager sends once more on a dropped kept-alive connection.
+        m_server->script("POST", u"/api/polls/poll-heard-of/answer"_s, RouteScript::droppedConnection().repeated(3));
+        QSignalSpy answered(&m_client->polls, &Services::PollHandler::pollAnswered);
+        QSignalSpy networkError(&m_client->network, &Services::NetworkManager::networkError);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No answer to \"POST\""_s));
+        m_client->polls.sendAnswer(m_client->polls.polls().constFirst(), u"A friend"_s);
+        QTest::qWait(500);
+        QVERIFY(answered.isEmpty());
+        QVERIFY(networkError.isEmpty());
+        QCOMPARE(countRequests(*m_server, "GET", u"/api/polls"_s), 1);
+    }
+
+private:
+    void signInAndFetch()
+    {
+        QSignalSpy fetched(&m_client->polls, &Services::PollHandler::pollsFetched);
+        QVERIFY(CatalogueFixture::signInAndFetch(*m_client));
+        QTRY_COMPARE(fetched.size(), 1);
+    }
+
+    std::unique_ptr<DevServer::Server> m_server;
+    std::unique_ptr<Client> m_client;
+};
+
+QTEST_GUILESS_MAIN(PollHandlerTest)
+#include "poll_handler_test.moc"

@@ -1,0 +1,289 @@
+#include "services/selection_fetcher.h"
+
+#include <memory>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "catalogue_fixture.h"
+#include "devserver/server.h"
+#include "misc/settings.h"
+#include "models/selection.h"
+#include "models/test.h"
+#include "server_fixture.h"
+#include "services/session_handler.h"
+#include "services/test_bank.h"
+
+using namespace Qt::StringLiterals;
+using CatalogueFixture::Client;
+using CatalogueFixture::countRequests;
+
+namespace {
+
+QJsonObject test(const QString &id, const QString &englishName)
+{
+    return { { "id"_L1, id }, { "names"_L1, QJsonObject { { "en"_L1, englishName } } } };
+}
+
+QJsonObject selection(const QString &id, const QJsonArray &tests)
+{
+    return { { "id"_L1, id }, { "tests"_L1, tests } };
+}
+
+QStringList testIds(const QList<Models::Test *> &tests)
+{
+    QStringList ids;
+    for (const Models::Test *test : tests)
+        ids.append(test->id());
+    return ids;
+}
+
+} // namespace
+
+class SelectionFetcherTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ServerFixture::isolate(); }
+
+    void init()
+    {
+        ServerFixture::clearSettings();
+        m_server = ServerFixture::startServer();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        m_server.reset();
+    }
+
+    void waitsForTheSessionAndTheLoadedBank_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("bankLoading");
+        QTest::newRow("before sign-in") << false << false;
+        QTest::newRow("while the bank loads") << true << true;
+        QTest::newRow("before sign-in, while the bank loads") << false << true;
+    }
+
+    // Asked twice while parked, the catalogue is fetched once, after both conditions hold.
+    void waitsForTheSessionAndTheLoadedBank()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(bool, bankLoading);
+        Client client(bankLoading);
+        if (signedIn)
+            QVERIFY(ServerFixture::signIn(client));
+        QSignalSpy loginNeeded(&client.session, &Services::SessionHandler::loginNeeded);
+        QSignalSpy fetched(&client.catalogue, &Services::SelectionFetcher::selectionsFetched);
+
+        client.catalogue.fetchSelections();
+        client.catalogue.fetchSelections();
+        QCOMPARE(loginNeeded.size(), signedIn ? 0 : 2);
+        if (!signedIn)
+            QVERIFY(ServerFixture::signIn(client));
+        if (bankLoading) {
+            // Nothing may go out until the bank has loaded.
+            QTest::qWait(200);
+            QCOMPARE(countRequests(*m_server, "GET", u"/api/selections"_s), 0);
+            QCOMPARE(fetched.size(), 0);
+            QSignalSpy loaded(&client.bank, &Services::TestBank::loaded);
+            client.bank.load();
+            QVERIFY(loaded.wait());
+        }
+        QTRY_COMPARE(fetched.size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(countRequests(*m_server, "GET", u"/api/selections"_s), 1);
+        QCOMPARE(client.catalogue.selections().size(), 2);
+        QCOMPARE(loginNeeded.size(), signedIn ? 0 : 2);
+    }
+
+    void listsASharedTestOnceAndFindsItsExactId_data()
+    {
+        QTest::addColumn<QString>("testId");
+        QTest::addColumn<bool>("found");
+        const QString id = CatalogueFixture::textBankTestId;
+        QTest::newRow("as the catalogue spells it") << id << true;
+        QTest::newRow("upper case") << id.toUpper() << false;
+        QTest::newRow("braces") << u"{%1}"_s.arg(id) << false;
+        QTest::newRow("trailing blank") << id + u' ' << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void listsASharedTestOnceAndFindsItsExactId()
+    {
+        QFETCH(QString, testId);
+        QFETCH(bool, found);
+        Client client;
+        QVERIFY(ServerFixture::signIn(client));
+        QSignalSpy fetched(&client.catalogue, &Services::SelectionFetcher::selectionsFetched);
+        client.catalogue.fetchSelections();
+        QVERIFY(fetched.wait());
+
+        const QList<Models::Selection *> &selections = client.catalogue.selections();
+        QCOMPARE(selections.size(), 2);
+        for (const Models::Selection *selection : selections)
+            QCOMPARE(testIds(selection->tests()), QStringList { CatalogueFixture::textBankTestId });
+        QCOMPARE(testIds(client.catalogue.allTests()), QStringList { CatalogueFixture::textBankTestId });
+
+        Models::Test *test = client.catalogue.findTestById(testId);
+        QCOMPARE(test != nullptr, found);
+        // The first selection's own test, not the second's.
+        if (found)
+            QCOMPARE(test, selections.constFirst()->tests().constFirst());
+        QCOMPARE(client.catalogue.findSelectionById(selections.constLast()->id()), selections.constLast());
+        QCOMPARE(client.catalogue.findSelectionById(selections.constLast()->id().toUpper()), nullptr);
+    }
+
+    void sortsAllTestsByNameKeepingOnePerId()
+    {
+        Client client;
+        // Ids in the opposite order of the names, and the shared test named differently in each selection.
+        client.catalogue.setSelectionsFromJson({
+            selection(u"s1"_s, { test(u"c"_s, u"Alpha"_s), test(u"b"_s, u"Charlie"_s) }),
+            selection(u"s2"_s, { test(u"a"_s, u"Bravo"_s), test(u"c"_s, u"Zulu"_s) }),
+        });
+        QCOMPARE(testIds(client.catalogue.allTests()), (QStringList { u"c"_s, u"a"_s, u"b"_s }));
+        // The entry kept is the first selection's.
+        QCOMPARE(
+            client.catalogue.allTests().constFirst(), client.catalogue.selections().constFirst()->tests().constFirst());
+        QCOMPARE(client.catalogue.findTestById(u"c"_s)->selection(), client.catalogue.selections().constFirst());
+    }
+
+    void keepsReplacedSelectionsUntilTheFollowingReplacement()
+    {
+        Client client;
+        client.catalogue.setSelectionsFromJson({ selection(u"first"_s, { test(u"t"_s, u"Test"_s) }) });
+        const QPointer<Models::Selection> first = client.catalogue.selections().constFirst();
+        const QPointer<Models::Test> firstTest = first->tests().constFirst();
+
+        client.catalogue.setSelectionsFromJson({ selection(u"second"_s, { test(u"t"_s, u"Test"_s) }) });
+        QVERIFY(first);
+        QVERIFY(firstTest);
+        QCOMPARE(first->id(), u"first"_s);
+        // Lookups answer from the current catalogue only.
+        QCOMPARE(client.catalogue.findSelectionById(u"first"_s), nullptr);
+        QVERIFY(client.catalogue.findTestById(u"t"_s) != firstTest);
+
+        client.catalogue.setSelectionsFromJson({ selection(u"third"_s, {}) });
+        QVERIFY(!first);
+        QVERIFY(!firstTest);
+        QCOMPARE(client.catalogue.findTestById(u"t"_s), nullptr);
+        QVERIFY(client.catalogue.allTests().isEmpty());
+    }
+
+    void storesAnEmptyCatalogue()
+    {
+        Client client;
+        QVERIFY(ServerFixture::signIn(client));
+        // A catalogue stored before, which the empty one must replace.
+        client.catalogue.setSelectionsFromJson({ selection(u"old"_s, { test(u"t"_s, u"Test"_s) }) });
+        client.catalogue.saveOfflineCopy();
+        m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(200, R"({"selections":[]})"));
+        m_server->script("GET", u"/api/test_variants"_s, DevServer::RouteScript::reply(200, R"({"test_variants":[]})"));
+        QSignalSpy fetched(&client.catalogue, &Services::SelectionFetcher::selectionsFetched);
+        client.catalogue.fetchSelections();
+        QVERIFY(fetched.wait());
+        QVERIFY(client.catalogue.selections().isEmpty());
+        QVERIFY(client.catalogue.allTests().isEmpty());
+        QCOMPARE(client.catalogue.offlineCopy(), QJsonDocument(QJsonArray()));
+    }
+
+    void reportsServerErrors_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("server error") << 500 << QByteArray(R"({"errors":[{"code":"oops","message":"Internal"}]})")
+                                      << u"Server error"_s;
+        QTest::newRow("refused") << 403 << QByteArray(R"({"errors":[{"code":"closed","message":"Account closed"}]})")
+                                 << u"Account closed"_s;
+        QTest::newRow("unauthorized, not expired")
+            << 401 << QByteArray(R"({"errors":[{"code":"unauthorized","message":"No"}]})") << QString();
+    }
+
+    void reportsServerErrors()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, failure);
+        Client client;
+        QVERIFY(ServerFixture::signIn(client));
+        client.catalogue.setSelectionsFromJson({ selection(u"kept"_s, {}) });
+        m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(status, body));
+        QSignalSpy failures(&client.catalogue, &Services::SelectionFetcher::selectionsFetchFailure);
+        QSignalSpy loginNeeded(&client.session, &Services::SessionHandler::loginNeeded);
+        QSignalSpy fetched(&client.catalogue, &Services::SelectionFetcher::selectionsFetched);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(u"selectionsFetchFailure %1"_s.arg(status)));
+        QTest::ignoreMessage(QtWarningMsg, QJsonDocument::fromJson(body).toJson(QJsonDocument::Indented).constData());
+        client.catalogue.fetchSelections();
+        if (failure.isEmpty()) {
+            QTRY_COMPARE(loginNeeded.size(), 1);
+        } else {
+            QTRY_COMPARE(failures.size(), 1);
+            QCOMPARE(failures.constFirst().constFirst().toString(), failure);
+        }
+        QTest::qWait(100);
+        QCOMPARE(failures.size(), failure.isEmpty() ? 0 : 1);
+        QCOMPARE(loginNeeded.size(), failure.isEmpty() ? 1 : 0);
+        QCOMPARE(fetched.size(), 0);
+        QCOMPARE(client.catalogue.selections().constFirst()->id(), u"kept"_s);
+    }
+
+    void keepsTheOfflineCopyEncrypted()
+    {
+        {
+            Client client;
+            QVERIFY(CatalogueFixture::signInAndFetch(client));
+        }
+        const QByteArray record = Misc::Settings().value(u"p"_s).toByteArray();
+        QVERIFY(record.size() > 23);
+        const QByteArray stored = CatalogueFixture::settingsFileBytes();
+        for (const QByteArray &clear : { QByteArray("Reading comprehension"), QByteArray("Airline pilot selection"),
+                 CatalogueFixture::textBankTestId.toLatin1() }) {
+            QVERIFY2(!stored.contains(clear), clear.constData());
+            QVERIFY(!record.contains(clear));
+        }
+
+        // The next run, offline from the start.
+        Client client;
+        client.network.setOffline(true);
+        QVERIFY(ServerFixture::signIn(client, true));
+        QSignalSpy fetched(&client.catalogue, &Services::SelectionFetcher::selectionsFetched);
+        client.catalogue.fetchSelections();
+        QCOMPARE(fetched.size(), 1);
+        QCOMPARE(client.catalogue.selections().size(), 2);
+        QCOMPARE(client.catalogue.selections().constFirst()->names().value(u"en"_s).toString(),
+            u"Airline pilot selection"_s);
+        QCOMPARE(testIds(client.catalogue.allTests()), QStringList { CatalogueFixture::textBankTestId });
+        // Reading the copy back stores the same bytes: nothing is written.
+        QCOMPARE(Misc::Settings().value(u"p"_s).toByteArray(), record);
+    }
+
+    void failsOfflineWithoutACopy()
+    {
+        Client client;
+        QVERIFY(ServerFixture::signIn(client));
+        client.catalogue.setSelectionsFromJson({ selection(u"kept"_s, {}) });
+        client.network.setOffline(true);
+        QSignalSpy failures(&client.catalogue, &Services::SelectionFetcher::selectionsFetchFailure);
+        QSignalSpy fetched(&client.catalogue, &Services::SelectionFetcher::selectionsFetched);
+        client.catalogue.fetchSelections();
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.constFirst().constFirst().toString(), u"Offline mode: could not load the tests"_s);
+        QCOMPARE(fetched.size(), 0);
+        QCOMPARE(client.catalogue.selections().constFirst()->id(), u"kept"_s);
+    }
+
+private:
+    std::unique_ptr<DevServer::Server> m_server;
+};
+
+QTEST_GUILESS_MAIN(SelectionFetcherTest)
+#include "selection_fetcher_test.moc"

@@ -1,0 +1,322 @@
+#include "devserver/catalogue.h"
+
+#include <algorithm>
+
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QRegularExpression>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace DevServer {
+
+namespace {
+
+// The one test kind of the test pack so far.
+const QString textBankTestId = u"dc415e32-d8e9-4857-99dd-39c1aace9b0e"_s;
+const QString pilotSelectionId = u"5b0c7a8e-3f41-4a8e-9c1d-2e6f0a4b7d11"_s;
+const QString verbalSelectionId = u"8d2e4f60-71a3-4c5b-8e9f-0a1b2c3d4e5f"_s;
+
+QByteArray errorBody(const QString &code, const QString &message)
+{
+    const QJsonObject error { { "code"_L1, code }, { "message"_L1, message } };
+    return QJsonDocument(QJsonObject { { "errors"_L1, QJsonArray { error } } }).toJson(QJsonDocument::Compact);
+}
+
+QByteArray jsonBody(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+Catalogue::Reply violation(const QString &text)
+{
+    return { 400, {}, text };
+}
+
+QJsonObject texts(const QString &english, const QString &french)
+{
+    return { { "en"_L1, english }, { "fr"_L1, french } };
+}
+
+QJsonObject ability(const QString &id, const QString &english, const QString &french, double coefficient)
+{
+    return { { "id"_L1, id }, { "names"_L1, texts(english, french) },
+        { "short_names"_L1, texts(english.left(4), french.left(4)) }, { "client_icon_path"_L1, QString() },
+        { "coefficient"_L1, coefficient } };
+}
+
+QJsonObject parameter(const QString &id, const QString &name, const QString &type, const QJsonObject &rangeSet,
+    const QJsonValue &defaultValue, const QString &english, const QString &french)
+{
+    return { { "id"_L1, id }, { "name"_L1, name }, { "type"_L1, type }, { "range_set"_L1, rangeSet },
+        { "default_value"_L1, defaultValue }, { "labels"_L1, QJsonObject() },
+        { "descriptions"_L1, texts(english, french) } };
+}
+
+QJsonObject textBankTest()
+{
+    return { { "id"_L1, textBankTestId }, { "names"_L1, texts(u"Reading comprehension"_s, u"Compréhension écrite"_s) },
+        { "abilities"_L1,
+            QJsonArray { ability(u"a1f0c3d2-0001-4000-8000-000000000001"_s, u"Verbal reasoning"_s,
+                             u"Raisonnement verbal"_s, 1.0),
+                ability(u"a1f0c3d2-0002-4000-8000-000000000002"_s, u"Attention"_s, u"Attention"_s, 0.5) } },
+        { "parameters"_L1,
+            QJsonArray {
+                parameter(u"b2e1d4c3-0001-4000-8000-000000000001"_s, u"topics_maximum"_s, u"integer"_s,
+                    { { "min"_L1, 1 }, { "max"_L1, 10 } }, 3, u"Texts to read at most"_s,
+                    u"Nombre maximal de textes"_s),
+                parameter(u"b2e1d4c3-0002-4000-8000-000000000002"_s, u"show_correction"_s, u"boolean"_s, {}, true,
+                    u"Show the correct answer after each question"_s, u"Montrer la correction après chaque question"_s),
+            } } };
+}
+
+QJsonObject selection(
+    const QString &id, const QString &english, const QString &french, int rank, const QJsonArray &exams)
+{
+    return { { "id"_L1, id }, { "names"_L1, texts(english, french) },
+        { "descriptions"_L1, texts(english + u" (demo)"_s, french + u" (démo)"_s) },
+        { "client_icon_path"_L1, QString() }, { "rank"_L1, rank }, { "classify_tests_by_ability"_L1, true },
+        { "exams"_L1, exams }, { "tests"_L1, QJsonArray { textBankTest() } } };
+}
+
+QJsonObject variantParameter(const QString &parameterId, const QJsonValue &value)
+{
+    return { { "test_parameter_id"_L1, parameterId }, { "value"_L1, value } };
+}
+
+QJsonObject variant(const QString &testId, const QString &english, const QString &french, int allottedTimeMs,
+    int questionsMaximum, const QJsonArray &parameters)
+{
+    return { { "test_id"_L1, testId }, { "selection_ids"_L1, QJsonArray { pilotSelectionId, verbalSelectionId } },
+        { "allotted_time_ms"_L1, allottedTimeMs }, { "questions_maximum"_L1, questionsMaximum },
+        { "names"_L1, texts(english, french) },
+        { "briefings"_L1,
+            texts(u"Read each text, then answer its questions."_s,
+                u"Lisez chaque texte, puis répondez à ses questions."_s) },
+        { "detailed_instructions"_L1, texts(u"Only one answer is right."_s, u"Une seule réponse est juste."_s) },
+        { "scrap_paper_allowed"_L1, false }, { "test_variant_parameters"_L1, parameters } };
+}
+
+QJsonArray demoParameters(int topicsMaximum, bool showCorrection)
+{
+    return { variantParameter(u"b2e1d4c3-0001-4000-8000-000000000001"_s, topicsMaximum),
+        variantParameter(u"b2e1d4c3-0002-4000-8000-000000000002"_s, showCorrection) };
+}
+
+// Why the variant is not one the client writes; empty when it is.
+QString variantProblem(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return u"no test_variant object"_s;
+    const QJsonObject variant = value.toObject();
+    for (const QLatin1String key : { "id"_L1, "test_id"_L1 }) {
+        if (!variant.value(key).isString())
+            return u"the variant has no text %1"_s.arg(key);
+    }
+    for (const QLatin1String key : { "allotted_time_ms"_L1, "questions_maximum"_L1 }) {
+        if (!variant.value(key).isDouble())
+            return u"the variant has no number %1"_s.arg(key);
+    }
+    for (const QLatin1String key : { "names"_L1, "briefings"_L1, "detailed_instructions"_L1 }) {
+        if (!variant.value(key).isObject())
+            return u"the variant has no object %1"_s.arg(key);
+    }
+    if (!variant.value("selection_ids"_L1).isArray() || !variant.value("test_variant_parameters"_L1).isArray())
+        return u"the variant has no selection_ids or test_variant_parameters array"_s;
+    const QJsonArray parameters = variant.value("test_variant_parameters"_L1).toArray();
+    for (const QJsonValue &element : parameters) {
+        const QJsonObject parameter = element.toObject();
+        if (!parameter.value("test_parameter_id"_L1).isString() || !parameter.value("test_variant_id"_L1).isString()
+            || !parameter.value("value"_L1).isString())
+            return u"a parameter without its texts test_parameter_id, test_variant_id and value"_s;
+        if (parameter.value("test_variant_id"_L1) != variant.value("id"_L1))
+            return u"a parameter of another variant"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+void Catalogue::addDemoData(const QString &ownerUserId, const QString &ownerPublicName)
+{
+    const QJsonObject exam { { "id"_L1, u"c3f2e5d4-0001-4000-8000-000000000001"_s },
+        { "names"_L1, texts(u"Mock selection exam"_s, u"Examen blanc de sélection"_s) },
+        { "descriptions"_L1,
+            texts(u"All the tests of the selection in one go"_s, u"Tous les tests de la sélection d'un coup"_s) },
+        { "seed"_L1, u"7341920568"_s }, { "start_at"_L1, u"2026-10-01T08:00:00.000Z"_s },
+        { "end_at"_L1, u"2026-12-31T20:00:00.000Z"_s }, { "mail_at"_L1, QJsonValue::Null } };
+    m_selections
+        = { selection(pilotSelectionId, u"Airline pilot selection"_s, u"Sélection pilote de ligne"_s, 1000, { exam }),
+              selection(verbalSelectionId, u"Verbal aptitude"_s, u"Aptitude verbale"_s, 2000, {}) };
+
+    addTestVariant(
+        variant(textBankTestId, u"Default variant"_s, u"Variante par défaut"_s, 600000, 10, demoParameters(3, true)));
+    addTestVariant(
+        variant(textBankTestId, u"Quick practice"_s, u"Entraînement rapide"_s, 180000, 4, demoParameters(1, true)));
+    addTestVariant(variant(textBankTestId, u"My exam rehearsal"_s, u"Ma répétition d'examen"_s, 900000, 15,
+                       demoParameters(5, false)),
+        ownerUserId, ownerPublicName);
+    // A kind that this client does not offer yet.
+    addTestVariant(variant(
+        u"00000000-0000-4000-8000-0000000000ff"_s, u"Default variant"_s, u"Variante par défaut"_s, 300000, 10, {}));
+}
+
+QJsonArray Catalogue::selections() const
+{
+    return m_selections;
+}
+
+void Catalogue::setSelections(const QJsonArray &selections)
+{
+    m_selections = selections;
+}
+
+QString Catalogue::addTestVariant(QJsonObject variant, const QString &ownerUserId, const QString &ownerPublicName)
+{
+    QString id = variant.value("id"_L1).toString();
+    if (id.isEmpty())
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    variant.insert("id"_L1, id);
+    if (!ownerUserId.isEmpty())
+        variant.insert("user"_L1, QJsonObject { { "id"_L1, ownerUserId }, { "public_name"_L1, ownerPublicName } });
+    m_variants.append({ ownerUserId, variant });
+    return id;
+}
+
+QJsonArray Catalogue::testVariants() const
+{
+    QJsonArray variants;
+    for (const Variant &variant : m_variants)
+        variants.append(variant.json);
+    return variants;
+}
+
+QJsonArray Catalogue::testVariantsOf(const QString &userId) const
+{
+    QJsonArray variants;
+    for (const Variant &variant : m_variants) {
+        if (variant.ownerUserId.isEmpty() || variant.ownerUserId == userId)
+            variants.append(variant.json);
+    }
+    return variants;
+}
+
+QJsonObject Catalogue::testVariant(const QString &testVariantId) const
+{
+    for (const Variant &variant : m_variants) {
+        if (variant.json.value("id"_L1).toString() == testVariantId)
+            return variant.json;
+    }
+    return {};
+}
+
+void Catalogue::clearTestVariants()
+{
+    m_variants.clear();
+}
+
+std::optional<Catalogue::Reply> Catalogue::answer(
+    const RecordedRequest &request, const QString &userId, const QString &publicName)
+{
+    static const QRegularExpression variantPath(u"^/api/test_variants/([^/]+)$"_s);
+    if (request.path == "/api/selections"_L1 || request.path == "/api/test_variants"_L1) {
+        if (request.method == "POST" && request.path == "/api/test_variants"_L1)
+            return saveTestVariant(request, {}, userId, publicName);
+        if (request.method != "GET")
+            return violation(u"unexpected request"_s);
+        if (!request.body.isEmpty())
+            return violation(u"a body"_s);
+        if (request.path == "/api/selections"_L1)
+            return Reply { 200, jsonBody({ { "selections"_L1, m_selections } }), {} };
+        return Reply { 200, jsonBody({ { "test_variants"_L1, testVariantsOf(userId) } }), {} };
+    }
+    const QRegularExpressionMatch match = variantPath.match(request.path);
+    if (!match.hasMatch())
+        return std::nullopt;
+    if (request.method == "PUT")
+        return saveTestVariant(request, match.captured(1), userId, publicName);
+    if (request.method == "DELETE")
+        return deleteTestVariant(request, match.captured(1), userId);
+    return violation(u"unexpected request"_s);
+}
+
+Catalogue::Reply Catalogue::saveTestVariant(
+    const RecordedRequest &request, const QString &testVariantId, const QString &userId, const QString &publicName)
+{
+    const QJsonObject body = request.json();
+    if (body.keys() != QStringList { u"test_variant"_s })
+        return violation(u"no test_variant object alone"_s);
+    const QJsonValue value = body.value("test_variant"_L1);
+    if (const QString problem = variantProblem(value); !problem.isEmpty())
+        return violation(problem);
+    QJsonObject variant = value.toObject();
+    if (variant.value("id"_L1).toString() != testVariantId)
+        return violation(testVariantId.isEmpty() ? u"a new variant with an id"_s : u"the id of another variant"_s);
+    const QString testId = variant.value("test_id"_L1).toString();
+    if (!offersTest(testId))
+        return { 422, errorBody(u"test_not_found"_s, u"This test is not offered to you"_s), {} };
+
+    if (testVariantId.isEmpty()) {
+        // A copy arrives without selections: it belongs to those that offer its test.
+        if (variant.value("selection_ids"_L1).toArray().isEmpty()) {
+            QJsonArray selectionIds;
+            for (const QJsonValue &selection : std::as_const(m_selections)) {
+                const QJsonArray tests = selection.toObject().value("tests"_L1).toArray();
+                if (std::any_of(tests.begin(), tests.end(),
+                        [&testId](const QJsonValue &test) { return test.toObject().value("id"_L1) == testId; }))
+                    selectionIds.append(selection.toObject().value("id"_L1));
+            }
+            variant.insert("selection_ids"_L1, selectionIds);
+        }
+        variant.remove("id"_L1);
+        const QString id = addTestVariant(variant, userId, publicName);
+        return { 201, jsonBody({ { "test_variant"_L1, testVariant(id) } }), {} };
+    }
+
+    Variant *stored = findVariant(testVariantId);
+    if (!stored)
+        return { 404, errorBody(u"test_variant_not_found"_s, u"This test variant does not exist"_s), {} };
+    if (stored->ownerUserId.isEmpty() || stored->ownerUserId != userId)
+        return { 403, errorBody(u"forbidden"_s, u"This test variant is not yours"_s), {} };
+    variant.insert("user"_L1, stored->json.value("user"_L1));
+    stored->json = variant;
+    return { 200, jsonBody({ { "test_variant"_L1, variant } }), {} };
+}
+
+Catalogue::Reply Catalogue::deleteTestVariant(
+    const RecordedRequest &request, const QString &testVariantId, const QString &userId)
+{
+    if (!request.body.isEmpty())
+        return violation(u"a body"_s);
+    Variant *stored = findVariant(testVariantId);
+    if (!stored)
+        return { 404, errorBody(u"test_variant_not_found"_s, u"This test variant does not exist"_s), {} };
+    if (stored->ownerUserId.isEmpty() || stored->ownerUserId != userId)
+        return { 403, errorBody(u"forbidden"_s, u"This test variant is not yours"_s), {} };
+    m_variants.removeIf([stored](const Variant &variant) { return &variant == stored; });
+    return { 200, jsonBody({ { "test_variant"_L1, QJsonObject { { "id"_L1, testVariantId } } } }), {} };
+}
+
+Catalogue::Variant *Catalogue::findVariant(const QString &testVariantId)
+{
+    for (Variant &variant : m_variants) {
+        if (variant.json.value("id"_L1).toString() == testVariantId)
+            return &variant;
+    }
+    return nullptr;
+}
+
+bool Catalogue::offersTest(const QString &testId) const
+{
+    for (const QJsonValue &selection : m_selections) {
+        const QJsonArray tests = selection.toObject().value("tests"_L1).toArray();
+        for (const QJsonValue &test : tests) {
+            if (test.toObject().value("id"_L1).toString() == testId)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace DevServer

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include "devserver/recorded_request.h"
+
+namespace DevServer {
+
+// The stand-in's catalogue and test variants: the selections offered to every account, the variants of
+// the server (no user) and those of each user, and the routes that read and change them. Variants keep
+// the order in which they were added; a user sees the server's and their own, never another user's.
+class Catalogue final
+{
+public:
+    // What a route answers: a status and a JSON body, or the text of a violation of the interface.
+    struct Reply
+    {
+        int status = 200;
+        QByteArray body;
+        QString violation;
+    };
+
+    // The text bank test in two selections (so that one test is shared), with an exam, abilities and
+    // parameters of several types; two server variants, one of the owner's own, and one of a test that
+    // the catalogue does not offer (the client drops it).
+    void addDemoData(const QString &ownerUserId, const QString &ownerPublicName);
+
+    QJsonArray selections() const;
+    void setSelections(const QJsonArray &selections);
+
+    // Stores the variant as given, under a new id unless it has one, owned by the user unless the id is
+    // empty; returns the id.
+    QString addTestVariant(QJsonObject variant, const QString &ownerUserId = {}, const QString &ownerPublicName = {});
+    // Every stored variant, in order.
+    QJsonArray testVariants() const;
+    // Those that the user sees.
+    QJsonArray testVariantsOf(const QString &userId) const;
+    // Empty when there is none.
+    QJsonObject testVariant(const QString &testVariantId) const;
+    void clearTestVariants();
+
+    // The answer to the catalogue's and the variants' routes for the signed-in user; none for another route.
+    std::optional<Reply> answer(const RecordedRequest &request, const QString &userId, const QString &publicName);
+
+private:
+    struct Variant
+    {
+        QString ownerUserId;
+        QJsonObject json;
+    };
+
+    Reply saveTestVariant(
+        const RecordedRequest &request, const QString &testVariantId, const QString &userId, const QString &publicName);
+    Reply deleteTestVariant(const RecordedRequest &request, const QString &testVariantId, const QString &userId);
+    Variant *findVariant(const QString &testVariantId);
+    bool offersTest(const QString &testId) const;
+
+    QJsonArray m_selections;
+    QList<Variant> m_variants;
+};
+
+} // namespace DevServer

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include "devserver/recorded_request.h"
+
+namespace DevServer {
+
+// The stand-in's polls: the same for every account, each offered to an account until it answers it.
+class Polls final
+{
+public:
+    // What a route answers: a status and a JSON body, or the text of a violation of the interface.
+    struct Reply
+    {
+        int status = 200;
+        QByteArray body;
+        QString violation;
+    };
+
+    struct Answer
+    {
+        QString userId;
+        QString pollId;
+        QString answer;
+    };
+
+    // A poll with a free answer and one that allows only its choices.
+    void addDemoData();
+
+    QJsonArray polls() const;
+    void setPolls(const QJsonArray &polls);
+    // In arrival order.
+    QList<Answer> answers() const;
+
+    // The answer to the routes of the polls for the signed-in user; none for another route.
+    std::optional<Reply> answer(const RecordedRequest &request, const QString &userId);
+
+private:
+    Reply pollsOf(const QString &userId) const;
+    Reply addAnswer(const RecordedRequest &request, const QString &pollId, const QString &userId);
+    bool hasAnswered(const QString &userId, const QString &pollId) const;
+
+    QJsonArray m_polls;
+    QList<Answer> m_answers;
+};
+
+} // namespace DevServer

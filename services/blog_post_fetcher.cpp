@@ -1,0 +1,59 @@
+#include "services/blog_post_fetcher.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+
+#include "misc/settings.h"
+#include "models/json_functions.h"
+#include "services/app_version_decorator.h"
+#include "services/dialog_data.h"
+#include "services/dialog_spawner.h"
+#include "services/network_manager.h"
+#include "services/network_manager_json_request.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Services {
+
+namespace {
+
+const QString lastShownKey = u"b"_s;
+
+} // namespace
+
+BlogPostFetcher::BlogPostFetcher(NetworkManager *networkManager)
+    : m_networkManager(networkManager)
+{ }
+
+BlogPostFetcher::~BlogPostFetcher() = default;
+
+void BlogPostFetcher::fetch()
+{
+    using Request = NetworkManager::Request;
+    auto request = Request::makeJson(Request::Verb::Get, QUrl(u"/api/blog_posts/last"_s), QJsonDocument(),
+        [](int, const QJsonDocument &reply) { onFetched(reply); });
+    request->addDecorator(AppVersionDecorator::make());
+    m_networkManager->send(request);
+}
+
+void BlogPostFetcher::onFetched(const QJsonDocument &reply)
+{
+    const QJsonObject post = reply.object().value("blog_post"_L1).toObject();
+    const QDateTime updated = Models::dateTimeFromJson(post.value("updated_at"_L1));
+    Misc::Settings settings;
+    const QDateTime last = settings.value(lastShownKey).toDateTime();
+    // A post without a readable date could never be told apart from the next one: it is not shown.
+    if (!updated.isValid() || (last.isValid() && updated <= last))
+        return;
+    settings.setValue(lastShownKey, updated.toString(Qt::ISODateWithMs));
+
+    const QDateTime published = Models::dateTimeFromJson(post.value("published_at"_L1));
+    const QString subtitle = QLocale().toString(published.toLocalTime(), QLocale::LongFormat) + u'\n';
+    // The scene shows the HTML as rich text without following its links or fetching what it names.
+    DialogSpawner::instance()->enqueue(
+        new DialogData(post.value("html_content"_L1).toString(), post.value("title"_L1).toString(), subtitle, true));
+}
+
+} // namespace Services

@@ -1,0 +1,105 @@
+#include "services/poll_handler.h"
+
+#include <utility>
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QUrl>
+
+#include "models/poll.h"
+#include "models/read_only_list.h"
+#include "services/app_version_decorator.h"
+#include "services/dialog_spawner.h"
+#include "services/network_manager.h"
+#include "services/network_manager_json_request.h"
+#include "services/session_id_decorator.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Services {
+
+PollHandler::PollHandler(NetworkManager *networkManager, SessionHandler *sessionHandler)
+    : m_networkManager(networkManager)
+    , m_sessionHandler(sessionHandler)
+{ }
+
+// The polls are children: a replaced one whose later deletion never came goes now too.
+PollHandler::~PollHandler() = default;
+
+const QList<Models::Poll *> &PollHandler::polls() const
+{
+    return m_polls;
+}
+
+void PollHandler::fetchPolls()
+{
+    using Request = NetworkManager::Request;
+    auto request = Request::makeJson(
+        Request::Verb::Get, QUrl(u"/api/polls"_s), QJsonDocument(),
+        [this](int, const QJsonDocument &reply) { onPollsReply(reply); },
+        [this](int status, const QJsonDocument &reply) { onPollsError(status, reply); });
+    request->addDecorator(SessionIdDecorator::make(m_sessionHandler));
+    request->addDecorator(AppVersionDecorator::make());
+    m_networkManager->send(request);
+}
+
+void PollHandler::sendAnswer(Models::Poll *poll, const QString &answer)
+{
+    if (!poll) {
+        qCWarning(lc()) << "No poll to answer";
+        return;
+    }
+    using Request = NetworkManager::Request;
+    auto request = Request::makeJson(
+        Request::Verb::Post, QUrl(u"/api/polls/%1/answer"_s.arg(poll->id())),
+        QJsonDocument(QJsonObject { { "answer"_L1, answer } }),
+        [this](int, const QJsonDocument &) {
+            DialogSpawner::instance()->spawn(tr("Thank you for your answer, and good luck!"));
+            emit pollAnswered();
+        },
+        [this](int status, const QJsonDocument &reply) {
+            qCWarning(lc()) << "pollAnswerFailure" << status;
+            qCWarning(lc()).noquote() << reply.toJson(QJsonDocument::Indented);
+            emit pollAnswered();
+        });
+    request->addDecorator(SessionIdDecorator::make(m_sessionHandler));
+    request->addDecorator(AppVersionDecorator::make());
+    m_networkManager->send(request);
+}
+
+void PollHandler::onPollsReply(const QJsonDocument &reply)
+{
+    clearPolls();
+    const QJsonArray polls = reply.object().value("polls"_L1).toArray();
+    for (const QJsonValue &element : polls) {
+        auto *poll = new Models::Poll(element.toObject());
+        poll->setParent(this);
+        QQmlEngine::setObjectOwnership(poll, QQmlEngine::CppOwnership);
+        m_polls.append(poll);
+    }
+    emit pollsFetched();
+}
+
+void PollHandler::onPollsError(int status, const QJsonDocument &reply)
+{
+    qCWarning(lc()) << "pollsFetchFailure" << status;
+    qCWarning(lc()).noquote() << reply.toJson(QJsonDocument::Indented);
+    clearPolls();
+    emit pollsFetched();
+}
+
+void PollHandler::clearPolls()
+{
+    for (Models::Poll *poll : std::exchange(m_polls, {}))
+        poll->deleteLater();
+}
+
+QQmlListProperty<Models::Poll> PollHandler::pollList()
+{
+    return Models::readOnlyList(this, m_polls);
+}
+
+} // namespace Services

@@ -1,0 +1,200 @@
+#include "services/selection_fetcher.h"
+
+#include <algorithm>
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QUrl>
+
+#include "misc/secure_store.h"
+#include "models/read_only_list.h"
+#include "models/selection.h"
+#include "models/test.h"
+#include "services/app_version_decorator.h"
+#include "services/device_handler.h"
+#include "services/localization.h"
+#include "services/network_manager.h"
+#include "services/network_manager_json_request.h"
+#include "services/session_handler.h"
+#include "services/session_id_decorator.h"
+#include "services/test_bank.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Services {
+
+SelectionFetcher::SelectionFetcher(
+    NetworkManager *networkManager, SessionHandler *sessionHandler, TestBank *testBank, DeviceHandler *deviceHandler)
+    : m_networkManager(networkManager)
+    , m_sessionHandler(sessionHandler)
+    , m_testBank(testBank)
+    , m_offlineCopy(std::make_unique<Misc::SecureStore>(
+          Misc::SecureStore::Identifier::of(deviceHandler, &DeviceHandler::deviceId, &DeviceHandler::deviceIdChanged),
+          Misc::SecureStore::Identifier::of(
+              sessionHandler, &SessionHandler::authTokenId, &SessionHandler::authTokenIdChanged),
+          u'p'))
+{ }
+
+SelectionFetcher::~SelectionFetcher()
+{
+    qDeleteAll(m_selections);
+    qDeleteAll(m_retiredSelections);
+}
+
+const QList<Models::Selection *> &SelectionFetcher::selections() const
+{
+    return m_selections;
+}
+
+const QList<Models::Test *> &SelectionFetcher::allTests() const
+{
+    return m_allTests;
+}
+
+Models::Selection *SelectionFetcher::findSelectionById(const QString &selectionId) const
+{
+    const auto found = std::ranges::find_if(
+        m_selections, [&selectionId](const Models::Selection *selection) { return selection->id() == selectionId; });
+    return found == m_selections.cend() ? nullptr : *found;
+}
+
+void SelectionFetcher::fetchSelections()
+{
+    checkAndFetch();
+}
+
+Models::Test *SelectionFetcher::findTestById(const QString &testId) const
+{
+    for (const Models::Selection *selection : m_selections) {
+        for (Models::Test *test : selection->tests()) {
+            if (test->id() == testId)
+                return test;
+        }
+    }
+    return nullptr;
+}
+
+void SelectionFetcher::setSelectionsFromJson(const QJsonArray &selections)
+{
+    qDeleteAll(m_retiredSelections);
+    m_retiredSelections = std::exchange(m_selections, {});
+    for (const QJsonValue &element : selections)
+        m_selections.append(new Models::Selection(element.toObject()));
+    rebuildAllTests();
+}
+
+void SelectionFetcher::loadOfflineCopy()
+{
+    const QJsonDocument document = m_offlineCopy->document();
+    if (!document.isArray()) {
+        emit selectionsFetchFailure(QObject::tr("Offline mode: could not load the tests"));
+        return;
+    }
+    setSelectionsFromJson(document.array());
+    emit selectionsFetched();
+}
+
+QJsonDocument SelectionFetcher::offlineCopy() const
+{
+    return m_offlineCopy->document();
+}
+
+void SelectionFetcher::onLoginSuccess()
+{
+    if (!std::exchange(m_waitingForLogin, false))
+        return;
+    checkAndFetch();
+}
+
+void SelectionFetcher::onTestBankLoaded()
+{
+    if (!std::exchange(m_waitingForTestBank, false))
+        return;
+    checkAndFetch();
+}
+
+void SelectionFetcher::saveOfflineCopy()
+{
+    QJsonArray selections;
+    for (const Models::Selection *selection : std::as_const(m_selections))
+        selections.append(selection->toJson());
+    m_offlineCopy->setDocument(QJsonDocument(selections));
+}
+
+void SelectionFetcher::checkAndFetch()
+{
+    if (m_sessionHandler->sessionId().isEmpty()) {
+        m_waitingForLogin = true;
+        emit m_sessionHandler->loginNeeded();
+        return;
+    }
+    if (m_testBank->hasPendingRegistrations()) {
+        m_waitingForTestBank = true;
+        return;
+    }
+    sendSelectionsRequest();
+}
+
+void SelectionFetcher::sendSelectionsRequest()
+{
+    using Request = NetworkManager::Request;
+    auto request = Request::makeJson(
+        Request::Verb::Get, QUrl(u"/api/selections"_s), QJsonDocument(),
+        [this](int, const QJsonDocument &reply) { onSelectionsReply(reply); },
+        [this](int status, const QJsonDocument &reply) { onSelectionsError(status, reply); },
+        [this] { loadOfflineCopy(); }, tr("Fetching your selections"));
+    request->addDecorator(SessionIdDecorator::make(m_sessionHandler));
+    request->addDecorator(AppVersionDecorator::make());
+    m_networkManager->send(request);
+}
+
+void SelectionFetcher::onSelectionsReply(const QJsonDocument &reply)
+{
+    setSelectionsFromJson(reply.object().value("selections"_L1).toArray());
+    emit selectionsFetched();
+}
+
+void SelectionFetcher::onSelectionsError(int status, const QJsonDocument &reply)
+{
+    qCWarning(lc()) << "selectionsFetchFailure" << status;
+    qCWarning(lc()).noquote() << reply.toJson(QJsonDocument::Indented);
+    if (status == 401)
+        emit m_sessionHandler->loginNeeded();
+    else if (status == 500)
+        emit selectionsFetchFailure(tr("Server error"));
+    else
+        emit selectionsFetchFailure(NetworkManager::errorMessage(reply));
+}
+
+void SelectionFetcher::rebuildAllTests()
+{
+    QList<Models::Test *> tests;
+    for (const Models::Selection *selection : std::as_const(m_selections))
+        tests.append(selection->tests());
+    std::ranges::stable_sort(tests, {}, &Models::Test::id);
+    const auto duplicates
+        = std::ranges::unique(tests, [](const Models::Test *a, const Models::Test *b) { return a->id() == b->id(); });
+    tests.erase(duplicates.begin(), duplicates.end());
+    // Stable, so that tests of equal names keep the order of their ids from one run to the next.
+    std::ranges::stable_sort(tests, [](const Models::Test *a, const Models::Test *b) {
+        return Localization::translateProperty(a, "names"_L1)
+                   .localeAwareCompare(Localization::translateProperty(b, "names"_L1))
+            < 0;
+    });
+    m_allTests = std::move(tests);
+}
+
+QQmlListProperty<Models::Selection> SelectionFetcher::selectionList()
+{
+    return Models::readOnlyList(this, m_selections);
+}
+
+QQmlListProperty<Models::Test> SelectionFetcher::allTestList()
+{
+    return Models::readOnlyList(this, m_allTests);
+}
+
+} // namespace Services

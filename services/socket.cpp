@@ -1,0 +1,132 @@
+#include "services/socket.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimerEvent>
+#include <QUrlQuery>
+
+#include "models/user.h"
+#include "services/network_manager.h"
+#include "services/session_handler.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Services {
+
+namespace {
+
+const QString heartbeatTopic = u"phoenix"_s;
+
+} // namespace
+
+Socket::Socket(
+    NetworkManager *networkManager, SessionHandler *sessionHandler, std::chrono::milliseconds heartbeatInterval)
+    : m_networkManager(networkManager)
+    , m_sessionHandler(sessionHandler)
+    , m_webSocket(QString(), QWebSocketProtocol::VersionLatest)
+    , m_heartbeatInterval(heartbeatInterval)
+{
+    // Connection errors and state changes need no reaction: the channel waits for the next login or
+    // change of the offline mode.
+    connect(&m_webSocket, &QWebSocket::connected, this, &Socket::onConnected);
+    connect(&m_webSocket, &QWebSocket::textMessageReceived, this, &Socket::onTextMessageReceived);
+    // The channel belongs to the session: another user may sign in next.
+    connect(m_sessionHandler, &SessionHandler::logoutSuccess, this, &Socket::close);
+    connect(m_sessionHandler, &SessionHandler::sessionExpired, this, &Socket::close);
+}
+
+// The heartbeat timer stops before the web socket goes, which closes the connection.
+Socket::~Socket() = default;
+
+QUrl Socket::channelUrl(const QUrl &baseUrl, const QString &sessionId)
+{
+    QUrl url(baseUrl.toString() + u"/api/socket/websocket"_s);
+    if (url.scheme() == "http"_L1)
+        url.setScheme(u"ws"_s);
+    else if (url.scheme() == "https"_L1)
+        url.setScheme(u"wss"_s);
+    else
+        qCWarning(lc()) << "Unhandled url scheme" << url.scheme();
+    QUrlQuery query(url);
+    query.addQueryItem(u"session_id"_s, sessionId);
+    url.setQuery(query);
+    return url;
+}
+
+void Socket::tryOpen()
+{
+    if (!m_networkManager->offline() && !m_sessionHandler->sessionId().isEmpty())
+        open();
+}
+
+void Socket::open()
+{
+    m_webSocket.open(channelUrl(m_networkManager->baseUrl(), m_sessionHandler->sessionId()));
+}
+
+void Socket::close()
+{
+    m_heartbeatTimer.stop();
+    if (m_webSocket.state() == QAbstractSocket::ConnectedState)
+        m_webSocket.close();
+    else
+        m_webSocket.abort();
+}
+
+void Socket::onConnected()
+{
+    if (const QString topic = userTopic(); !topic.isEmpty())
+        sendMessage(topic, u"phx_join"_s, {}, u"1"_s);
+    m_heartbeatCounter = 0;
+    m_heartbeatTimer.start(int(m_heartbeatInterval.count()), Qt::CoarseTimer, this);
+}
+
+void Socket::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_heartbeatTimer.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    const QString ref = QString::number(m_heartbeatCounter++);
+    sendMessage(heartbeatTopic, u"heartbeat"_s, {}, ref);
+}
+
+void Socket::sendMessage(const QString &topic, const QString &event, const QJsonObject &payload, const QString &ref)
+{
+    if (m_webSocket.state() != QAbstractSocket::ConnectedState)
+        return;
+    const QJsonObject frame {
+        { "topic"_L1, topic },
+        { "event"_L1, event },
+        { "payload"_L1, payload },
+        { "ref"_L1, ref },
+    };
+    m_webSocket.sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+}
+
+void Socket::onTextMessageReceived(const QString &message)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qCWarning(lc()) << "JSON parse error";
+        return;
+    }
+    const QJsonObject frame = document.object();
+    const QString topic = frame.value("topic"_L1).toString();
+    // Only the frames of this user's channel and the heartbeat replies are meant for this client.
+    if (topic != heartbeatTopic && (topic.isEmpty() || topic != userTopic())) {
+        qCWarning(lc()) << "Ignored a frame of another channel" << topic;
+        return;
+    }
+    emit messageReceived(
+        frame.value("event"_L1).toString(), frame.value("payload"_L1).toObject(), frame.value("ref"_L1).toString());
+}
+
+QString Socket::userTopic() const
+{
+    const Models::User *user = m_sessionHandler->user();
+    return user ? u"user:"_s + user->id() : QString();
+}
+
+} // namespace Services
