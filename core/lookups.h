@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUuid>
 
+#include "misc/installable.h"
+
 namespace Core {
 
 namespace Tests {
@@ -12,7 +14,7 @@ class Test;
 // What the engine looks up outside itself: the catalogue's test of a variant and the test kind of a
 // UUID. The application installs the one backed by its catalogue and its bank; tests install an
 // in-memory one. Both lookups run on the GUI thread after the bank has loaded.
-class Lookups
+class Lookups : public Misc::Installable<Lookups>
 {
 public:
     virtual ~Lookups();
@@ -21,11 +23,6 @@ public:
     virtual QUuid findTestUuid(const QString &testId) const = 0;
     // The kind registered under the UUID; null when there is none.
     virtual Tests::Test *findTestKind(const QUuid &uuid) const = 0;
-
-    // The installed lookups, or null. Installing replaces the previous ones; the caller keeps ownership
-    // and uninstalls (installs null) before destroying them.
-    static const Lookups *installed();
-    static void install(const Lookups *lookups);
 };
 
 } // namespace Core

@@ -3,29 +3,18 @@
 #include <algorithm>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonValue>
 #include <QRegularExpression>
 
 #include "devserver/catalogue.h"
 #include "devserver/instances.h"
+#include "devserver/reply_bodies.h"
 
 using namespace Qt::StringLiterals;
 
 namespace DevServer {
 
 namespace {
-
-QByteArray jsonBody(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-QByteArray errorBody(const QString &code, const QString &message)
-{
-    const QJsonObject error { { "code"_L1, code }, { "message"_L1, message } };
-    return jsonBody({ { "errors"_L1, QJsonArray { error } } });
-}
 
 ExamTakes::Reply violation(const QString &text)
 {

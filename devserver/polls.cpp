@@ -2,26 +2,16 @@
 
 #include <algorithm>
 
-#include <QJsonDocument>
 #include <QJsonValue>
 #include <QRegularExpression>
+
+#include "devserver/reply_bodies.h"
 
 using namespace Qt::StringLiterals;
 
 namespace DevServer {
 
 namespace {
-
-QByteArray jsonBody(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-QByteArray errorBody(const QString &code, const QString &message)
-{
-    const QJsonObject error { { "code"_L1, code }, { "message"_L1, message } };
-    return jsonBody({ { "errors"_L1, QJsonArray { error } } });
-}
 
 // The per-field form of the error body, which carries no code.
 QByteArray fieldErrorBody(const QString &field, const QString &message)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "misc/installable.h"
+
 namespace Models {
 
 class Test;
@@ -16,8 +18,9 @@ class User;
 // What the models look up in the services above them: the catalogue, the test bank, the session and
 // the variant list. The application installs the one backed by its services; tests install their own.
 // Without one, the catalogue is empty, no duration is derived, nobody is signed in and no variant is
-// held. Every lookup runs on the GUI thread.
-class Lookups : public QObject
+// held. Every lookup runs on the GUI thread. Models read before an installation do not hear
+// testVariantsFetched.
+class Lookups : public QObject, public Misc::Installable<Lookups>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Lookups)
@@ -34,12 +37,6 @@ public:
     virtual User *signedInUser() const = 0;
     // The variants of the test-variant service, in its order.
     virtual QList<TestVariant *> testVariants() const = 0;
-
-    // The installed lookups, or null. Installing replaces the previous ones; the caller keeps ownership
-    // and installs null before destroying them. Models read before an installation do not hear
-    // testVariantsFetched.
-    static const Lookups *installed();
-    static void install(const Lookups *lookups);
 
 signals:
     // The test-variant service has a new list.

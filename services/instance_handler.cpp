@@ -442,43 +442,21 @@ void InstanceHandler::sendInstanceResult(Models::Instance *instanceModel)
     PendingResult *pending = findPending(instanceModel);
     if (!pending || !pending->inFlight.expired())
         return;
-    const bool hasId = !instanceModel->id().isEmpty();
     // Only the user's own result is waited for; those sent again run unseen.
-    const bool userWaits = instanceModel == m_currentPending && instanceModel->finished() && hasId;
-    const QPointer<Models::Instance> sent(instanceModel);
-    auto request = Request::makeJson(
-        hasId ? Request::Verb::Put : Request::Verb::Post, instancesUrl(instanceModel->id()),
-        QJsonDocument(QJsonObject { { "instance"_L1, instanceModel->toJson() } }),
-        [this, sent](int, const QJsonDocument &reply) {
-            if (sent)
-                onInstanceSubmitted(sent, reply);
-        },
-        [this, sent](int status, const QJsonDocument &reply) {
-            if (sent)
-                onInstanceSubmitError(sent, status, reply);
-        },
-        [this, sent] {
-            if (sent)
-                onInstanceNotSent(sent);
-        },
-        userWaits ? tr("Calculating your result") : QString());
-    request->setOnTransportFailure([this, sent](const QString &) {
-        if (sent)
-            onInstanceNotSent(sent);
-    });
-    request->addDecorator(std::make_shared<OwnerCheck>(pending->owner, [this] { return currentAccount(); }));
-    addSessionDecorators(*request, m_sessionHandler);
-    pending->inFlight = request;
-    m_networkManager->send(request);
-    if (request->isCancelled())
-        onInstanceNotSent(instanceModel);
+    const bool userWaits = instanceModel == m_currentPending && instanceModel->finished();
+    sendResult(instanceModel, pending->owner, userWaits, pending->inFlight);
 }
 
 void InstanceHandler::sendTrainingResult()
 {
     if (!m_trainingSend.expired())
         return;
-    Models::Instance *instanceModel = m_instanceModel;
+    sendResult(m_instanceModel, m_instanceOwner, m_instanceModel->finished(), m_trainingSend);
+}
+
+void InstanceHandler::sendResult(
+    Models::Instance *instanceModel, const QString &owner, bool userWaits, std::weak_ptr<void> &inFlight)
+{
     const bool hasId = !instanceModel->id().isEmpty();
     const QPointer<Models::Instance> sent(instanceModel);
     auto request = Request::makeJson(
@@ -496,14 +474,14 @@ void InstanceHandler::sendTrainingResult()
             if (sent)
                 onInstanceNotSent(sent);
         },
-        instanceModel->finished() && hasId ? tr("Calculating your result") : QString());
+        userWaits && hasId ? tr("Calculating your result") : QString());
     request->setOnTransportFailure([this, sent](const QString &) {
         if (sent)
             onInstanceNotSent(sent);
     });
-    request->addDecorator(std::make_shared<OwnerCheck>(m_instanceOwner, [this] { return currentAccount(); }));
+    request->addDecorator(std::make_shared<OwnerCheck>(owner, [this] { return currentAccount(); }));
     addSessionDecorators(*request, m_sessionHandler);
-    m_trainingSend = request;
+    inFlight = request;
     m_networkManager->send(request);
     if (request->isCancelled())
         onInstanceNotSent(instanceModel);

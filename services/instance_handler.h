@@ -148,6 +148,10 @@ private:
     void queueCurrentResult();
     void sendInstanceResult(Models::Instance *instanceModel);
     void sendTrainingResult();
+    // Puts the record, or posts it while it has no id; inFlight holds the request while it runs. When
+    // the user waits, a record that has an id runs with a message.
+    void sendResult(
+        Models::Instance *instanceModel, const QString &owner, bool userWaits, std::weak_ptr<void> &inFlight);
     void onInstanceSubmitted(Models::Instance *sent, const QJsonDocument &reply);
     void onInstanceSubmitError(Models::Instance *sent, int status, const QJsonDocument &reply);
     // No answer came: offline, no session, another account signed in, or no connection.
