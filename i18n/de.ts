@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ActivityBar</name>
+    <message>
+        <location filename="../packs/main/ActivityBar.qml" line="+28"/>
+        <source>A question for you (%1)</source>
+        <translation>Eine Frage an Sie (%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your training</source>
+        <translation>Ihr Training</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Your coach</source>
+        <translation>Ihr Coach</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mock exams</source>
+        <translation>Probeprüfungen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+15"/>
+        <source>Report a problem</source>
+        <translation>Ein Problem melden</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationEngine</name>
     <message>
         <location filename="../app/application_engine.cpp" line="+15"/>
@@ -10,9 +39,92 @@
     </message>
 </context>
 <context>
+    <name>CataloguePanel</name>
+    <message>
+        <location filename="../packs/main/CataloguePanel.qml" line="+39"/>
+        <source>Sign in to see your tests.</source>
+        <translation>Melden Sie sich an, um Ihre Tests zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Test variant deleted</source>
+        <translation>Testvariante gelöscht</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Your selections</source>
+        <translation>Ihre Auswahlen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 (1 test)</source>
+        <translation>%1 (1 Test)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2 tests)</source>
+        <translation>%1 (%2 Tests)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>All tests</source>
+        <translation>Alle Tests</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Test variants</source>
+        <translation>Testvarianten</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source> — yours</source>
+        <translation> — Ihre</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Choose a test variant</source>
+        <translation>Wählen Sie eine Testvariante</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Make a copy to change this variant.</source>
+        <translation>Erstellen Sie eine Kopie, um diese Variante zu ändern.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Questions at most</source>
+        <translation>Höchstzahl an Fragen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Allotted time (seconds)</source>
+        <translation>Vorgegebene Zeit (Sekunden)</translation>
+    </message>
+</context>
+<context>
     <name>Core::Instance</name>
     <message>
-        <location filename="../core/instance.cpp" line="+46"/>
+        <location filename="../core/instance.cpp" line="+58"/>
         <source>This test variant has no questions.</source>
         <translation>Diese Testvariante hat keine Fragen.</translation>
     </message>
@@ -35,6 +147,244 @@
         <location line="+3"/>
         <source>This test is not available in this version of the application.</source>
         <translation>Dieser Test ist in dieser Version der Anwendung nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ExamTakesPanel</name>
+    <message>
+        <location filename="../packs/main/ExamTakesPanel.qml" line="+40"/>
+        <source>You are registered.</source>
+        <translation>Sie sind registriert.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>This test of the exam is not available in this version of Trivola.</source>
+        <translation>Dieser Test der Prüfung ist in dieser Version von Trivola nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, test %2 of %3: %4</source>
+        <translation>%1, Test %2 von %3: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, next test: %2</source>
+        <translation>%1, nächster Test: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You have taken every test of %1.</source>
+        <translation>Sie haben alle Tests von %1 abgelegt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have taken every test of this exam.</source>
+        <translation>Sie haben alle Tests dieser Prüfung abgelegt.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Mock exams</source>
+        <translation>Probeprüfungen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1, from %2 to %3</source>
+        <translation>%1, vom %2 bis %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Register</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ask again</source>
+        <translation>Erneut fragen</translation>
+    </message>
+</context>
+<context>
+    <name>InstancePanel</name>
+    <message>
+        <location filename="../packs/main/InstancePanel.qml" line="+91"/>
+        <source>Your result is saved on this computer and will be sent when you are online again.</source>
+        <translation>Ihr Ergebnis ist auf diesem Computer gespeichert und wird gesendet, sobald Sie wieder online sind.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your result is saved.</source>
+        <translation>Ihr Ergebnis ist gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Take a test</source>
+        <translation>Einen Test ablegen</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Choose a test</source>
+        <translation>Wählen Sie einen Test</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+337"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="-327"/>
+        <source>Creating your test…</source>
+        <translation>Ihr Test wird erstellt…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>%n question(s), %1</source>
+        <translation>
+            <numerusform>%n Frage, %1</numerusform>
+            <numerusform>%n Fragen, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Question %1 of %2</source>
+        <translation>Frage %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Correction</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Finish</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Previous correction</source>
+        <translation>Vorherige Korrektur</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Back to the test</source>
+        <translation>Zurück zum Test</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Finish now</source>
+        <translation>Jetzt beenden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Abandon</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Test finished</source>
+        <translation>Test beendet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Test abandoned</source>
+        <translation>Test abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Score: %1 of %2</source>
+        <translation>Punktzahl: %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Stanine class: %1</source>
+        <translation>Stanine-Klasse: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Calculating your result…</source>
+        <translation>Ihr Ergebnis wird berechnet…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>PollsPanel</name>
+    <message>
+        <location filename="../packs/main/PollsPanel.qml" line="+34"/>
+        <source>A question for you</source>
+        <translation>Eine Frage an Sie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No question for now. Thank you!</source>
+        <translation>Im Moment keine Frage. Vielen Dank!</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Your own answer</source>
+        <translation>Ihre eigene Antwort</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -114,6 +464,11 @@
         <source>Default variant</source>
         <translation>Standardvariante</translation>
     </message>
+    <message>
+        <location filename="../services/selection_fetcher.cpp" line="+93"/>
+        <source>Offline mode: could not load the tests</source>
+        <translation>Offline-Modus: Die Tests konnten nicht geladen werden</translation>
+    </message>
 </context>
 <context>
     <name>Services::DeviceHandler</name>
@@ -139,11 +494,110 @@
     </message>
 </context>
 <context>
+    <name>Services::ExamTakeHandler</name>
+    <message>
+        <location filename="../services/exam_take_handler.cpp" line="+31"/>
+        <source>Server error</source>
+        <translation>Serverfehler</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sorry, it is not possible to participate in an exam offline.</source>
+        <translation>Leider ist die Teilnahme an einer Prüfung offline nicht möglich.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Registering for your exam</source>
+        <translation>Anmeldung zu Ihrer Prüfung</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Preparing for your next activity</source>
+        <translation>Ihre nächste Aktivität wird vorbereitet</translation>
+    </message>
+</context>
+<context>
+    <name>Services::InstanceHandler</name>
+    <message>
+        <location filename="../services/instance_handler.cpp" line="+81"/>
+        <source>Server error</source>
+        <translation>Serverfehler</translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <source>Coach Trivola is not available offline.</source>
+        <translation>Coach Trivola ist offline nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Creating your test</source>
+        <translation>Ihr Test wird erstellt</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../services/training_handler.cpp" line="+205"/>
+        <source>The training exercise is invalid.</source>
+        <translation>Die Trainingsübung ist ungültig.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The training exercise cannot be resumed.</source>
+        <translation>Die Trainingsübung kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+80"/>
+        <source>The test could not be prepared.</source>
+        <translation>Der Test konnte nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>This test variant is not available.</source>
+        <translation>Diese Testvariante ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+170"/>
+        <source>Calculating your result</source>
+        <translation>Ihr Ergebnis wird berechnet</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Reconnect to submit this training result.</source>
+        <translation>Stellen Sie die Verbindung wieder her, um dieses Trainingsergebnis zu senden.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Cannot get your last results when offline.</source>
+        <translation>Ihre letzten Ergebnisse können offline nicht abgerufen werden.</translation>
+    </message>
+</context>
+<context>
     <name>Services::NetworkManager</name>
     <message>
         <location filename="../services/network_manager.cpp" line="+261"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Services::PollHandler</name>
+    <message>
+        <location filename="../services/poll_handler.cpp" line="+60"/>
+        <source>Thank you for your answer, and good luck!</source>
+        <translation>Vielen Dank für Ihre Antwort und viel Erfolg!</translation>
+    </message>
+</context>
+<context>
+    <name>Services::SelectionFetcher</name>
+    <message>
+        <location filename="../services/selection_fetcher.cpp" line="+55"/>
+        <source>Fetching your selections</source>
+        <translation>Ihre Auswahlen werden abgerufen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Server error</source>
+        <translation>Serverfehler</translation>
     </message>
 </context>
 <context>
@@ -157,6 +611,110 @@
         <location line="+48"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Sie müssen sich mindestens einmal anmelden, um %1 offline zu nutzen.</translation>
+    </message>
+</context>
+<context>
+    <name>Services::TestVariantHandler</name>
+    <message>
+        <location filename="../services/test_variant_handler.cpp" line="+32"/>
+        <source>Server error</source>
+        <translation>Serverfehler</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Sorry, it is not possible to save your test variant offline.</source>
+        <translation>Leider kann Ihre Testvariante offline nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saving your test variant</source>
+        <translation>Ihre Testvariante wird gespeichert</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Sorry, it is not possible to delete your test variant offline.</source>
+        <translation>Leider kann Ihre Testvariante offline nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deleting your test variant</source>
+        <translation>Ihre Testvariante wird gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>Services::TicketSubmitter</name>
+    <message>
+        <location filename="../services/ticket_submitter.cpp" line="+39"/>
+        <source>Sorry, there has been an error when creating your ticket.</source>
+        <translation>Leider ist beim Erstellen Ihres Tickets ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>Issue with the test %1</source>
+        <translation>Problem mit dem Test %1</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Sorry, it is not possible to report a problem offline.</source>
+        <translation>Leider kann ein Problem offline nicht gemeldet werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sending your message</source>
+        <translation>Ihre Nachricht wird gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>Services::TrainingHandler</name>
+    <message>
+        <location filename="../services/training_handler.cpp" line="-166"/>
+        <source>Coach Trivola is not available offline.</source>
+        <translation>Coach Trivola ist offline nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This exercise is not available in this version of Trivola.</source>
+        <translation>Diese Übung ist in dieser Version von Trivola nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The selection is not available.</source>
+        <translation>Die Auswahl ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Preparing your training</source>
+        <translation>Ihr Training wird vorbereitet</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>There is no active training to abandon.</source>
+        <translation>Es gibt kein laufendes Training zum Abbrechen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Abandoning your training</source>
+        <translation>Ihr Training wird abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>There is no active training to continue.</source>
+        <translation>Es gibt kein laufendes Training zum Fortsetzen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This training has no remaining exercise.</source>
+        <translation>In diesem Training ist keine Übung mehr übrig.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>This exercise cannot be started yet.</source>
+        <translation>Diese Übung kann noch nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -227,11 +785,165 @@
     </message>
 </context>
 <context>
+    <name>TicketPanel</name>
+    <message>
+        <location filename="../packs/main/TicketPanel.qml" line="+36"/>
+        <source>Your message has been sent. Thank you!</source>
+        <translation>Ihre Nachricht wurde gesendet. Vielen Dank!</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Report a problem</source>
+        <translation>Ein Problem melden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>What happened?</source>
+        <translation>Was ist passiert?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Attach a screenshot of the test</source>
+        <translation>Ein Bildschirmfoto des Tests anhängen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Send me a copy</source>
+        <translation>Mir eine Kopie senden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tell me when the team answers</source>
+        <translation>Mich benachrichtigen, wenn das Team antwortet</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TimedStatementSkipButtonStatement</name>
     <message>
         <location filename="../packs/main/core/statements/TimedStatementSkipButtonStatement.qml" line="+15"/>
         <source>Skip</source>
         <translation>Überspringen</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingPanel</name>
+    <message>
+        <location filename="../packs/main/TrainingPanel.qml" line="+25"/>
+        <source>An exercise that this version does not offer</source>
+        <translation>Eine Übung, die diese Version nicht anbietet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in progress</source>
+        <translation>in Bearbeitung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>to do</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your training is ready.</source>
+        <translation>Ihr Training ist bereit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Training abandoned.</source>
+        <translation>Training abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Your coach</source>
+        <translation>Ihr Coach</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1: %2 of %3 exercises done, %4 planned</source>
+        <translation>%1: %2 von %3 Übungen erledigt, %4 geplant</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1. %2 (%3), %4</source>
+        <translation>%1. %2 (%3), %4</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Exercise %1 of %2: %3</source>
+        <translation>Übung %1 von %2: %3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Abandon</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Ask for a training plan</source>
+        <translation>Einen Trainingsplan anfordern</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Prepare my training</source>
+        <translation>Mein Training vorbereiten</translation>
+    </message>
+</context>
+<context>
+    <name>benchmark</name>
+    <message>
+        <location filename="../packs/main/benchmark.qml" line="+42"/>
+        <source>Preparing the benchmark…</source>
+        <translation>Der Leistungstest wird vorbereitet…</translation>
     </message>
 </context>
 <context>
@@ -252,7 +964,7 @@
         <translation>Willkommen bei %1 %2</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+138"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>

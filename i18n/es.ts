@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ActivityBar</name>
+    <message>
+        <location filename="../packs/main/ActivityBar.qml" line="+28"/>
+        <source>A question for you (%1)</source>
+        <translation>Una pregunta para ti (%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your training</source>
+        <translation>Tu entrenamiento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Your coach</source>
+        <translation>Tu coach</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mock exams</source>
+        <translation>Exámenes de prueba</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+15"/>
+        <source>Report a problem</source>
+        <translation>Informar de un problema</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationEngine</name>
     <message>
         <location filename="../app/application_engine.cpp" line="+15"/>
@@ -10,9 +39,92 @@
     </message>
 </context>
 <context>
+    <name>CataloguePanel</name>
+    <message>
+        <location filename="../packs/main/CataloguePanel.qml" line="+39"/>
+        <source>Sign in to see your tests.</source>
+        <translation>Inicia sesión para ver tus tests.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Test variant deleted</source>
+        <translation>Variante de test eliminada</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Your selections</source>
+        <translation>Tus selecciones</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 (1 test)</source>
+        <translation>%1 (1 test)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2 tests)</source>
+        <translation>%1 (%2 tests)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>All tests</source>
+        <translation>Todos los tests</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Test variants</source>
+        <translation>Variantes de test</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source> — yours</source>
+        <translation> — tuya</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Choose a test variant</source>
+        <translation>Elige una variante de test</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Make a copy to change this variant.</source>
+        <translation>Haz una copia para modificar esta variante.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Questions at most</source>
+        <translation>Número máximo de preguntas</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Allotted time (seconds)</source>
+        <translation>Tiempo asignado (segundos)</translation>
+    </message>
+</context>
+<context>
     <name>Core::Instance</name>
     <message>
-        <location filename="../core/instance.cpp" line="+46"/>
+        <location filename="../core/instance.cpp" line="+58"/>
         <source>This test variant has no questions.</source>
         <translation>Esta variante del test no tiene preguntas.</translation>
     </message>
@@ -35,6 +147,244 @@
         <location line="+3"/>
         <source>This test is not available in this version of the application.</source>
         <translation>Este test no está disponible en esta versión de la aplicación.</translation>
+    </message>
+</context>
+<context>
+    <name>ExamTakesPanel</name>
+    <message>
+        <location filename="../packs/main/ExamTakesPanel.qml" line="+40"/>
+        <source>You are registered.</source>
+        <translation>Estás inscrito.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>This test of the exam is not available in this version of Trivola.</source>
+        <translation>Este test del examen no está disponible en esta versión de Trivola.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, test %2 of %3: %4</source>
+        <translation>%1, test %2 de %3: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, next test: %2</source>
+        <translation>%1, siguiente test: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You have taken every test of %1.</source>
+        <translation>Has realizado todos los tests de %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have taken every test of this exam.</source>
+        <translation>Has realizado todos los tests de este examen.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Mock exams</source>
+        <translation>Exámenes de prueba</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1, from %2 to %3</source>
+        <translation>%1, del %2 al %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Register</source>
+        <translation>Inscribirse</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ask again</source>
+        <translation>Volver a preguntar</translation>
+    </message>
+</context>
+<context>
+    <name>InstancePanel</name>
+    <message>
+        <location filename="../packs/main/InstancePanel.qml" line="+91"/>
+        <source>Your result is saved on this computer and will be sent when you are online again.</source>
+        <translation>Tu resultado está guardado en este ordenador y se enviará cuando vuelvas a tener conexión.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your result is saved.</source>
+        <translation>Tu resultado está guardado.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Take a test</source>
+        <translation>Realizar un test</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Choose a test</source>
+        <translation>Elige un test</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+337"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="-327"/>
+        <source>Creating your test…</source>
+        <translation>Creando tu test…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>%n question(s), %1</source>
+        <translation>
+            <numerusform>%n pregunta, %1</numerusform>
+            <numerusform>%n preguntas, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Correction</source>
+        <translation>Corrección</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Finish</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Previous correction</source>
+        <translation>Corrección anterior</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Back to the test</source>
+        <translation>Volver al test</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Finish now</source>
+        <translation>Terminar ahora</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Abandon</source>
+        <translation>Abandonar</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Test finished</source>
+        <translation>Test terminado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Test abandoned</source>
+        <translation>Test abandonado</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Score: %1 of %2</source>
+        <translation>Puntuación: %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Stanine class: %1</source>
+        <translation>Clase stanine: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Calculating your result…</source>
+        <translation>Calculando tu resultado…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>PollsPanel</name>
+    <message>
+        <location filename="../packs/main/PollsPanel.qml" line="+34"/>
+        <source>A question for you</source>
+        <translation>Una pregunta para ti</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No question for now. Thank you!</source>
+        <translation>No hay preguntas por ahora. ¡Gracias!</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Your own answer</source>
+        <translation>Tu propia respuesta</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -114,6 +464,11 @@
         <source>Default variant</source>
         <translation>Variante por defecto</translation>
     </message>
+    <message>
+        <location filename="../services/selection_fetcher.cpp" line="+93"/>
+        <source>Offline mode: could not load the tests</source>
+        <translation>Modo sin conexión: no se pudieron cargar los tests</translation>
+    </message>
 </context>
 <context>
     <name>Services::DeviceHandler</name>
@@ -139,11 +494,110 @@
     </message>
 </context>
 <context>
+    <name>Services::ExamTakeHandler</name>
+    <message>
+        <location filename="../services/exam_take_handler.cpp" line="+31"/>
+        <source>Server error</source>
+        <translation>Error del servidor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sorry, it is not possible to participate in an exam offline.</source>
+        <translation>Lo sentimos, no es posible participar en un examen sin conexión.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Registering for your exam</source>
+        <translation>Inscribiéndote en tu examen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Preparing for your next activity</source>
+        <translation>Preparando tu próxima actividad</translation>
+    </message>
+</context>
+<context>
+    <name>Services::InstanceHandler</name>
+    <message>
+        <location filename="../services/instance_handler.cpp" line="+81"/>
+        <source>Server error</source>
+        <translation>Error del servidor</translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <source>Coach Trivola is not available offline.</source>
+        <translation>Coach Trivola no está disponible sin conexión.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Creating your test</source>
+        <translation>Creando tu test</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../services/training_handler.cpp" line="+205"/>
+        <source>The training exercise is invalid.</source>
+        <translation>El ejercicio de entrenamiento no es válido.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The training exercise cannot be resumed.</source>
+        <translation>El ejercicio de entrenamiento no se puede reanudar.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+80"/>
+        <source>The test could not be prepared.</source>
+        <translation>No se pudo preparar el test.</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>This test variant is not available.</source>
+        <translation>Esta variante de test no está disponible.</translation>
+    </message>
+    <message>
+        <location line="+170"/>
+        <source>Calculating your result</source>
+        <translation>Calculando tu resultado</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Reconnect to submit this training result.</source>
+        <translation>Vuelve a conectarte para enviar este resultado de entrenamiento.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Cannot get your last results when offline.</source>
+        <translation>No se pueden obtener tus últimos resultados sin conexión.</translation>
+    </message>
+</context>
+<context>
     <name>Services::NetworkManager</name>
     <message>
         <location filename="../services/network_manager.cpp" line="+261"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>Services::PollHandler</name>
+    <message>
+        <location filename="../services/poll_handler.cpp" line="+60"/>
+        <source>Thank you for your answer, and good luck!</source>
+        <translation>¡Gracias por tu respuesta y buena suerte!</translation>
+    </message>
+</context>
+<context>
+    <name>Services::SelectionFetcher</name>
+    <message>
+        <location filename="../services/selection_fetcher.cpp" line="+55"/>
+        <source>Fetching your selections</source>
+        <translation>Obteniendo tus selecciones</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Server error</source>
+        <translation>Error del servidor</translation>
     </message>
 </context>
 <context>
@@ -157,6 +611,110 @@
         <location line="+48"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Debes iniciar sesión al menos una vez para usar %1 sin conexión.</translation>
+    </message>
+</context>
+<context>
+    <name>Services::TestVariantHandler</name>
+    <message>
+        <location filename="../services/test_variant_handler.cpp" line="+32"/>
+        <source>Server error</source>
+        <translation>Error del servidor</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Sorry, it is not possible to save your test variant offline.</source>
+        <translation>Lo sentimos, no es posible guardar tu variante de test sin conexión.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saving your test variant</source>
+        <translation>Guardando tu variante de test</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Sorry, it is not possible to delete your test variant offline.</source>
+        <translation>Lo sentimos, no es posible eliminar tu variante de test sin conexión.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deleting your test variant</source>
+        <translation>Eliminando tu variante de test</translation>
+    </message>
+</context>
+<context>
+    <name>Services::TicketSubmitter</name>
+    <message>
+        <location filename="../services/ticket_submitter.cpp" line="+39"/>
+        <source>Sorry, there has been an error when creating your ticket.</source>
+        <translation>Lo sentimos, se ha producido un error al crear tu ticket.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Screenshot</source>
+        <translation>Captura de pantalla</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>Issue with the test %1</source>
+        <translation>Problema con el test %1</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Sorry, it is not possible to report a problem offline.</source>
+        <translation>Lo sentimos, no es posible informar de un problema sin conexión.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sending your message</source>
+        <translation>Enviando tu mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>Services::TrainingHandler</name>
+    <message>
+        <location filename="../services/training_handler.cpp" line="-166"/>
+        <source>Coach Trivola is not available offline.</source>
+        <translation>Coach Trivola no está disponible sin conexión.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This exercise is not available in this version of Trivola.</source>
+        <translation>Este ejercicio no está disponible en esta versión de Trivola.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The selection is not available.</source>
+        <translation>La selección no está disponible.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Preparing your training</source>
+        <translation>Preparando tu entrenamiento</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>There is no active training to abandon.</source>
+        <translation>No hay ningún entrenamiento activo que abandonar.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Abandoning your training</source>
+        <translation>Abandonando tu entrenamiento</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>There is no active training to continue.</source>
+        <translation>No hay ningún entrenamiento activo que continuar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This training has no remaining exercise.</source>
+        <translation>A este entrenamiento no le quedan ejercicios.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>This exercise cannot be started yet.</source>
+        <translation>Este ejercicio todavía no se puede empezar.</translation>
     </message>
 </context>
 <context>
@@ -227,11 +785,165 @@
     </message>
 </context>
 <context>
+    <name>TicketPanel</name>
+    <message>
+        <location filename="../packs/main/TicketPanel.qml" line="+36"/>
+        <source>Your message has been sent. Thank you!</source>
+        <translation>Tu mensaje se ha enviado. ¡Gracias!</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Report a problem</source>
+        <translation>Informar de un problema</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Subject</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>What happened?</source>
+        <translation>¿Qué ha pasado?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Attach a screenshot of the test</source>
+        <translation>Adjuntar una captura de pantalla del test</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Send me a copy</source>
+        <translation>Enviarme una copia</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tell me when the team answers</source>
+        <translation>Avisarme cuando el equipo responda</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>TimedStatementSkipButtonStatement</name>
     <message>
         <location filename="../packs/main/core/statements/TimedStatementSkipButtonStatement.qml" line="+15"/>
         <source>Skip</source>
         <translation>Saltar</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingPanel</name>
+    <message>
+        <location filename="../packs/main/TrainingPanel.qml" line="+25"/>
+        <source>An exercise that this version does not offer</source>
+        <translation>Un ejercicio que esta versión no ofrece</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>done</source>
+        <translation>hecho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in progress</source>
+        <translation>en curso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>to do</source>
+        <translation>pendiente</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your training is ready.</source>
+        <translation>Tu entrenamiento está listo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Training abandoned.</source>
+        <translation>Entrenamiento abandonado.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Your coach</source>
+        <translation>Tu coach</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1: %2 of %3 exercises done, %4 planned</source>
+        <translation>%1: %2 de %3 ejercicios hechos, %4 previstos</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1. %2 (%3), %4</source>
+        <translation>%1. %2 (%3), %4</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Exercise %1 of %2: %3</source>
+        <translation>Ejercicio %1 de %2: %3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Abandon</source>
+        <translation>Abandonar</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Ask for a training plan</source>
+        <translation>Pedir un plan de entrenamiento</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Prepare my training</source>
+        <translation>Preparar mi entrenamiento</translation>
+    </message>
+</context>
+<context>
+    <name>benchmark</name>
+    <message>
+        <location filename="../packs/main/benchmark.qml" line="+42"/>
+        <source>Preparing the benchmark…</source>
+        <translation>Preparando la medición de rendimiento…</translation>
     </message>
 </context>
 <context>
@@ -252,7 +964,7 @@
         <translation>Bienvenido a %1 %2</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+138"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>

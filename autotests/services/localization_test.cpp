@@ -357,9 +357,22 @@ private slots:
             } else if (reader.name() == u"translation") {
                 const QString where = context + u": "_qs + source;
                 QVERIFY2(reader.attributes().value(QLatin1String("type")).isEmpty(), qPrintable(where));
-                const QString translation = reader.readElementText();
-                QVERIFY2(!translation.isEmpty(), qPrintable(where));
-                QCOMPARE(placeholders(translation), placeholders(source));
+                // A plural message holds one numerusform per plural form of the language.
+                QStringList forms;
+                QString text;
+                while (!reader.atEnd()
+                       && !(reader.readNext() == QXmlStreamReader::EndElement && reader.name() == u"translation")) {
+                    if (reader.isStartElement() && reader.name() == u"numerusform")
+                        forms.append(reader.readElementText());
+                    else if (reader.isCharacters())
+                        text += reader.text();
+                }
+                if (forms.isEmpty())
+                    forms.append(text);
+                for (const QString &translation : std::as_const(forms)) {
+                    QVERIFY2(!translation.isEmpty(), qPrintable(where));
+                    QCOMPARE(placeholders(translation), placeholders(source));
+                }
                 ++messages;
             }
         }
