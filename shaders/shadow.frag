@@ -1,0 +1,6 @@
+#version 440
+
+// The shadow map keeps only the depth of the fragments.
+void main()
+{
+}
