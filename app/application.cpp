@@ -4,12 +4,16 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFont>
 #include <QQmlEngine>
 #include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent>
 #include <QTimer>
 
+#include "app/graphics_setup.h"
 #include "app/logger.h"
 #include "misc/build_config.h"
 #include "misc/resource_file_path.h"
@@ -36,21 +40,27 @@ Application::Application(int &argc, char **argv, Misc::Logger *logger)
           &m_networkManager, &m_selectionFetcher, &m_sessionHandler, &m_testVariantHandler, &m_deviceHandler)
     , m_trainingHandler(&m_instanceHandler, &m_networkManager, &m_selectionFetcher, &m_sessionHandler, &m_testBank,
           &m_testVariantHandler)
+    , m_screenshotTour(&m_instanceHandler, &m_selectionFetcher, &m_testVariantHandler)
     , m_ticketSubmitter(&m_instanceHandler, &m_networkManager, &m_sessionHandler)
     , m_engine(std::make_unique<ApplicationEngine>(&m_design))
+    , m_shaderLibrary(std::make_unique<Misc::ShaderLibrary>())
 {
     logWelcome();
     QThread::currentThread()->setObjectName(QStringLiteral("Main thread (GUI)"));
     addLibraryPath(applicationDirPath() + QStringLiteral("/../lib"));
-    connect(this, &QCoreApplication::aboutToQuit, this, [this] { onAboutToQuit(); }, Qt::SingleShotConnection);
+    connect(
+        this, &QCoreApplication::aboutToQuit, this, [this] { onAboutToQuit(); }, Qt::SingleShotConnection);
     OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
     m_localization.setQmlEngine(m_engine.get());
     m_deviceHandler.setMainWindowProvider([this] { return m_engine->mainWindow(); });
     m_ticketSubmitter.setMainWindowProvider([this] { return m_engine->mainWindow(); });
     m_localization.setDesiredLocaleName(Misc::Settings().value(QStringLiteral("o"), QString()).toString());
+    GraphicsSetup::logDefaultGraphicsApi();
+    GraphicsSetup::installDefaultSurfaceFormat();
     connectServices();
     Misc::runQmlRegistrations();
     startPackChain();
+    startShaderPreload();
     logFont();
     registerQmlSingletons();
 }
@@ -58,8 +68,27 @@ Application::Application(int &argc, char **argv, Misc::Logger *logger)
 Application::~Application()
 {
     m_startupChain.waitForFinished();
+    m_shaderPreload.waitForFinished();
+    m_shaderLibrary.reset();
     m_engine.reset();
     qmlClearTypeRegistrations();
+}
+
+Application *Application::instance()
+{
+    return dynamic_cast<Application *>(QCoreApplication::instance());
+}
+
+QQuickWindow *Application::mainWindow()
+{
+    const Application *application = instance();
+    return application && application->m_engine ? application->m_engine->mainWindow() : nullptr;
+}
+
+Services::Localization *Application::localization()
+{
+    Application *application = instance();
+    return application ? &application->m_localization : nullptr;
 }
 
 ApplicationEngine *Application::engine() const
@@ -82,10 +111,15 @@ Services::InstanceHandler *Application::instanceHandler()
     return &m_instanceHandler;
 }
 
+ScreenshotTour *Application::screenshotTour()
+{
+    return &m_screenshotTour;
+}
+
 void Application::logWelcome() const
 {
-    qCInfo(lc()).noquote() << "Welcome to Trivola " TRIVOLA_VERSION " (" TRIVOLA_FLAVOUR ") for linux, compiled on " __DATE__
-                              " " __TIME__;
+    qCInfo(lc()).noquote() << "Welcome to Trivola " TRIVOLA_VERSION " (" TRIVOLA_FLAVOUR
+                              ") for linux, compiled on " __DATE__ " " __TIME__;
     qCInfo(lc()) << applicationFilePath() << arguments() << "starting at" << QDateTime::currentDateTimeUtc();
 }
 
@@ -128,6 +162,8 @@ void Application::connectServices()
         &Services::InstanceHandler::autostartInstance);
     connect(&m_testVariantHandler, &Services::TestVariantHandler::testVariantsFetched, &m_trainingHandler,
         &Services::TrainingHandler::fetchActiveTraining);
+    connect(&m_selectionFetcher, &Services::SelectionFetcher::selectionsFetched, &m_screenshotTour,
+        &ScreenshotTour::onSelectionsFetched);
 }
 
 void Application::startPackChain()
@@ -136,12 +172,20 @@ void Application::startPackChain()
     // Each step runs on the thread that finished the one before, whatever its outcome.
     m_startupChain = m_mainPack.loadFuture()
                          .then(QtFuture::Launch::Sync,
-                               [this] {
-                                   m_testPack.load();
-                                   return m_testPack.loadFuture();
-                               })
+                             [this] {
+                                 m_testPack.load();
+                                 return m_testPack.loadFuture();
+                             })
                          .unwrap()
                          .then(QtFuture::Launch::Sync, [this] { m_testBank.load(); });
+}
+
+void Application::startShaderPreload()
+{
+    QElapsedTimer timer;
+    timer.start();
+    m_shaderPreload
+        = QtConcurrent::run(QThreadPool::globalInstance(), &Misc::ShaderLibrary::preload, m_shaderLibrary.get(), timer);
 }
 
 void Application::registerQmlSingletons()

@@ -7,9 +7,11 @@
 #include <QUuid>
 
 #include "app/application_engine.h"
+#include "app/screenshot_tour.h"
 #include "app/service_lookups.h"
 #include "misc/loggable.h"
 #include "misc/resource_pack.h"
+#include "misc/shader_library.h"
 #include "services/blog_post_fetcher.h"
 #include "services/design.h"
 #include "services/device_handler.h"
@@ -41,18 +43,27 @@ public:
     Application(int &argc, char **argv, Misc::Logger *logger);
     ~Application() override;
 
+    // The running application, or null when the process has another application object.
+    static Application *instance();
+    // The main window of the running application's scene, or null.
+    static QQuickWindow *mainWindow();
+    // The localization of the running application, or null.
+    static Services::Localization *localization();
+
     ApplicationEngine *engine() const;
     QFuture<void> mainPackLoad() const;
     // Started by main unless telemetry is disabled.
     QTimer *telemetryTimer();
     // Given the start-up options by main.
     Services::InstanceHandler *instanceHandler();
+    ScreenshotTour *screenshotTour();
 
 private:
     void logWelcome() const;
     void logFont() const;
     void connectServices();
     void startPackChain();
+    void startShaderPreload();
     void registerQmlSingletons();
     void onAboutToQuit();
 
@@ -78,9 +89,13 @@ private:
     ServiceLookups m_lookups;
     Services::InstanceHandler m_instanceHandler;
     Services::TrainingHandler m_trainingHandler;
+    ScreenshotTour m_screenshotTour;
     Services::TicketSubmitter m_ticketSubmitter;
     std::unique_ptr<ApplicationEngine> m_engine;
-    // The chain of the packs and the bank: its tasks use them, so it must end before any member is
-    // destroyed.
+    // Released before the engine, whose windows' graphics resources it may share.
+    std::unique_ptr<Misc::ShaderLibrary> m_shaderLibrary;
+    // The pool's tasks of the start-up use the packs, the bank and the shader library: they must end
+    // before any member is destroyed.
     QFuture<void> m_startupChain;
+    QFuture<void> m_shaderPreload;
 };

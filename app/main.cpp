@@ -47,6 +47,8 @@ int main(int argc, char *argv[])
         instanceHandler->setForcedAllottedTime(*allottedTime);
     if (const std::optional<quint64> seed = commandLine->forcedSeed())
         instanceHandler->setForcedSeed(*seed);
+    if (commandLine->takeScreenshots())
+        application.screenshotTour()->setTakeScreenshots(true);
     if (const QString testId = commandLine->autostartTest(); !testId.isEmpty())
         instanceHandler->setAutostartTestId(testId);
     if (const QString testVariantId = commandLine->autostartVariant(); !testVariantId.isEmpty())

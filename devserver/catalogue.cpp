@@ -17,6 +17,11 @@ namespace {
 const QString textBankTestId = u"dc415e32-d8e9-4857-99dd-39c1aace9b0e"_s;
 const QString pilotSelectionId = u"5b0c7a8e-3f41-4a8e-9c1d-2e6f0a4b7d11"_s;
 const QString verbalSelectionId = u"8d2e4f60-71a3-4c5b-8e9f-0a1b2c3d4e5f"_s;
+// Fixed rather than drawn, so that the screenshot tour finds them: the variant it takes, the variant it
+// edits and the four-task multitasking exercise, whose kind this client does not offer yet.
+const QString defaultVariantId = u"afc45095-73fd-458b-ad0b-512cfccf2072"_s;
+const QString rehearsalVariantId = u"d2a240bc-7302-4503-be28-76afa0b153b0"_s;
+const QString multitaskingTestId = u"1e8f6d17-2e3c-4716-bdae-88ef144f8aa7"_s;
 
 QByteArray errorBody(const QString &code, const QString &message)
 {
@@ -98,6 +103,12 @@ QJsonObject variant(const QString &testId, const QString &english, const QString
         { "scrap_paper_allowed"_L1, false }, { "test_variant_parameters"_L1, parameters } };
 }
 
+QJsonObject withId(QJsonObject variant, const QString &id)
+{
+    variant.insert("id"_L1, id);
+    return variant;
+}
+
 QJsonArray demoParameters(int topicsMaximum, bool showCorrection)
 {
     return { variantParameter(u"b2e1d4c3-0001-4000-8000-000000000001"_s, topicsMaximum),
@@ -150,16 +161,17 @@ void Catalogue::addDemoData(const QString &ownerUserId, const QString &ownerPubl
         = { selection(pilotSelectionId, u"Airline pilot selection"_s, u"Sélection pilote de ligne"_s, 1000, { exam }),
               selection(verbalSelectionId, u"Verbal aptitude"_s, u"Aptitude verbale"_s, 2000, {}) };
 
-    addTestVariant(
-        variant(textBankTestId, u"Default variant"_s, u"Variante par défaut"_s, 600000, 10, demoParameters(3, true)));
+    addTestVariant(withId(
+        variant(textBankTestId, u"Default variant"_s, u"Variante par défaut"_s, 600000, 10, demoParameters(3, true)),
+        defaultVariantId));
     addTestVariant(
         variant(textBankTestId, u"Quick practice"_s, u"Entraînement rapide"_s, 180000, 4, demoParameters(1, true)));
-    addTestVariant(variant(textBankTestId, u"My exam rehearsal"_s, u"Ma répétition d'examen"_s, 900000, 15,
-                       demoParameters(5, false)),
+    addTestVariant(withId(variant(textBankTestId, u"My exam rehearsal"_s, u"Ma répétition d'examen"_s, 900000, 15,
+                              demoParameters(5, false)),
+                       rehearsalVariantId),
         ownerUserId, ownerPublicName);
     // A kind that this client does not offer yet.
-    addTestVariant(variant(
-        u"00000000-0000-4000-8000-0000000000ff"_s, u"Default variant"_s, u"Variante par défaut"_s, 300000, 10, {}));
+    addTestVariant(variant(multitaskingTestId, u"Default variant"_s, u"Variante par défaut"_s, 300000, 10, {}));
 }
 
 QJsonArray Catalogue::selections() const

@@ -41,17 +41,17 @@
 <context>
     <name>CataloguePanel</name>
     <message>
-        <location filename="../packs/main/CataloguePanel.qml" line="+39"/>
+        <location filename="../packs/main/CataloguePanel.qml" line="+71"/>
         <source>Sign in to see your tests.</source>
         <translation>Melden Sie sich an, um Ihre Tests zu sehen.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>Test variant deleted</source>
         <translation>Testvariante gelöscht</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Your selections</source>
         <translation>Ihre Auswahlen</translation>
     </message>
@@ -71,17 +71,29 @@
         <translation>Alle Tests</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
+        <location line="+94"/>
         <source>Test variants</source>
         <translation>Testvarianten</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-76"/>
+        <location line="+92"/>
         <source> — yours</source>
         <translation> — Ihre</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-53"/>
+        <source>All test variants</source>
+        <translation>Alle Testvarianten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Abilities: %1</source>
+        <translation>Fähigkeiten: %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>Choose a test variant</source>
         <translation>Wählen Sie eine Testvariante</translation>
     </message>
@@ -220,7 +232,7 @@
 <context>
     <name>InstancePanel</name>
     <message>
-        <location filename="../packs/main/InstancePanel.qml" line="+91"/>
+        <location filename="../packs/main/InstancePanel.qml" line="+96"/>
         <source>Your result is saved on this computer and will be sent when you are online again.</source>
         <translation>Ihr Ergebnis ist auf diesem Computer gespeichert und wird gesendet, sobald Sie wieder online sind.</translation>
     </message>
@@ -235,7 +247,7 @@
         <translation>Einen Test ablegen</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+38"/>
         <source>Choose a test</source>
         <translation>Wählen Sie einen Test</translation>
     </message>

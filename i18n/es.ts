@@ -41,17 +41,17 @@
 <context>
     <name>CataloguePanel</name>
     <message>
-        <location filename="../packs/main/CataloguePanel.qml" line="+39"/>
+        <location filename="../packs/main/CataloguePanel.qml" line="+71"/>
         <source>Sign in to see your tests.</source>
         <translation>Inicia sesión para ver tus tests.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>Test variant deleted</source>
         <translation>Variante de test eliminada</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Your selections</source>
         <translation>Tus selecciones</translation>
     </message>
@@ -71,17 +71,29 @@
         <translation>Todos los tests</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
+        <location line="+94"/>
         <source>Test variants</source>
         <translation>Variantes de test</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-76"/>
+        <location line="+92"/>
         <source> — yours</source>
         <translation> — tuya</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-53"/>
+        <source>All test variants</source>
+        <translation>Todas las variantes de test</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Abilities: %1</source>
+        <translation>Aptitudes: %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>Choose a test variant</source>
         <translation>Elige una variante de test</translation>
     </message>
@@ -220,7 +232,7 @@
 <context>
     <name>InstancePanel</name>
     <message>
-        <location filename="../packs/main/InstancePanel.qml" line="+91"/>
+        <location filename="../packs/main/InstancePanel.qml" line="+96"/>
         <source>Your result is saved on this computer and will be sent when you are online again.</source>
         <translation>Tu resultado está guardado en este ordenador y se enviará cuando vuelvas a tener conexión.</translation>
     </message>
@@ -235,7 +247,7 @@
         <translation>Realizar un test</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+38"/>
         <source>Choose a test</source>
         <translation>Elige un test</translation>
     </message>

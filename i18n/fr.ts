@@ -41,17 +41,17 @@
 <context>
     <name>CataloguePanel</name>
     <message>
-        <location filename="../packs/main/CataloguePanel.qml" line="+39"/>
+        <location filename="../packs/main/CataloguePanel.qml" line="+71"/>
         <source>Sign in to see your tests.</source>
         <translation>Connectez-vous pour voir vos tests.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>Test variant deleted</source>
         <translation>Variante de test supprimée</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Your selections</source>
         <translation>Vos sélections</translation>
     </message>
@@ -71,17 +71,29 @@
         <translation>Tous les tests</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
+        <location line="+94"/>
         <source>Test variants</source>
         <translation>Variantes de test</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-76"/>
+        <location line="+92"/>
         <source> — yours</source>
         <translation> — la vôtre</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-53"/>
+        <source>All test variants</source>
+        <translation>Toutes les variantes de test</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Abilities: %1</source>
+        <translation>Aptitudes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>Choose a test variant</source>
         <translation>Choisissez une variante de test</translation>
     </message>
@@ -220,7 +232,7 @@
 <context>
     <name>InstancePanel</name>
     <message>
-        <location filename="../packs/main/InstancePanel.qml" line="+91"/>
+        <location filename="../packs/main/InstancePanel.qml" line="+96"/>
         <source>Your result is saved on this computer and will be sent when you are online again.</source>
         <translation>Votre résultat est enregistré sur cet ordinateur et sera envoyé dès que vous serez de nouveau en ligne.</translation>
     </message>
@@ -235,7 +247,7 @@
         <translation>Passer un test</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+38"/>
         <source>Choose a test</source>
         <translation>Choisissez un test</translation>
     </message>

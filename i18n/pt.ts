@@ -41,17 +41,17 @@
 <context>
     <name>CataloguePanel</name>
     <message>
-        <location filename="../packs/main/CataloguePanel.qml" line="+39"/>
+        <location filename="../packs/main/CataloguePanel.qml" line="+71"/>
         <source>Sign in to see your tests.</source>
         <translation>Entre para ver os seus testes.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>Test variant deleted</source>
         <translation>Variante de teste excluída</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Your selections</source>
         <translation>As suas seleções</translation>
     </message>
@@ -71,17 +71,29 @@
         <translation>Todos os testes</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
+        <location line="+94"/>
         <source>Test variants</source>
         <translation>Variantes de teste</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-76"/>
+        <location line="+92"/>
         <source> — yours</source>
         <translation> — sua</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-53"/>
+        <source>All test variants</source>
+        <translation>Todas as variantes de teste</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Abilities: %1</source>
+        <translation>Aptidões: %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>Choose a test variant</source>
         <translation>Escolha uma variante de teste</translation>
     </message>
@@ -220,7 +232,7 @@
 <context>
     <name>InstancePanel</name>
     <message>
-        <location filename="../packs/main/InstancePanel.qml" line="+91"/>
+        <location filename="../packs/main/InstancePanel.qml" line="+96"/>
         <source>Your result is saved on this computer and will be sent when you are online again.</source>
         <translation>O seu resultado está salvo neste computador e será enviado quando você estiver online novamente.</translation>
     </message>
@@ -235,7 +247,7 @@
         <translation>Fazer um teste</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+38"/>
         <source>Choose a test</source>
         <translation>Escolha um teste</translation>
     </message>

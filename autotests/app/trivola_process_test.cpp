@@ -114,13 +114,16 @@ private slots:
         const Run run = start({});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(!run.log.isEmpty());
-        const QRegularExpression pattern(u"^\\[[^ \\]]+\\.(debug|info|warning|critical|fatal)\\] "_qs);
+        // A message of several lines goes on in indented lines.
+        const QRegularExpression pattern(u"^(\\[[^ \\]]+\\.(debug|info|warning|critical|fatal)\\] |\\s)"_qs);
         for (const QString &line : run.log)
             QVERIFY2(pattern.match(line).hasMatch(), qPrintable(line));
         expectedLines << u"^\\[QGuiApplication.info\\] Welcome to Trivola 26.9.814 \\(local\\) for linux, compiled on "_qs
                       << u"^\\[default.info\\] Successfully loaded the resource pack \".*/external_resources/main.pak\" "
                          u"within \\d+ ms in "_qs
                       << u"^\\[TestBank.info\\] Loaded Services::TestBank\\(0x[0-9a-f]+, [1-9]\\d* tests\\) within \\d+ ms in "_qs
+                      << u"^\\[qt.quick3d.general.info\\] Default graphics API is (OpenGL|Software)$"_qs
+                      << u"^\\[default.info\\] Loaded 12 shaders within \\d+ ms in "_qs
                       << u"^\\[QGuiApplication.info\\] Exit requested at "_qs;
         for (const QString &expected : std::as_const(expectedLines))
             QVERIFY2(!run.log.filter(QRegularExpression(expected)).isEmpty(), qPrintable(expected));

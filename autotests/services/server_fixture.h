@@ -1,5 +1,8 @@
 #pragma once
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <functional>
 #include <memory>
 
@@ -7,6 +10,7 @@
 #include <QSignalSpy>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -50,6 +54,35 @@ inline std::unique_ptr<DevServer::Server> startServer()
         qFatal("The stand-in server cannot listen");
     server->addDemoData();
     qputenv("TRIVOLA_SERVER_URL", server->url().toString().toUtf8());
+    return server;
+}
+
+// For a client whose server address is read before an event loop exists: a socket listening on a free
+// port of 127.0.0.1, and TRIVOLA_SERVER_URL naming it. The stand-in server takes it over later.
+inline int reserveListeningSocket()
+{
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (descriptor < 0 || ::bind(descriptor, reinterpret_cast<sockaddr *>(&address), length) != 0
+        || ::listen(descriptor, 64) != 0
+        || ::getsockname(descriptor, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        qFatal("No listening socket for the stand-in server");
+    qputenv("TRIVOLA_SERVER_URL", "http://127.0.0.1:" + QByteArray::number(ntohs(address.sin_port)));
+    return descriptor;
+}
+
+// The stand-in server with its demo data on a socket of reserveListeningSocket; null when it cannot.
+inline std::unique_ptr<DevServer::Server> startServerOn(int listeningSocket)
+{
+    auto server = std::make_unique<DevServer::Server>();
+    auto *tcp = new QTcpServer(server.get());
+    if (!tcp->setSocketDescriptor(listeningSocket))
+        return nullptr;
+    server->bind(tcp);
+    server->addDemoData();
     return server;
 }
 

@@ -9,6 +9,8 @@ Rectangle {
 
     // The variant shown in the editor; a copy that is never saved is deleted when another is chosen.
     property var variant: null
+    // The test shown in the preview, in place of the list of every variant; null while none is.
+    property var previewedTest: null
     property string status: ""
 
     objectName: "cataloguePanel"
@@ -32,6 +34,36 @@ Rectangle {
         return testVariant ? testVariant.names[Localization.currentLanguage] || testVariant.names["en"] || "" : "";
     }
 
+    function findTest(testId) {
+        const tests = SelectionFetcher.allTests;
+        for (let i = 0; i < tests.length; ++i) {
+            if (tests[i].id === testId)
+                return tests[i];
+        }
+        return null;
+    }
+
+    function testVariantsOf(test) {
+        const found = [];
+        if (!test)
+            return found;
+        const variants = TestVariantHandler.testVariants;
+        for (let i = 0; i < variants.length; ++i) {
+            if (variants[i].testId === test.id)
+                found.push(variants[i]);
+        }
+        return found;
+    }
+
+    function abilityNames(test) {
+        const names = [];
+        if (test) {
+            for (let i = 0; i < test.abilities.length; ++i)
+                names.push(localized(test.abilities[i], "names"));
+        }
+        return names.join(", ");
+    }
+
     Connections {
         target: SessionHandler
 
@@ -46,6 +78,11 @@ Rectangle {
     Connections {
         target: SelectionFetcher
 
+        function onSelectionsFetched() {
+            // A refetch replaces every test: preview the new object of the same test, if it is still offered.
+            if (panel.previewedTest)
+                panel.previewedTest = panel.findTest(panel.previewedTest.id);
+        }
         function onSelectionsFetchFailure(errorString) {
             panel.status = errorString;
         }
@@ -81,7 +118,16 @@ Rectangle {
         anchors.margins: Design.mediumSpacing
         spacing: Design.mediumSpacing
 
+        // The selections and their tests; a test chosen here is previewed beside them.
         Column {
+            id: selectionsWithTests
+
+            // Also called by the screenshot tour, with a test of the catalogue.
+            function needPreviewTest(test) {
+                panel.previewedTest = test;
+            }
+
+            objectName: "swtf"
             width: (parent.width - 2 * parent.spacing) / 3
             height: parent.height
             spacing: Design.smallSpacing
@@ -123,45 +169,142 @@ Rectangle {
                 height: parent.height / 2 - Design.bigSpacing
                 clip: true
                 model: SelectionFetcher.allTests
-                delegate: Label {
-                    required property var modelData
-
-                    width: ListView.view.width
-                    text: panel.localized(modelData, "names")
-                    elide: Text.ElideRight
-                    color: Design.foregroundColor
-                    font.pointSize: Design.normalFontSize
-                }
-            }
-        }
-
-        Column {
-            width: (parent.width - 2 * parent.spacing) / 3
-            height: parent.height
-            spacing: Design.smallSpacing
-
-            Label {
-                text: qsTr("Test variants")
-                color: Design.foregroundColor
-                font.pointSize: Design.subtitleFontSize
-            }
-
-            ListView {
-                id: variantList
-
-                objectName: "variantList"
-                width: parent.width
-                height: parent.height - Design.bigSpacing
-                clip: true
-                model: TestVariantHandler.testVariants
                 delegate: ItemDelegate {
                     required property var modelData
 
                     width: ListView.view.width
-                    highlighted: panel.variant === modelData
-                    text: modelData.title + (modelData.editable ? qsTr(" — yours") : "")
+                    highlighted: panel.previewedTest !== null && panel.previewedTest.id === modelData.id
+                    text: panel.localized(modelData, "names")
                     font.pointSize: Design.normalFontSize
-                    onClicked: panel.choose(modelData)
+                    onClicked: selectionsWithTests.needPreviewTest(modelData)
+                }
+            }
+        }
+
+        Item {
+            width: (parent.width - 2 * parent.spacing) / 3
+            height: parent.height
+
+            Column {
+                anchors.fill: parent
+                visible: panel.previewedTest === null
+                spacing: Design.smallSpacing
+
+                Label {
+                    text: qsTr("Test variants")
+                    color: Design.foregroundColor
+                    font.pointSize: Design.subtitleFontSize
+                }
+
+                ListView {
+                    id: variantList
+
+                    objectName: "variantList"
+                    width: parent.width
+                    height: parent.height - Design.bigSpacing
+                    clip: true
+                    model: TestVariantHandler.testVariants
+                    delegate: ItemDelegate {
+                        required property var modelData
+
+                        width: ListView.view.width
+                        highlighted: panel.variant === modelData
+                        text: modelData.title + (modelData.editable ? qsTr(" — yours") : "")
+                        font.pointSize: Design.normalFontSize
+                        onClicked: panel.choose(modelData)
+                    }
+                }
+            }
+
+            // One test: its name, abilities and instructions, and its variants to choose from.
+            Column {
+                id: testPreview
+
+                readonly property var testVariants: panel.testVariantsOf(panel.previewedTest)
+                // The instructions are the variants' own: those of the variant being edited when it is
+                // one of this test, else those of the test's first variant.
+                readonly property var shownVariant: panel.variant && panel.previewedTest
+                                                    && panel.variant.testId === panel.previewedTest.id
+                                                    ? panel.variant : testVariants[0] || null
+
+                // Also called by the screenshot tour, with a copy of a variant that it owns.
+                function needEditTestVariant(testVariant) {
+                    panel.choose(testVariant);
+                }
+
+                objectName: "testPreviewForm"
+                anchors.fill: parent
+                visible: panel.previewedTest !== null
+                spacing: Design.smallSpacing
+
+                Label {
+                    objectName: "previewTestName"
+                    width: parent.width
+                    text: panel.localized(panel.previewedTest, "names")
+                    wrapMode: Text.Wrap
+                    color: Design.foregroundColor
+                    font.pointSize: Design.titleFontSize
+                }
+
+                Button {
+                    objectName: "closePreviewButton"
+                    text: qsTr("All test variants")
+                    font.pointSize: Design.normalFontSize
+                    onClicked: panel.previewedTest = null
+                }
+
+                Label {
+                    objectName: "previewAbilities"
+                    width: parent.width
+                    visible: text !== ""
+                    text: panel.abilityNames(panel.previewedTest) !== ""
+                          ? qsTr("Abilities: %1").arg(panel.abilityNames(panel.previewedTest)) : ""
+                    wrapMode: Text.Wrap
+                    color: Design.foregroundColor
+                    font.pointSize: Design.normalFontSize
+                }
+
+                Label {
+                    objectName: "previewBriefing"
+                    width: parent.width
+                    visible: text !== ""
+                    text: panel.localized(testPreview.shownVariant, "briefings")
+                    wrapMode: Text.Wrap
+                    color: Design.foregroundColor
+                    font.pointSize: Design.normalFontSize
+                }
+
+                Label {
+                    objectName: "previewInstructions"
+                    width: parent.width
+                    visible: text !== ""
+                    text: panel.localized(testPreview.shownVariant, "detailedInstructions")
+                    wrapMode: Text.Wrap
+                    color: Design.disabledLowColor
+                    font.pointSize: Design.normalFontSize
+                }
+
+                Label {
+                    text: qsTr("Test variants")
+                    color: Design.foregroundColor
+                    font.pointSize: Design.subtitleFontSize
+                }
+
+                ListView {
+                    objectName: "previewVariantList"
+                    width: parent.width
+                    height: Math.max(0, parent.height - y)
+                    clip: true
+                    model: testPreview.testVariants
+                    delegate: ItemDelegate {
+                        required property var modelData
+
+                        width: ListView.view.width
+                        highlighted: panel.variant === modelData
+                        text: panel.variantName(modelData) + (modelData.editable ? qsTr(" — yours") : "")
+                        font.pointSize: Design.normalFontSize
+                        onClicked: panel.choose(modelData)
+                    }
                 }
             }
         }

@@ -60,10 +60,15 @@ Item {
         instance.resumeWithReason(Engine.Instance.MenuOpened);
     }
 
-    function close() {
+    function dropInstance() {
+        countdownTimer.stop();
         questionArea.clear();
         InstanceHandler.destroyInstance();
         menuOpen = false;
+    }
+
+    function close() {
+        dropInstance();
         stage = "choosing";
     }
 
@@ -145,6 +150,16 @@ Item {
     }
 
     Rectangle {
+        // Abandons the instance at whatever stage it is and closes the view, as the screenshot tour does
+        // after each shot; the handler reports the abandoned result as after the menu's abandon.
+        function abandonInstance() {
+            if (panel.instance)
+                panel.instance.abandon();
+            panel.dropInstance();
+            panel.stage = "closed";
+        }
+
+        objectName: "instanceForm"
         anchors.fill: parent
         visible: panel.stage !== "closed"
         color: Design.backgroundColor

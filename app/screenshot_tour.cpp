@@ -1,0 +1,163 @@
+#include "app/screenshot_tour.h"
+
+#include <array>
+
+#include <QEventLoop>
+#include <QImage>
+#include <QLocale>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QTimer>
+
+#include "app/application.h"
+#include "app/find_item_by_object_name.h"
+#include "models/test.h"
+#include "models/test_variant.h"
+#include "services/instance_handler.h"
+#include "services/localization.h"
+#include "services/selection_fetcher.h"
+#include "services/test_variant_handler.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array windowSizes { QSize(1242, 2688), QSize(1242, 2208), QSize(2732, 2048) };
+const QString previewedTestId = u"1e8f6d17-2e3c-4716-bdae-88ef144f8aa7"_s;
+const QString editedTestVariantId = u"d2a240bc-7302-4503-be28-76afa0b153b0"_s;
+const QString takenTestVariantId = u"afc45095-73fd-458b-ad0b-512cfccf2072"_s;
+
+// The scenes, timers and replies go on while the tour waits.
+void wait(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Skipped when the scene lacks the item or the function.
+bool invoke(const QString &objectName, const char *function, const QVariant &argument = {})
+{
+    QQuickItem *item = Misc::findItemByObjectName(objectName);
+    if (!item)
+        return false;
+    if (!argument.isValid())
+        return QMetaObject::invokeMethod(item, function);
+    return QMetaObject::invokeMethod(item, function, Q_ARG(QVariant, argument));
+}
+
+QString fileName(const QString &language, const QImage &image, const QString &stepName)
+{
+    return u"screenshot_%1_%2x%3@%4x_%5.png"_s.arg(language)
+        .arg(image.width())
+        .arg(image.height())
+        .arg(QString::number(image.devicePixelRatio(), 'g', QLocale::FloatingPointShortest), stepName);
+}
+
+} // namespace
+
+ScreenshotTour::ScreenshotTour(Services::InstanceHandler *instanceHandler, Services::SelectionFetcher *selectionFetcher,
+    Services::TestVariantHandler *testVariantHandler)
+    : m_instanceHandler(instanceHandler)
+    , m_selectionFetcher(selectionFetcher)
+    , m_testVariantHandler(testVariantHandler)
+{ }
+
+bool ScreenshotTour::takeScreenshots() const
+{
+    return m_takeScreenshots;
+}
+
+void ScreenshotTour::setTakeScreenshots(bool yes)
+{
+    m_takeScreenshots = yes;
+}
+
+void ScreenshotTour::onSelectionsFetched()
+{
+    if (!std::exchange(m_takeScreenshots, false))
+        return;
+    // The tour as context: a timer outliving it would run on a destroyed object.
+    QTimer::singleShot(2000, Qt::CoarseTimer, this, [this] { run(); });
+}
+
+void ScreenshotTour::run()
+{
+    capture(u"1_test_list"_s, [] { return Misc::findItemByObjectName(u"swtf"_s) != nullptr; });
+
+    if (QObject *test = m_selectionFetcher->findTestById(previewedTestId))
+        invoke(u"swtf"_s, "needPreviewTest", QVariant::fromValue(test));
+    capture(u"2_psychometric_instructions"_s);
+
+    if (const Models::TestVariant *variant = findTestVariant(editedTestVariantId)) {
+        if (Misc::findItemByObjectName(u"testPreviewForm"_s))
+            invoke(u"testPreviewForm"_s, "needEditTestVariant", QVariant::fromValue<QObject *>(variant->makeCopy()));
+    }
+    capture(u"3_fuel_truck_customization"_s);
+
+    capture(
+        u"4_psychometric_test"_s,
+        [this] {
+            Models::TestVariant *variant = findTestVariant(takenTestVariantId);
+            if (!variant)
+                return false;
+            m_instanceHandler->createInstance(nullptr, variant);
+            return true;
+        },
+        [] {
+            if (invoke(u"instanceForm"_s, "abandonInstance"))
+                wait(1000);
+        });
+
+    QCoreApplication::exit(0);
+}
+
+void ScreenshotTour::capture(
+    const QString &stepName, const std::function<bool()> &prepare, const std::function<void()> &finish)
+{
+    QQuickWindow *window = Application::mainWindow();
+    Services::Localization *localization = Application::localization();
+    if (!window || !localization)
+        return;
+    const QRect geometry = window->geometry();
+    window->setFlag(Qt::BypassWindowManagerHint, true);
+
+    for (const QSize size : windowSizes) {
+        const qreal ratio = window->devicePixelRatio();
+        window->setGeometry(0, 0, qRound(size.width() / ratio), qRound(size.height() / ratio));
+        wait(250);
+        const QStringList languages = Services::Localization::availableLocaleNames(false);
+        const QString rememberedLanguage = localization->desiredLocaleName();
+        for (const QString &language : languages) {
+            localization->setDesiredLocaleName(language);
+            window = Application::mainWindow();
+            if (!window || (prepare && !prepare()))
+                continue;
+            wait(1000);
+            window = Application::mainWindow();
+            if (!window)
+                continue;
+            const QImage image = window->grabWindow().scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            if (!image.isNull())
+                image.save(fileName(language, image, stepName), "PNG");
+            if (finish)
+                finish();
+        }
+        localization->setDesiredLocaleName(rememberedLanguage);
+        window = Application::mainWindow();
+        if (!window)
+            return;
+    }
+    window->setFlag(Qt::BypassWindowManagerHint, false);
+    window->setGeometry(geometry);
+}
+
+Models::TestVariant *ScreenshotTour::findTestVariant(const QString &id) const
+{
+    for (Models::TestVariant *variant : m_testVariantHandler->testVariants()) {
+        if (variant->id() == id)
+            return variant;
+    }
+    return nullptr;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+namespace Services {
+class InstanceHandler;
+class SelectionFetcher;
+class TestVariantHandler;
+} // namespace Services
+
+namespace Models {
+class TestVariant;
+}
+
+// With --take-screenshots: once the first catalogue has arrived, drives the main scene through four
+// steps and writes screenshots of each, in three window sizes and every language, into the current
+// directory, then quits the application.
+class ScreenshotTour final : public QObject
+{
+    Q_DISABLE_COPY_MOVE(ScreenshotTour)
+
+public:
+    ScreenshotTour(Services::InstanceHandler *instanceHandler, Services::SelectionFetcher *selectionFetcher,
+        Services::TestVariantHandler *testVariantHandler);
+    ~ScreenshotTour() override = default;
+
+    bool takeScreenshots() const;
+    void setTakeScreenshots(bool yes);
+
+    // Starts the tour two seconds after the first catalogue, when asked to.
+    void onSelectionsFetched();
+    void run();
+    // One step in every size and language; a prepare that answers false skips that shot and its finish.
+    void capture(
+        const QString &stepName, const std::function<bool()> &prepare = {}, const std::function<void()> &finish = {});
+
+private:
+    Models::TestVariant *findTestVariant(const QString &id) const;
+
+    Services::InstanceHandler *m_instanceHandler;
+    Services::SelectionFetcher *m_selectionFetcher;
+    Services::TestVariantHandler *m_testVariantHandler;
+    bool m_takeScreenshots = false;
+};

@@ -1,0 +1,90 @@
+// The screenshot tour of the whole program: the application object with the project's own packs and main
+// scene, signed in to the stand-in server on 127.0.0.1, takes its shots under the test display and quits.
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/application_fixture.h"
+#include "app/application.h"
+#include "services/server_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+class ScreenshotTourTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScreenshotTourTest(Application *application, int listeningSocket)
+        : m_application(application)
+        , m_listeningSocket(listeningSocket)
+    { }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = ServerFixture::startServerOn(m_listeningSocket);
+        QVERIFY(m_server);
+        m_application->mainPackLoad().waitForFinished();
+        m_application->engine()->load(QUrl(u"qrc:/main.qml"_s));
+        QVERIFY(Application::mainWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(Application::mainWindow()));
+    }
+
+    // The first catalogue starts the tour; it goes through the four steps in the three sizes and the five
+    // languages, then quits with code 0.
+    void shootsEveryStepSizeAndLanguage()
+    {
+        m_application->screenshotTour()->setTakeScreenshots(true);
+        auto *session = m_application->engine()->singletonInstance<Services::SessionHandler *>(
+            qmlTypeId("Services", 1, 0, "SessionHandler"));
+        session->setEmail(DevServer::Server::demoMail());
+        session->setPassword(DevServer::Server::demoPassword());
+        session->login();
+        QCOMPARE(QCoreApplication::exec(), 0);
+
+        QStringList expected;
+        const QStringList languages { u"en"_s, u"de"_s, u"es"_s, u"fr"_s, u"pt"_s };
+        for (const char *step :
+            { "1_test_list", "2_psychometric_instructions", "3_fuel_truck_customization", "4_psychometric_test" }) {
+            for (const char *size : { "1242x2688", "1242x2208", "2732x2048" }) {
+                for (const QString &language : languages)
+                    expected.append(
+                        u"screenshot_%1_%2@1x_%3.png"_s.arg(language, QLatin1String(size), QLatin1String(step)));
+            }
+        }
+        QStringList written = QDir::current().entryList({ u"*.png"_s }, QDir::Files);
+        written.sort();
+        expected.sort();
+        QCOMPARE(written, expected);
+
+        // Each file has its size, and shows the scene rather than an empty window.
+        for (const QString &name : std::as_const(written)) {
+            const QImage image(name);
+            const QStringList size = name.section(u'_', 2, 2).section(u'@', 0, 0).split(u'x');
+            QCOMPARE(image.size(), QSize(size.at(0).toInt(), size.at(1).toInt()));
+            QList<QRgb> colours;
+            for (int y = 0; y < image.height(); y += image.height() / 64) {
+                for (int x = 0; x < image.width(); x += image.width() / 64) {
+                    if (!colours.contains(image.pixel(x, y)))
+                        colours.append(image.pixel(x, y));
+                }
+            }
+            QVERIFY2(colours.size() >= 3, qPrintable(name));
+        }
+    }
+
+private:
+    Application *m_application;
+    int m_listeningSocket;
+    std::unique_ptr<DevServer::Server> m_server;
+};
+
+int main(int argc, char *argv[])
+{
+    return runWithApplication<ScreenshotTourTest>(argc, argv);
+}
+
+#include "screenshot_tour_test.moc"

@@ -1,0 +1,190 @@
+// The functions of the main scene that the screenshot tour calls by name, called as it calls them, in
+// the program's own application object with the project's packs, against the stand-in server's demo
+// data: a test is previewed, a copy of a variant edited and saved, and an instance made outside the
+// scene abandoned.
+#include <memory>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/application_fixture.h"
+#include "app/find_item_by_object_name.h"
+#include "core/instance.h"
+#include "devserver/server.h"
+#include "models/test.h"
+#include "models/test_variant.h"
+#include "services/catalogue_fixture.h"
+#include "services/instance_handler.h"
+#include "services/selection_fetcher.h"
+#include "services/session_handler.h"
+#include "services/test_variant_handler.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The variants of the demo data that the tour edits and takes.
+const QString rehearsalVariantId = u"d2a240bc-7302-4503-be28-76afa0b153b0"_s;
+const QString defaultVariantId = u"afc45095-73fd-458b-ad0b-512cfccf2072"_s;
+
+QVariant objectArgument(QObject *object)
+{
+    return QVariant::fromValue<QObject *>(object);
+}
+
+} // namespace
+
+class TourSceneTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    TourSceneTest(Application *application, int listeningSocket)
+        : m_application(application)
+        , m_listeningSocket(listeningSocket)
+    { }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = ServerFixture::startServerOn(m_listeningSocket);
+        QVERIFY(m_server);
+        // No news post over the scene.
+        m_server->setLastBlogPost({});
+        m_catalogue = service<Services::SelectionFetcher>("SelectionFetcher");
+        m_variants = service<Services::TestVariantHandler>("TestVariantHandler");
+        m_instances = m_application->instanceHandler();
+        m_application->mainPackLoad().waitForFinished();
+        m_application->engine()->load(QUrl(u"qrc:/main.qml"_s));
+        m_window = Application::mainWindow();
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        auto *session = service<Services::SessionHandler>("SessionHandler");
+        session->setEmail(DevServer::Server::demoMail());
+        session->setPassword(DevServer::Server::demoPassword());
+        session->login();
+        QTRY_COMPARE_WITH_TIMEOUT(m_variants->testVariants().size(), 3, 10000);
+    }
+
+    void cleanupTestCase()
+    {
+        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+    }
+
+    void previewsATest()
+    {
+        QVERIFY(!item("testPreviewForm")->isVisible());
+        Models::Test *test = m_catalogue->findTestById(CatalogueFixture::textBankTestId);
+        QVERIFY(test);
+        QVERIFY(QMetaObject::invokeMethod(item("swtf"), "needPreviewTest", Q_ARG(QVariant, objectArgument(test))));
+
+        QTRY_VERIFY(item("testPreviewForm")->isVisible());
+        QVERIFY(!item("variantList")->isVisible());
+        QCOMPARE(text("previewTestName"), u"Reading comprehension"_s);
+        QCOMPARE(text("previewAbilities"), u"Abilities: Verbal reasoning, Attention"_s);
+        QCOMPARE(text("previewBriefing"), u"Read each text, then answer its questions."_s);
+        QCOMPARE(text("previewInstructions"), u"Only one answer is right."_s);
+        // The variants of that test only: the demo variant of another kind is left out.
+        QCOMPARE(item("previewVariantList")->property("count").toInt(), 3);
+    }
+
+    // The copy is the tour's; the editor takes it as its own copy, which its save sends.
+    void editsAndSavesACopyOfAVariant()
+    {
+        Models::TestVariant *rehearsal = m_variants->findTestVariantById(rehearsalVariantId);
+        QVERIFY(rehearsal);
+        Models::TestVariant *copy = rehearsal->makeCopy();
+        QVERIFY(QMetaObject::invokeMethod(
+            item("testPreviewForm"), "needEditTestVariant", Q_ARG(QVariant, objectArgument(copy))));
+
+        QTRY_COMPARE(text("variantNameField"), u"Copy of My exam rehearsal"_s);
+        QQuickItem *save = item("saveButton");
+        QVERIFY(save->isEnabled());
+        click(save);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->catalogue().testVariants().size(), 5, 10000);
+        const QJsonObject saved = m_server->catalogue().testVariants().last().toObject();
+        QCOMPARE(saved.value("names"_L1).toObject().value("en"_L1).toString(), u"Copy of My exam rehearsal"_s);
+        QCOMPARE(saved.value("questions_maximum"_L1).toInt(), 15);
+        QTRY_COMPARE(item("previewVariantList")->property("count").toInt(), 4);
+        QVERIFY(!save->isEnabled());
+
+        click(item("closePreviewButton"));
+        QTRY_VERIFY(item("variantList")->isVisible());
+        QVERIFY(!item("testPreviewForm")->isVisible());
+    }
+
+    void abandonsAnInstanceMadeOutsideTheScene()
+    {
+        Models::TestVariant *variant = m_variants->findTestVariantById(defaultVariantId);
+        QVERIFY(variant);
+        QVERIFY(!item("instanceForm")->isVisible());
+        QSignalSpy created(m_instances, &Services::InstanceHandler::instanceCreated);
+        m_instances->createInstance(nullptr, variant);
+        QVERIFY(created.wait(10000));
+        QTRY_VERIFY(item("instanceForm")->isVisible());
+        QVERIFY(item("briefing")->isVisible());
+        Core::Instance *instance = m_instances->coreInstance();
+        QVERIFY(instance);
+        QCOMPARE(instance->testVariant(), variant);
+
+        QSignalSpy abandoned(instance, &Core::Instance::abandoned);
+        QVERIFY(QMetaObject::invokeMethod(item("instanceForm"), "abandonInstance"));
+        QCOMPARE(abandoned.size(), 1);
+        QTRY_VERIFY(!item("instanceForm")->isVisible());
+        QCOMPARE(m_instances->coreInstance(), nullptr);
+        QVERIFY(item("openInstancePanelButton")->isVisible());
+        // The abandoned result still reaches the server, as after the menu's abandon.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->instances().records().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->instances().records().constFirst().resultCount, 1, 10000);
+        const DevServer::Instances::Record record = m_server->instances().records().constFirst();
+        QCOMPARE(record.json.value("test_variant_id"_L1).toString(), defaultVariantId);
+        QCOMPARE(record.json.value("finished"_L1), QJsonValue(false));
+    }
+
+private:
+    QQuickItem *item(const char *name) const
+    {
+        QQuickItem *found = Misc::findItemByObjectName(QLatin1String(name));
+        if (!found)
+            qWarning() << "No item" << name;
+        return found;
+    }
+
+    QString text(const char *name) const { return item(name)->property("text").toString(); }
+
+    // The positioners place their items when the window polishes, before it synchronizes a frame: a
+    // click aimed before that, right after a function changed the scene, lands where the items were.
+    // No frame is being synchronized while this thread runs, so the next one was polished after now.
+    void click(QQuickItem *target) const
+    {
+        QVERIFY(target);
+        QSignalSpy synchronized(m_window, &QQuickWindow::afterSynchronizing);
+        m_window->update();
+        QVERIFY(synchronized.wait());
+        QTest::mouseClick(m_window, Qt::LeftButton, {},
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+
+    template <typename Service> Service *service(const char *name) const
+    {
+        return m_application->engine()->singletonInstance<Service *>(qmlTypeId("Services", 1, 0, name));
+    }
+
+    Application *m_application;
+    int m_listeningSocket;
+    std::unique_ptr<DevServer::Server> m_server;
+    Services::SelectionFetcher *m_catalogue = nullptr;
+    Services::TestVariantHandler *m_variants = nullptr;
+    Services::InstanceHandler *m_instances = nullptr;
+    QQuickWindow *m_window = nullptr;
+};
+
+int main(int argc, char *argv[])
+{
+    return runWithApplication<TourSceneTest>(argc, argv);
+}
+
+#include "tour_scene_test.moc"
