@@ -37,9 +37,11 @@ QQuickItem *findItemByObjectName(const QQuickItem *item, const QString &name)
             return found;
     }
     // Items that belong to this one without being drawn in it, such as those of a component not shown yet.
+    // The visual children among them were searched already: searching them again at every level would
+    // take time exponential in the depth of the scene.
     const QObjectList children = item->children();
     for (QObject *object : children) {
-        if (auto *child = qobject_cast<QQuickItem *>(object)) {
+        if (auto *child = qobject_cast<QQuickItem *>(object); child && child->parentItem() != item) {
             if (QQuickItem *found = matchOrSearchBelow(child, name))
                 return found;
         }

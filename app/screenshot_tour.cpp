@@ -47,6 +47,14 @@ bool invoke(const QString &objectName, const char *function, const QVariant &arg
     return QMetaObject::invokeMethod(item, function, Q_ARG(QVariant, argument));
 }
 
+// The scene takes the copy over; a copy that no scene took is deleted.
+void editCopy(const Models::TestVariant *variant)
+{
+    Models::TestVariant *copy = variant->makeCopy();
+    if (!invoke(u"testPreviewForm"_s, "needEditTestVariant", QVariant::fromValue<QObject *>(copy)))
+        delete copy;
+}
+
 QString fileName(const QString &language, const QImage &image, const QString &stepName)
 {
     return u"screenshot_%1_%2x%3@%4x_%5.png"_s.arg(language)
@@ -90,16 +98,15 @@ void ScreenshotTour::run()
         invoke(u"swtf"_s, "needPreviewTest", QVariant::fromValue(test));
     capture(u"2_psychometric_instructions"_s);
 
-    if (const Models::TestVariant *variant = findTestVariant(editedTestVariantId)) {
-        if (Misc::findItemByObjectName(u"testPreviewForm"_s))
-            invoke(u"testPreviewForm"_s, "needEditTestVariant", QVariant::fromValue<QObject *>(variant->makeCopy()));
-    }
+    if (const Models::TestVariant *variant = m_testVariantHandler->findTestVariantById(editedTestVariantId);
+        variant && Misc::findItemByObjectName(u"testPreviewForm"_s))
+        editCopy(variant);
     capture(u"3_fuel_truck_customization"_s);
 
     capture(
         u"4_psychometric_test"_s,
         [this] {
-            Models::TestVariant *variant = findTestVariant(takenTestVariantId);
+            Models::TestVariant *variant = m_testVariantHandler->findTestVariantById(takenTestVariantId);
             if (!variant)
                 return false;
             m_instanceHandler->createInstance(nullptr, variant);
@@ -151,13 +158,4 @@ void ScreenshotTour::capture(
     }
     window->setFlag(Qt::BypassWindowManagerHint, false);
     window->setGeometry(geometry);
-}
-
-Models::TestVariant *ScreenshotTour::findTestVariant(const QString &id) const
-{
-    for (Models::TestVariant *variant : m_testVariantHandler->testVariants()) {
-        if (variant->id() == id)
-            return variant;
-    }
-    return nullptr;
 }

@@ -10,10 +10,6 @@ class SelectionFetcher;
 class TestVariantHandler;
 } // namespace Services
 
-namespace Models {
-class TestVariant;
-}
-
 // With --take-screenshots: once the first catalogue has arrived, drives the main scene through four
 // steps and writes screenshots of each, in three window sizes and every language, into the current
 // directory, then quits the application.
@@ -37,8 +33,6 @@ public:
         const QString &stepName, const std::function<bool()> &prepare = {}, const std::function<void()> &finish = {});
 
 private:
-    Models::TestVariant *findTestVariant(const QString &id) const;
-
     Services::InstanceHandler *m_instanceHandler;
     Services::SelectionFetcher *m_selectionFetcher;
     Services::TestVariantHandler *m_testVariantHandler;

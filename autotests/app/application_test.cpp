@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QWebSocket>
 
 #include "app/application_fixture.h"
@@ -166,9 +167,10 @@ private slots:
         m_server = ServerFixture::startServerOn(m_listeningSocket);
         QVERIFY(m_server);
         m_recorder = std::make_unique<Recorder>(
-            service<Services::SelectionFetcher>("SelectionFetcher"), m_application->screenshotTour());
-        m_session = service<Services::SessionHandler>("SessionHandler");
-        QTRY_VERIFY(!service<Services::TestBank>("TestBank")->hasPendingRegistrations());
+            publishedService<Services::SelectionFetcher>(m_application, "SelectionFetcher"),
+            m_application->screenshotTour());
+        m_session = publishedService<Services::SessionHandler>(m_application, "SessionHandler");
+        QTRY_VERIFY(!publishedService<Services::TestBank>(m_application, "TestBank")->hasPendingRegistrations());
     }
 
     void cleanupTestCase()
@@ -211,7 +213,7 @@ private slots:
     void signInReachesNewsThenPushChannelThenCatalogue()
     {
         // Tried before sign-in, the catalogue waits for it.
-        auto *selectionFetcher = service<Services::SelectionFetcher>("SelectionFetcher");
+        auto *selectionFetcher = publishedService<Services::SelectionFetcher>(m_application, "SelectionFetcher");
         selectionFetcher->fetchSelections();
         m_application->instanceHandler()->setAutostartVariantId(missingVariantId);
         m_recorder->clear();
@@ -274,7 +276,7 @@ private slots:
     void catalogueReachesTheTourLast()
     {
         QVERIFY(signIn());
-        auto *selectionFetcher = service<Services::SelectionFetcher>("SelectionFetcher");
+        auto *selectionFetcher = publishedService<Services::SelectionFetcher>(m_application, "SelectionFetcher");
         ScreenshotTour *tour = m_application->screenshotTour();
         tour->setTakeScreenshots(true);
         m_recorder->clear();
@@ -285,24 +287,18 @@ private slots:
         const Event *results = nullptr;
         QTRY_VERIFY((results = m_recorder->find(u"GET /api/instances"_s)));
         QVERIFY(results->tourPending);
+        // Should the tour never quit, the watchdog does, with another code.
+        QTimer::singleShot(60000, [] { QCoreApplication::exit(99); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(QDir::current().entryList({ u"screenshot_*.png"_s }).isEmpty());
     }
 
 private:
-    template <typename Service> Service *service(const char *name) const
-    {
-        return m_application->engine()->singletonInstance<Service *>(qmlTypeId("Services", 1, 0, name));
-    }
-
+    // Remembered: the sign-in then gets an auth token, which keys the offline copies.
     bool signIn()
     {
-        m_session->setEmail(DevServer::Server::demoMail());
-        m_session->setPassword(DevServer::Server::demoPassword());
-        // Remembered: the sign-in then gets an auth token, which keys the offline copies.
-        m_session->setAutoLogin(true);
         QSignalSpy success(m_session, &Services::SessionHandler::loginSuccess);
-        m_session->login();
+        startDemoSignIn(m_application);
         return success.wait(10000);
     }
 

@@ -33,10 +33,11 @@ private slots:
         QFETCH(qint64, milliseconds);
         QFETCH(bool, warns);
         CommandLine commandLine;
-        QCOMPARE(commandLine.process({u"trivola"_qs, u"--force-allotted-time="_qs + value}), CommandLine::Outcome::Run);
+        QCOMPARE(
+            commandLine.process({ u"trivola"_qs, u"--force-allotted-time="_qs + value }), CommandLine::Outcome::Run);
         if (warns)
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Could not parse the given allotted time value: \""_qs
-                                                          + value + u'"'));
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable(u"Could not parse the given allotted time value: \""_qs + value + u'"'));
         QCOMPARE(commandLine.forcedAllottedTime().value_or(-1), milliseconds);
     }
 
@@ -55,7 +56,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, accepted);
         CommandLine commandLine;
-        QCOMPARE(commandLine.process({u"trivola"_qs, u"-s"_qs, value}), CommandLine::Outcome::Run);
+        QCOMPARE(commandLine.process({ u"trivola"_qs, u"-s"_qs, value }), CommandLine::Outcome::Run);
         if (!accepted)
             QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Could not parse the given seed: \""_qs + value + u'"'));
         const std::optional<quint64> seed = commandLine.forcedSeed();
@@ -69,9 +70,9 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("scene");
         QTest::addColumn<bool>("screenshots");
-        QTest::newRow("default") << QStringList{} << u"qrc:/main.qml"_qs << false;
-        QTest::newRow("benchmark") << QStringList{u"-b"_qs} << u"qrc:/benchmark.qml"_qs << false;
-        QTest::newRow("benchmark and tour") << QStringList{u"-b"_qs, u"-o"_qs} << u"qrc:/main.qml"_qs << true;
+        QTest::newRow("default") << QStringList {} << u"qrc:/main.qml"_qs << false;
+        QTest::newRow("benchmark") << QStringList { u"-b"_qs } << u"qrc:/benchmark.qml"_qs << false;
+        QTest::newRow("benchmark and tour") << QStringList { u"-b"_qs, u"-o"_qs } << u"qrc:/main.qml"_qs << true;
     }
 
     void choosesTheFirstScene()
@@ -80,7 +81,7 @@ private slots:
         QFETCH(QString, scene);
         QFETCH(bool, screenshots);
         CommandLine commandLine;
-        QCOMPARE(commandLine.process(QStringList{u"trivola"_qs} + arguments), CommandLine::Outcome::Run);
+        QCOMPARE(commandLine.process(QStringList { u"trivola"_qs } + arguments), CommandLine::Outcome::Run);
         QCOMPARE(commandLine.firstScene(), QUrl(scene));
         QCOMPARE(commandLine.takeScreenshots(), screenshots);
     }
@@ -88,9 +89,9 @@ private slots:
     void readsFlagsAndTexts()
     {
         CommandLine commandLine;
-        QCOMPARE(commandLine.process({u"trivola"_qs, u"-c"_qs, u"-y"_qs, u"--autostart-variant="_qs,
-                                      u"--autostart-test"_qs, u"42"_qs}),
-                 CommandLine::Outcome::Run);
+        QCOMPARE(commandLine.process({ u"trivola"_qs, u"-c"_qs, u"-y"_qs, u"--autostart-variant="_qs,
+                     u"--autostart-test"_qs, u"42"_qs }),
+            CommandLine::Outcome::Run);
         QVERIFY(commandLine.disableCountdown());
         QVERIFY(commandLine.disableTelemetry());
         QVERIFY(!commandLine.benchmark());
@@ -113,7 +114,7 @@ private slots:
         QFETCH(QString, argument);
         QFETCH(CommandLine::Outcome, outcome);
         CommandLine commandLine;
-        QCOMPARE(commandLine.process({u"trivola"_qs, argument}), outcome);
+        QCOMPARE(commandLine.process({ u"trivola"_qs, argument }), outcome);
     }
 };
 

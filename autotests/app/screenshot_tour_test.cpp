@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QImage>
 #include <QSignalSpy>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include "app/application_fixture.h"
 #include "app/application.h"
+#include "misc/settings.h"
 #include "services/server_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -37,13 +40,21 @@ private slots:
     // languages, then quits with code 0.
     void shootsEveryStepSizeAndLanguage()
     {
+        QQuickWindow *window = Application::mainWindow();
+        const QRect geometry = window->geometry();
+        const QString language = Misc::Settings().value(u"o"_s).toString();
         m_application->screenshotTour()->setTakeScreenshots(true);
-        auto *session = m_application->engine()->singletonInstance<Services::SessionHandler *>(
-            qmlTypeId("Services", 1, 0, "SessionHandler"));
-        session->setEmail(DevServer::Server::demoMail());
-        session->setPassword(DevServer::Server::demoPassword());
-        session->login();
+        startDemoSignIn(m_application);
+        // Should the tour never quit, the watchdog does, with another code.
+        QTimer::singleShot(600000, [] { QCoreApplication::exit(99); });
         QCOMPARE(QCoreApplication::exec(), 0);
+
+        // The window and the language are as before the tour.
+        QCOMPARE(window->geometry(), geometry);
+        QVERIFY(!window->flags().testFlag(Qt::BypassWindowManagerHint));
+        QCOMPARE(Misc::Settings().value(u"o"_s).toString(), language);
+        // Step 4 took an instance in each of its 15 shots, and abandoned it: the results reach the server.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->instances().records().size(), 15, 30000);
 
         QStringList expected;
         const QStringList languages { u"en"_s, u"de"_s, u"es"_s, u"fr"_s, u"pt"_s };
@@ -73,6 +84,15 @@ private slots:
                 }
             }
             QVERIFY2(colours.size() >= 3, qPrintable(name));
+        }
+        // The scene functions were reached: the variant being edited and the test taken show something else
+        // than the test list.
+        for (const QString &name : std::as_const(written)) {
+            if (name.endsWith(u"_1_test_list.png"_s))
+                continue;
+            const QString list = name.section(u'_', 0, 2) + u"_1_test_list.png"_s;
+            QVERIFY2(
+                QImage(name) != QImage(list) || name.endsWith(u"_2_psychometric_instructions.png"_s), qPrintable(name));
         }
     }
 

@@ -54,18 +54,15 @@ private slots:
         QVERIFY(m_server);
         // No news post over the scene.
         m_server->setLastBlogPost({});
-        m_catalogue = service<Services::SelectionFetcher>("SelectionFetcher");
-        m_variants = service<Services::TestVariantHandler>("TestVariantHandler");
+        m_catalogue = publishedService<Services::SelectionFetcher>(m_application, "SelectionFetcher");
+        m_variants = publishedService<Services::TestVariantHandler>(m_application, "TestVariantHandler");
         m_instances = m_application->instanceHandler();
         m_application->mainPackLoad().waitForFinished();
         m_application->engine()->load(QUrl(u"qrc:/main.qml"_s));
         m_window = Application::mainWindow();
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        auto *session = service<Services::SessionHandler>("SessionHandler");
-        session->setEmail(DevServer::Server::demoMail());
-        session->setPassword(DevServer::Server::demoPassword());
-        session->login();
+        startDemoSignIn(m_application);
         QTRY_COMPARE_WITH_TIMEOUT(m_variants->testVariants().size(), 3, 10000);
     }
 
@@ -166,11 +163,6 @@ private:
         QVERIFY(synchronized.wait());
         QTest::mouseClick(m_window, Qt::LeftButton, {},
             target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    }
-
-    template <typename Service> Service *service(const char *name) const
-    {
-        return m_application->engine()->singletonInstance<Service *>(qmlTypeId("Services", 1, 0, name));
     }
 
     Application *m_application;

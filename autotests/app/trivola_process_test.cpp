@@ -40,19 +40,14 @@ private slots:
 
     void printsHelp()
     {
-        const Run run = start({QStringLiteral("--help")});
+        const Run run = start({ QStringLiteral("--help") });
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.contains(
             QStringLiteral("Successfully pass your psychotechnical pilot tests by training with Trivola.")));
-        const QStringList order{u"-a, --force-allotted-time <seconds>"_qs, u"-b, --benchmark"_qs,
-                                u"-c, --disable-countdown"_qs,
-                                u"-h, --help"_qs,
-                                u"-o, --take-screenshots"_qs,
-                                u"-r, --autostart-variant <variant_id>"_qs,
-                                u"-s, --force-seed <seed>"_qs,
-                                u"-t, --autostart-test <test_id>"_qs,
-                                u"-v, --version"_qs,
-                                u"-y, --disable-telemetry"_qs};
+        const QStringList order { u"-a, --force-allotted-time <seconds>"_qs, u"-b, --benchmark"_qs,
+            u"-c, --disable-countdown"_qs, u"-h, --help"_qs, u"-o, --take-screenshots"_qs,
+            u"-r, --autostart-variant <variant_id>"_qs, u"-s, --force-seed <seed>"_qs,
+            u"-t, --autostart-test <test_id>"_qs, u"-v, --version"_qs, u"-y, --disable-telemetry"_qs };
         qsizetype position = -1;
         for (const QString &option : order) {
             const qsizetype next = run.out.indexOf(option);
@@ -67,10 +62,10 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("version") << QStringList{u"--version"_qs} << 0 << u"Trivola 26.9.814\n"_qs << QString();
-        QTest::newRow("unknown option") << QStringList{u"--bogus"_qs} << 1 << QString()
+        QTest::newRow("version") << QStringList { u"--version"_qs } << 0 << u"Trivola 26.9.814\n"_qs << QString();
+        QTest::newRow("unknown option") << QStringList { u"--bogus"_qs } << 1 << QString()
                                         << u"Trivola: Unknown option 'bogus'.\n"_qs;
-        QTest::newRow("missing value") << QStringList{u"--force-seed"_qs} << 1 << QString()
+        QTest::newRow("missing value") << QStringList { u"--force-seed"_qs } << 1 << QString()
                                        << u"Trivola: Missing value after '--force-seed'.\n"_qs;
     }
 
@@ -94,16 +89,16 @@ private slots:
         QTest::addColumn<TestPack>("testPack");
         QTest::addColumn<QStringList>("expectedLines");
         QTest::newRow("both packs") << TestPack::Good
-                                    << QStringList{u"^\\[default.info\\] Successfully loaded the resource pack "
-                                                   u"\".*/external_resources/tests.pak\" within \\d+ ms in "_qs};
+                                    << QStringList { u"^\\[default.info\\] Successfully loaded the resource pack "
+                                                     u"\".*/external_resources/tests.pak\" within \\d+ ms in "_qs };
         QTest::newRow("missing test pack")
             << TestPack::Missing
-            << QStringList{u"^\\[default.warning\\] Could not open \".*/tests.pak\" because: "_qs,
-                           u"^\\[default.warning\\] Failed to load the resource pack \".*/tests.pak\" in "_qs};
+            << QStringList { u"^\\[default.warning\\] Could not open \".*/tests.pak\" because: "_qs,
+                   u"^\\[default.warning\\] Failed to load the resource pack \".*/tests.pak\" in "_qs };
         QTest::newRow("damaged test pack")
             << TestPack::DamagedLastBlock
-            << QStringList{u"^\\[default.warning\\] DF$"_qs,
-                           u"^\\[default.warning\\] Failed to load the resource pack \".*/tests.pak\" in "_qs};
+            << QStringList { u"^\\[default.warning\\] DF$"_qs,
+                   u"^\\[default.warning\\] Failed to load the resource pack \".*/tests.pak\" in "_qs };
     }
 
     void logsAWholeRun()
@@ -118,13 +113,14 @@ private slots:
         const QRegularExpression pattern(u"^(\\[[^ \\]]+\\.(debug|info|warning|critical|fatal)\\] |\\s)"_qs);
         for (const QString &line : run.log)
             QVERIFY2(pattern.match(line).hasMatch(), qPrintable(line));
-        expectedLines << u"^\\[QGuiApplication.info\\] Welcome to Trivola 26.9.814 \\(local\\) for linux, compiled on "_qs
-                      << u"^\\[default.info\\] Successfully loaded the resource pack \".*/external_resources/main.pak\" "
-                         u"within \\d+ ms in "_qs
-                      << u"^\\[TestBank.info\\] Loaded Services::TestBank\\(0x[0-9a-f]+, [1-9]\\d* tests\\) within \\d+ ms in "_qs
-                      << u"^\\[qt.quick3d.general.info\\] Default graphics API is (OpenGL|Software)$"_qs
-                      << u"^\\[default.info\\] Loaded 12 shaders within \\d+ ms in "_qs
-                      << u"^\\[QGuiApplication.info\\] Exit requested at "_qs;
+        expectedLines
+            << u"^\\[QGuiApplication.info\\] Welcome to Trivola 26.9.814 \\(local\\) for linux, compiled on "_qs
+            << u"^\\[default.info\\] Successfully loaded the resource pack \".*/external_resources/main.pak\" "
+               u"within \\d+ ms in "_qs
+            << u"^\\[TestBank.info\\] Loaded Services::TestBank\\(0x[0-9a-f]+, [1-9]\\d* tests\\) within \\d+ ms in "_qs
+            << u"^\\[qt.quick3d.general.info\\] Default graphics API is (OpenGL|Software)$"_qs
+            << u"^\\[default.info\\] Loaded 12 shaders within \\d+ ms in "_qs
+            << u"^\\[QGuiApplication.info\\] Exit requested at "_qs;
         for (const QString &expected : std::as_const(expectedLines))
             QVERIFY2(!run.log.filter(QRegularExpression(expected)).isEmpty(), qPrintable(expected));
     }
@@ -134,9 +130,10 @@ private:
     {
         QProcess tool;
         tool.start(binaryDir + QStringLiteral("/trivola-pack"),
-                   {QStringLiteral("--rcc"), QStringLiteral(TRIVOLA_RCC), folder,
-                    m_home.filePath(QStringLiteral("external_resources/") + name)});
-        const bool ok = tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+            { QStringLiteral("--rcc"), QStringLiteral(TRIVOLA_RCC), folder,
+                m_home.filePath(QStringLiteral("external_resources/") + name) });
+        const bool ok
+            = tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
         if (!ok)
             qWarning() << tool.readAllStandardError();
         return ok;
@@ -183,7 +180,7 @@ private:
         run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
         run.err = QString::fromLocal8Bit(process.readAllStandardError());
-        QDirIterator logs(cache, {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator logs(cache, { QStringLiteral("*.log") }, QDir::Files, QDirIterator::Subdirectories);
         if (logs.hasNext()) {
             QFile log(logs.next());
             if (log.open(QIODevice::ReadOnly | QIODevice::Text))
