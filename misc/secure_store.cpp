@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <openssl/crypto.h>
+#include <zlib.h>
 
 #include "misc/crypto.h"
 #include "misc/settings.h"
@@ -26,6 +27,30 @@ void cleanse(QByteArray &bytes)
 {
     if (!bytes.isEmpty())
         OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+}
+
+// The content of qCompress's format (the length, 4 bytes big-endian, then a zlib stream), or nothing when the
+// bytes are not in it. Unlike qUncompress it says nothing about such bytes: they are expected, from a key
+// that is not the record's but passed the padding check.
+std::optional<QByteArray> uncompressed(QByteArrayView compressed)
+{
+    constexpr quint32 MaxContentSize = 256 * 1024 * 1024;
+    if (compressed.size() < qsizetype(sizeof(quint32)))
+        return std::nullopt;
+    const quint32 size = qFromBigEndian<quint32>(compressed.data());
+    if (size == 0)
+        return QByteArray();
+    if (size > MaxContentSize)
+        return std::nullopt;
+    QByteArray content(qsizetype(size), Qt::Uninitialized);
+    uLongf written = size;
+    const QByteArrayView stream = compressed.sliced(sizeof(quint32));
+    if (::uncompress(reinterpret_cast<Bytef *>(content.data()), &written,
+            reinterpret_cast<const Bytef *>(stream.data()), uLong(stream.size()))
+            != Z_OK
+        || written != size)
+        return std::nullopt;
+    return content;
 }
 
 QByteArray fromHex(const QString &text)
@@ -101,9 +126,8 @@ QJsonDocument SecureStore::document() const
 {
     if (m_plain.isEmpty())
         return {};
-    // Content decrypted with a wrong key that still happened to pass the padding check is garbage:
-    // uncompressing or parsing it fails and gives the null document.
-    return QJsonDocument::fromJson(qUncompress(m_plain));
+    // Content that is not JSON gives the null document.
+    return QJsonDocument::fromJson(uncompressed(m_plain).value_or(QByteArray()));
 }
 
 QByteArray SecureStore::passphrase(QByteArrayView prefix) const
@@ -144,10 +168,18 @@ void SecureStore::load()
     } else {
         qWarning() << "DF";
     }
-    if (plain)
+    // A wrong key passes the padding check about once in 256 tries and gives garbage: such content is not
+    // the record's, which is kept to be tried again rather than replaced by it at the next save.
+    if (plain && (plain->isEmpty() || uncompressed(*plain))) {
         m_plain = std::move(*plain);
-    else
+    } else {
+        // Told as a failed decryption, which it is.
+        if (plain) {
+            cleanse(*plain);
+            qWarning() << "DF";
+        }
         m_unread = true;
+    }
 }
 
 void SecureStore::onIdentifierChanged()

@@ -9,7 +9,7 @@ packages=(
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-layouts qml6-module-qttest
-    libssl-dev libsdl2-dev libassimp-dev libgl-dev libvulkan-dev libxkbcommon-dev
+    libssl-dev zlib1g-dev libsdl2-dev libassimp-dev libgl-dev libvulkan-dev libxkbcommon-dev
     libgtest-dev libbenchmark-dev
     qtkeychain-qt6-dev dbus gnome-keyring
     xvfb xauth libgl1-mesa-dri openssl

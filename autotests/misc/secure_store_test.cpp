@@ -363,33 +363,40 @@ void SecureStoreTest::rejectsDamagedRecords()
 void SecureStoreTest::garbageContentGivesNullDocument_data()
 {
     QTest::addColumn<QByteArray>("record");
-    QTest::addColumn<QString>("warning");
+    // Content that is not in the compressed format is not the record's: it is never saved over the record.
+    QTest::addColumn<bool>("keptAtTheNextSave");
 
     const QByteArray compressed = qCompress(fixture("document.json"));
     // A damaged first block garbles two blocks but leaves the padding valid: the decryption succeeds.
     QByteArray damagedFirstBlock = fixture("record.bin");
     damagedFirstBlock[23] = char(damagedFirstBlock.at(23) ^ 0x01);
-    QTest::newRow("first block damaged") << damagedFirstBlock << QStringLiteral("^qUncompress");
+    QTest::newRow("first block damaged") << damagedFirstBlock << true;
     // What a wrong key that passes the padding check gives: bytes of no meaning, here with a length of 4 GiB.
     QTest::newRow("huge length, no zlib stream") << encodeRecord(QByteArray::fromHex("fffffff0") + QByteArray(40, 'x'),
-        FixtureAuthTokenId, FixtureDeviceId) << QStringLiteral("^qUncompress");
-    QTest::newRow("zlib stream cut short") << encodeRecord(compressed.first(compressed.size() / 2), FixtureAuthTokenId,
-        FixtureDeviceId) << QStringLiteral("^qUncompress");
+        FixtureAuthTokenId, FixtureDeviceId) << true;
+    QTest::newRow("zlib stream cut short")
+        << encodeRecord(compressed.first(compressed.size() / 2), FixtureAuthTokenId, FixtureDeviceId) << true;
     QTest::newRow("uncompressed text, not JSON")
-        << encodeRecord(qCompress("not JSON"), FixtureAuthTokenId, FixtureDeviceId) << QString();
+        << encodeRecord(qCompress("not JSON"), FixtureAuthTokenId, FixtureDeviceId) << false;
 }
 
 void SecureStoreTest::garbageContentGivesNullDocument()
 {
     QFETCH(QByteArray, record);
-    QFETCH(QString, warning);
+    QFETCH(bool, keptAtTheNextSave);
     storeRecord(u'p', record);
-    const Identity identity(FixtureDeviceId, FixtureAuthTokenId);
+    Identity identity(FixtureDeviceId, FixtureAuthTokenId);
+    // A decryption that gives such content has failed, and says so.
+    if (keptAtTheNextSave)
+        QTest::ignoreMessage(QtWarningMsg, "DF");
     const auto store = identity.open(u'p');
-    if (!warning.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     QVERIFY(store->document().isNull());
     QCOMPARE(storedRecord(u'p'), record);
+    // The new identifiers cannot decrypt the record either (the records here are made with fixed bytes).
+    if (keptAtTheNextSave)
+        QTest::ignoreMessage(QtWarningMsg, "DF");
+    identity.setAuthTokenId(QStringLiteral("0123456789abcdef0123456789abcdef"));
+    QCOMPARE(storedRecord(u'p') == record, keptAtTheNextSave);
 }
 
 void SecureStoreTest::everySaveMakesANewRecord()
