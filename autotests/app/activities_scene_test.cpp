@@ -10,6 +10,7 @@
 
 #include "../core/instance_fixtures.h"
 #include "app/application_engine.h"
+#include "app/scene_click.h"
 #include "devserver/server.h"
 #include "misc/startup_hooks.h"
 #include "models/training.h"
@@ -267,12 +268,7 @@ private:
             QTest::keyClick(m_window, character.toLatin1());
     }
 
-    void click(QQuickItem *target) const
-    {
-        QVERIFY(target);
-        QTest::mouseClick(m_window, Qt::LeftButton, {},
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    }
+    void click(QQuickItem *target) const { clickItem(m_window, target); }
 
     Fixtures::FakeLookups m_lookups;
     Fixtures::SumKind m_kind { QUuid::fromString(CatalogueFixture::textBankTestId) };

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/application_engine.h"
+#include "app/scene_click.h"
 #include "devserver/server.h"
 #include "misc/startup_hooks.h"
 #include "services/catalogue_fixture.h"
@@ -161,12 +162,7 @@ private:
             QTest::keyClick(m_window, character);
     }
 
-    void click(QQuickItem *target) const
-    {
-        QVERIFY(target);
-        QTest::mouseClick(m_window, Qt::LeftButton, {},
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    }
+    void click(QQuickItem *target) const { clickItem(m_window, target); }
 
     std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<CatalogueFixture::Client> m_client;

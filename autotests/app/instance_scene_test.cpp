@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/application_engine.h"
+#include "app/scene_click.h"
 #include "app/service_lookups.h"
 #include "core/instance.h"
 #include "core/questions/composite_question.h"
@@ -226,12 +227,7 @@ private:
 
     QString text(const char *name) const { return item(name)->property("text").toString(); }
 
-    void click(QQuickItem *target) const
-    {
-        QVERIFY(target);
-        QTest::mouseClick(m_window, Qt::LeftButton, {},
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    }
+    void click(QQuickItem *target) const { clickItem(m_window, target); }
 
     std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<Misc::ResourcePack> m_testPack;

@@ -12,6 +12,7 @@
 
 #include "app/application_fixture.h"
 #include "app/find_item_by_object_name.h"
+#include "app/scene_click.h"
 #include "core/instance.h"
 #include "devserver/server.h"
 #include "models/test.h"
@@ -152,18 +153,7 @@ private:
 
     QString text(const char *name) const { return item(name)->property("text").toString(); }
 
-    // The positioners place their items when the window polishes, before it synchronizes a frame: a
-    // click aimed before that, right after a function changed the scene, lands where the items were.
-    // No frame is being synchronized while this thread runs, so the next one was polished after now.
-    void click(QQuickItem *target) const
-    {
-        QVERIFY(target);
-        QSignalSpy synchronized(m_window, &QQuickWindow::afterSynchronizing);
-        m_window->update();
-        QVERIFY(synchronized.wait());
-        QTest::mouseClick(m_window, Qt::LeftButton, {},
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    }
+    void click(QQuickItem *target) const { clickItem(m_window, target); }
 
     Application *m_application;
     int m_listeningSocket;
