@@ -53,11 +53,11 @@ int main(int argc, char *argv[])
         instanceHandler->setAutostartTestId(testId);
     if (const QString testVariantId = commandLine->autostartVariant(); !testVariantId.isEmpty())
         instanceHandler->setAutostartVariantId(testVariantId);
+    if (!commandLine->disableTelemetry())
+        application.telemetryTimer()->start();
     if (commandLine->disableCountdown())
         instanceHandler->setCountdownEnabled(false);
     const QUrl firstScene = commandLine->firstScene();
-    if (!commandLine->disableTelemetry())
-        application.telemetryTimer()->start();
 
     application.mainPackLoad().waitForFinished();
     application.engine()->load(firstScene);
