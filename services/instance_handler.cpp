@@ -522,8 +522,9 @@ void InstanceHandler::onInstanceSubmitError(Models::Instance *sent, int status, 
         return;
     }
     m_trainingSend.reset();
-    // A refusal would come back at every resend; a server error may pass later, so the result waits.
-    if (pending && status < 500) {
+    // Only a result that the server can never take leaves the queue: any other refusal (a rate limit, a
+    // timeout, a redirect, a server error) may pass at a later resend, and the result must not be lost.
+    if (pending && status == 400 && NetworkManager::errorCode(reply) == "incompatible_offline_instance_version"_L1) {
         removePending(sent);
         savePendingInstances();
         m_currentPending = nullptr;

@@ -479,22 +479,35 @@ private slots:
         QVERIFY(run.instances.instanceModel()->submittedAt().isValid());
     }
 
-    // A server error leaves the result waiting: retried at the next fetch, or by the scene.
-    void retriesAfterAServerError()
+    // A server error, or a refusal other than "incompatible version", may pass later: the result waits,
+    // retried at the next fetch or by the scene, until accepted.
+    void retriesAfterARefusal_data()
     {
+        QTest::addColumn<int>("status");
+        QTest::newRow("server error") << 500;
+        QTest::newRow("too many requests") << 429;
+        QTest::newRow("timed out") << 408;
+        QTest::newRow("forbidden") << 403;
+    }
+
+    void retriesAfterARefusal()
+    {
+        QFETCH(int, status);
         Run run;
         QVERIFY(signInAndFetch(run));
         QVERIFY(create(run, variantNamed(run, u"Quick practice"_s)));
         const QString path = u"/api/instances/"_s + run.instances.instanceModel()->id();
-        m_server->script("PUT", path, DevServer::RouteScript::reply(500, "{}").repeated(2));
+        m_server->script("PUT", path, DevServer::RouteScript::reply(status, "{}").repeated(2));
         QSignalSpy failed(&run.instances, &Services::InstanceHandler::instanceSubmitFailure);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Instance submit error: 500 "_s));
+        const QRegularExpression refused(u"^Instance submit error: %1 "_s.arg(status));
+        QTest::ignoreMessage(QtWarningMsg, refused);
         QVERIFY(finish(run));
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.constFirst().at(0).toString(), u"Server error"_s);
+        if (status == 500)
+            QCOMPARE(failed.constFirst().at(0).toString(), u"Server error"_s);
         QCOMPARE(run.instances.pendingInstances().size(), 1);
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Instance submit error: 500 "_s));
+        QTest::ignoreMessage(QtWarningMsg, refused);
         run.instances.retryInstanceSubmit(failed.constFirst().at(1).value<Models::Instance *>());
         QVERIFY(failed.wait());
         QVERIFY(fetchLastInstances(run));
