@@ -107,19 +107,21 @@ bool SecureStore::save()
         return false;
     }
     m_unread = false;
+    m_unsaved = false;
     return true;
 }
 
 void SecureStore::setDocument(const QJsonDocument &document)
 {
     QByteArray plain = qCompress(document.toJson(QJsonDocument::Compact));
-    if (plain == m_plain)
+    // The same content is written again while the record does not hold it yet (a save that failed).
+    if (plain == m_plain && !m_unsaved)
         return;
     cleanse(m_plain);
     m_plain = std::move(plain);
     // The new content replaces whatever the stored record held, read or not.
     m_unread = false;
-    save();
+    m_unsaved = !save();
 }
 
 QJsonDocument SecureStore::document() const

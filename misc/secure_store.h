@@ -69,6 +69,8 @@ private:
     QString m_key;
     // A record is stored that the current identifiers could not decrypt.
     bool m_unread = false;
+    // The last content given could not be written.
+    bool m_unsaved = false;
 };
 
 } // namespace Misc

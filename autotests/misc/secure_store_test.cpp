@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -153,6 +154,7 @@ private slots:
     void garbageContentGivesNullDocument_data();
     void garbageContentGivesNullDocument();
     void everySaveMakesANewRecord();
+    void failedSaveIsMadeAgainWithTheSameContent();
     void equalDocumentWritesNothing();
     void storeGoneBeforeItsIdentifiers();
 
@@ -397,6 +399,25 @@ void SecureStoreTest::garbageContentGivesNullDocument()
         QTest::ignoreMessage(QtWarningMsg, "DF");
     identity.setAuthTokenId(QStringLiteral("0123456789abcdef0123456789abcdef"));
     QCOMPARE(storedRecord(u'p') == record, keptAtTheNextSave);
+}
+
+// Written while the settings file cannot be, the content is written again when given again.
+void SecureStoreTest::failedSaveIsMadeAgainWithTheSameContent()
+{
+    const Identity identity(FixtureDeviceId, FixtureAuthTokenId);
+    const auto store = identity.open(u'i');
+    const QString settingsFile = Misc::Settings().fileName();
+    Misc::Settings().sync();
+    QVERIFY(QFile::rename(settingsFile, settingsFile + QStringLiteral(".saved")) || !QFile::exists(settingsFile));
+    QVERIFY(QDir().mkpath(settingsFile));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The record \"i\" could not be written")));
+    store->setDocument(sampleDocument(1));
+    QVERIFY(QDir().rmdir(settingsFile));
+    if (QFile::exists(settingsFile + QStringLiteral(".saved")))
+        QVERIFY(QFile::rename(settingsFile + QStringLiteral(".saved"), settingsFile));
+
+    store->setDocument(sampleDocument(1));
+    QCOMPARE(readAfterRestart(u'i', FixtureDeviceId, FixtureAuthTokenId), sampleDocument(1));
 }
 
 void SecureStoreTest::everySaveMakesANewRecord()
