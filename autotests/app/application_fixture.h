@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,9 +26,17 @@ inline void startDemoSignIn(Application *application)
     session->login();
 }
 
-// Runs the test cases of Test with the application object as the program builds it, its server address
-// naming a socket that the test hands to the stand-in server (ServerFixture::startServerOn), in a
-// private home and working directory. Test is built from the application and that socket.
+// Loads the project's main scene into the application and waits for its window; false when it has none.
+inline bool loadMainScene(Application *application)
+{
+    application->mainPackLoad().waitForFinished();
+    application->engine()->load(QUrl(QStringLiteral("qrc:/main.qml")));
+    return Application::mainWindow() && QTest::qWaitForWindowExposed(Application::mainWindow());
+}
+
+// Runs the test cases of Test with the application object as the program builds it, against the stand-in
+// server with its demo data, in a private home and working directory. Test is built from the application
+// and the server.
 template <typename Test> int runWithApplication(int argc, char *argv[])
 {
     ServerFixture::isolate();
@@ -36,6 +46,9 @@ template <typename Test> int runWithApplication(int argc, char *argv[])
     Misc::Logger logger;
     Application application(argc, argv, &logger);
     ServerFixture::clearSettings();
-    Test test(&application, listeningSocket);
+    const std::unique_ptr<DevServer::Server> server = ServerFixture::startServerOn(listeningSocket);
+    if (!server)
+        qFatal("The stand-in server cannot take over its socket");
+    Test test(&application, server.get());
     return QTest::qExec(&test, argc, argv);
 }

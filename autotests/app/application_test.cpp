@@ -156,16 +156,14 @@ class ApplicationTest : public QObject
     Q_OBJECT
 
 public:
-    ApplicationTest(Application *application, int listeningSocket)
+    ApplicationTest(Application *application, DevServer::Server *server)
         : m_application(application)
-        , m_listeningSocket(listeningSocket)
+        , m_server(server)
     { }
 
 private slots:
     void initTestCase()
     {
-        m_server = ServerFixture::startServerOn(m_listeningSocket);
-        QVERIFY(m_server);
         m_recorder = std::make_unique<Recorder>(
             publishedService<Services::SelectionFetcher>(m_application, "SelectionFetcher"),
             m_application->screenshotTour());
@@ -304,8 +302,7 @@ private:
 
     const QString missingVariantId = u"00000000-0000-4000-8000-00000000dead"_s;
     Application *m_application;
-    int m_listeningSocket;
-    std::unique_ptr<DevServer::Server> m_server;
+    DevServer::Server *m_server;
     std::unique_ptr<Recorder> m_recorder;
     Services::SessionHandler *m_session = nullptr;
 };

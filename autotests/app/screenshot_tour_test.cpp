@@ -20,21 +20,13 @@ class ScreenshotTourTest : public QObject
     Q_OBJECT
 
 public:
-    ScreenshotTourTest(Application *application, int listeningSocket)
+    ScreenshotTourTest(Application *application, DevServer::Server *server)
         : m_application(application)
-        , m_listeningSocket(listeningSocket)
+        , m_server(server)
     { }
 
 private slots:
-    void initTestCase()
-    {
-        m_server = ServerFixture::startServerOn(m_listeningSocket);
-        QVERIFY(m_server);
-        m_application->mainPackLoad().waitForFinished();
-        m_application->engine()->load(QUrl(u"qrc:/main.qml"_s));
-        QVERIFY(Application::mainWindow());
-        QVERIFY(QTest::qWaitForWindowExposed(Application::mainWindow()));
-    }
+    void initTestCase() { QVERIFY(loadMainScene(m_application)); }
 
     // The first catalogue starts the tour; it goes through the four steps in the three sizes and the five
     // languages, then quits with code 0.
@@ -98,8 +90,7 @@ private slots:
 
 private:
     Application *m_application;
-    int m_listeningSocket;
-    std::unique_ptr<DevServer::Server> m_server;
+    DevServer::Server *m_server;
 };
 
 int main(int argc, char *argv[])

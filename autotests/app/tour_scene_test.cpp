@@ -43,26 +43,21 @@ class TourSceneTest : public QObject
     Q_OBJECT
 
 public:
-    TourSceneTest(Application *application, int listeningSocket)
+    TourSceneTest(Application *application, DevServer::Server *server)
         : m_application(application)
-        , m_listeningSocket(listeningSocket)
+        , m_server(server)
     { }
 
 private slots:
     void initTestCase()
     {
-        m_server = ServerFixture::startServerOn(m_listeningSocket);
-        QVERIFY(m_server);
         // No news post over the scene.
         m_server->setLastBlogPost({});
         m_catalogue = publishedService<Services::SelectionFetcher>(m_application, "SelectionFetcher");
         m_variants = publishedService<Services::TestVariantHandler>(m_application, "TestVariantHandler");
         m_instances = m_application->instanceHandler();
-        m_application->mainPackLoad().waitForFinished();
-        m_application->engine()->load(QUrl(u"qrc:/main.qml"_s));
+        QVERIFY(loadMainScene(m_application));
         m_window = Application::mainWindow();
-        QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
         startDemoSignIn(m_application);
         QTRY_COMPARE_WITH_TIMEOUT(m_variants->testVariants().size(), 3, 10000);
     }
@@ -156,8 +151,7 @@ private:
     void click(QQuickItem *target) const { clickItem(m_window, target); }
 
     Application *m_application;
-    int m_listeningSocket;
-    std::unique_ptr<DevServer::Server> m_server;
+    DevServer::Server *m_server;
     Services::SelectionFetcher *m_catalogue = nullptr;
     Services::TestVariantHandler *m_variants = nullptr;
     Services::InstanceHandler *m_instances = nullptr;

@@ -3,10 +3,7 @@
 #include <set>
 #include <utility>
 
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/answers/composite_answer.h"
@@ -14,6 +11,7 @@
 #include "core/statements/composite_statement.h"
 #include "core/statements/textual_statement.h"
 #include "support/candidate.h"
+#include "support/hash_seed_runs.h"
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
 #include "tests/verbal/text_bank/question.h"
@@ -237,43 +235,22 @@ private slots:
     // Runs this test again in two processes, under a fixed and a random hash seed.
     void sameQuestionsUnderTwoHashSeeds()
     {
-        if (!qEnvironmentVariableIsEmpty("TRIVOLA_FINGERPRINT_OUTPUT"))
+        if (!TestSupport::HashSeedRuns::childOutput().isEmpty())
             QSKIP("Inside a child run");
-        QTemporaryDir directory;
         QStringList fingerprints;
-        for (const bool fixedSeed : { true, false }) {
-            const QString output = directory.filePath(fixedSeed ? u"fixed"_qs : u"random"_qs);
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(u"TRIVOLA_FINGERPRINT_OUTPUT"_qs, output);
-            if (fixedSeed)
-                environment.insert(u"QT_HASH_SEED"_qs, u"0"_qs);
-            else
-                environment.remove(u"QT_HASH_SEED"_qs);
-            QProcess child;
-            child.setProcessEnvironment(environment);
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(), { u"writesItsFingerprint"_qs });
-            QVERIFY(child.waitForFinished(60000));
-            QCOMPARE(child.exitCode(), 0);
-            QFile file(output);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n');
-            QCOMPARE(lines.size(), 2);
-            QCOMPARE(lines[0] == u"0"_qs, fixedSeed);
-            fingerprints.append(lines[1]);
-        }
+        TestSupport::HashSeedRuns::runChildren(u"writesItsFingerprint"_qs, fingerprints);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(fingerprints[0], fingerprints[1]);
         QCOMPARE(fingerprints[0], fingerprintOfRun());
     }
 
     void writesItsFingerprint()
     {
-        const QString output = qEnvironmentVariable("TRIVOLA_FINGERPRINT_OUTPUT");
+        const QString output = TestSupport::HashSeedRuns::childOutput();
         if (output.isEmpty())
             QSKIP("Run by sameQuestionsUnderTwoHashSeeds");
-        QFile file(output);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::number(qGlobalQHashSeed()) + '\n' + fingerprintOfRun().toLatin1());
+        TestSupport::HashSeedRuns::writeFingerprint(output, fingerprintOfRun());
     }
 };
 
