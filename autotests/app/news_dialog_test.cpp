@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/application_engine.h"
+#include "app/scene_click.h"
 #include "devserver/server.h"
 #include "misc/startup_hooks.h"
 #include "services/blog_post_fetcher.h"
@@ -88,6 +89,7 @@ private slots:
         // Rich text, not the markup: the heading and the link's text are laid out, the tags are not.
         QVERIFY(content->height() > item("dialogTitle")->height());
 
+        waitForLayout(m_window);
         const QPoint link = linkPosition(content);
         QVERIFY2(!link.isNull(), "the link is not laid out");
         QTest::mouseClick(m_window, Qt::LeftButton, {}, content->mapToScene(link).toPoint());
