@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 #include <QtEndian>
 
@@ -15,6 +16,56 @@ namespace {
 constexpr quint32 Compressed = 0x01;
 constexpr quint32 Directory = 0x02;
 constexpr quint32 CompressedZstd = 0x04;
+
+// The most a compressed entry can expand to: deflate codes 258 bytes in two bits at best, and a zstd
+// block (at most 128 KiB) takes at least four bytes, an RLE block. Qt allocates the size an entry
+// declares when the file is opened, so a declared size beyond these is refused.
+constexpr qint64 ZlibMaximumRatio = 1032;
+constexpr qint64 ZstdMaximumRatio = 128 * 1024 / 4;
+// Like the image itself, no file can be larger than 2 GiB.
+constexpr qint64 MaximumFileSize = INT_MAX;
+
+constexpr quint32 ZstdMagic = 0xFD2FB528;
+
+// The content size that a zstd frame header at `frame` (of `length` bytes) declares, 0 when it
+// declares none (Qt then refuses the entry on open without allocating), or -1 when the header is cut.
+qint64 zstdContentSize(const uchar *frame, qint64 length)
+{
+    if (length < 5 || qFromLittleEndian<quint32>(frame) != ZstdMagic)
+        return 0;
+    const uchar descriptor = frame[4];
+    const bool singleSegment = descriptor & 0x20;
+    constexpr int dictionaryIdSizes[] = { 0, 1, 2, 4 };
+    const qint64 contentSizeOffset = 5 + (singleSegment ? 0 : 1) + dictionaryIdSizes[descriptor & 0x03];
+    constexpr int contentSizeSizes[] = { 0, 2, 4, 8 };
+    const int contentSizeFlag = descriptor >> 6;
+    const int contentSizeSize = contentSizeFlag == 0 && singleSegment ? 1 : contentSizeSizes[contentSizeFlag];
+    if (contentSizeOffset + contentSizeSize > length)
+        return -1;
+    const uchar *field = frame + contentSizeOffset;
+    switch (contentSizeSize) {
+    case 1:
+        return field[0];
+    case 2:
+        return qFromLittleEndian<quint16>(field) + 256;
+    case 4:
+        return qFromLittleEndian<quint32>(field);
+    case 8: {
+        const quint64 size = qFromLittleEndian<quint64>(field);
+        return size > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(size);
+    }
+    default:
+        return 0;
+    }
+}
+
+// Whether a path can name a node called `name` (UTF-16, big-endian, `length` code units): "", "." and
+// ".." cannot, and a folder so named makes a directory walk go round for ever.
+bool isAddressableName(const uchar *name, qint64 length)
+{
+    const auto isDot = [name](qint64 unit) { return qFromBigEndian<quint16>(name + 2 * unit) == u'.'; };
+    return length > 2 || (length == 1 && !isDot(0)) || (length == 2 && !(isDot(0) && isDot(1)));
+}
 
 } // namespace
 
@@ -65,6 +116,8 @@ QString resourceImageDefect(QByteArrayView image)
             const qint64 name = names + i32(offset);
             if (!fits(name, 6) || !fits(name + 6, 2 * qint64(u16(name))))
                 return atNode(node, "name outside the image"_L1);
+            if (!isAddressableName(bytes + name + 6, u16(name)))
+                return atNode(node, "empty, \".\" or \"..\" name"_L1);
         }
         if (flags == Directory) {
             const qint64 childCount = i32(offset + 6);
@@ -82,9 +135,23 @@ QString resourceImageDefect(QByteArrayView image)
             const qint64 entry = data + i32(offset + 10);
             if (!fits(entry, 4) || !fits(entry + 4, u32(entry)))
                 return atNode(node, "data outside the image"_L1);
-            // Qt takes the 4-byte uncompressed size off zlib data unchecked.
-            if (flags == Compressed && u32(entry) < 4)
-                return atNode(node, "compressed data without its size"_L1);
+            const qint64 length = u32(entry);
+            qint64 declaredSize = 0;
+            qint64 ratio = 1;
+            if (flags == Compressed) {
+                // Qt takes the 4-byte uncompressed size off zlib data unchecked.
+                if (length < 4)
+                    return atNode(node, "compressed data without its size"_L1);
+                declaredSize = u32(entry + 4);
+                ratio = ZlibMaximumRatio;
+            } else if (flags == CompressedZstd) {
+                declaredSize = zstdContentSize(bytes + entry + 4, length);
+                if (declaredSize < 0)
+                    return atNode(node, "compressed data without its size"_L1);
+                ratio = ZstdMaximumRatio;
+            }
+            if (declaredSize > MaximumFileSize || declaredSize > ratio * length)
+                return atNode(node, "uncompressed size larger than its data can hold"_L1);
         } else {
             return atNode(node, "unknown flags"_L1);
         }

@@ -34,6 +34,20 @@ QByteArray withU16(QByteArray image, qint64 offset, quint16 value)
     return image;
 }
 
+QByteArray withBytes(QByteArray image, qint64 offset, const QByteArray &bytes)
+{
+    return image.replace(offset, bytes.size(), bytes);
+}
+
+// The name of a node replaced by `name` (as long as or shorter than the one it replaces).
+QByteArray withName(QByteArray image, qint64 nameOffset, QLatin1StringView name)
+{
+    image = withU16(image, nameOffset, quint16(name.size()));
+    for (qsizetype i = 0; i < name.size(); ++i)
+        image = withU16(image, nameOffset + 6 + 2 * i, quint16(name[i].unicode()));
+    return image;
+}
+
 // Tree of the fixture images (make_fixture.sh), children sorted by name hash as rcc writes them:
 // 0 "/" -> 1 "fixture" -> 2 "sub" (-> 5 "data.txt"), 3 "hello.txt", 4 "long.txt".
 constexpr int Fixture = 1;
@@ -80,6 +94,9 @@ void ResourceImageTest::acceptsWhatRccWrites_data()
     QTest::newRow("version 1") << fixture("image-v1.rcc") << true;
     QTest::newRow("zlib") << fixture("image-zlib.rcc") << true;
     QTest::newRow("zstd") << fixture("image-zstd.rcc") << true;
+    // Dots are names like any other but for "." and "..".
+    QTest::newRow("folder named ...")
+        << withName(fixture("image.rcc"), nameEntry(fixture("image.rcc"), Sub), "..."_L1) << true;
     // What rcc writes for a .qrc without files: an empty root folder.
     QTest::newRow("no files") << fixture("empty.rcc") << false;
 }
@@ -111,6 +128,9 @@ void ResourceImageTest::refusesMalformedImages_data()
     const QByteArray image = fixture("image.rcc");
     const QByteArray v1 = fixture("image-v1.rcc");
     const QByteArray zlib = fixture("image-zlib.rcc");
+    const QByteArray zstd = fixture("image-zstd.rcc");
+    // The zstd frame of long.txt: magic, then the frame header descriptor.
+    const qint64 zstdFrame = dataEntry(zstd, Long) + 4;
 
     QTest::newRow("empty") << QByteArray() << u"shorter than a header"_s;
     QTest::newRow("cut in the header") << image.left(19) << u"shorter than a header"_s;
@@ -149,6 +169,23 @@ void ResourceImageTest::refusesMalformedImages_data()
         << withU16(image, node(image, Sub) + 4, 0x03) << u"node 2: unknown flags"_s;
     QTest::newRow("zlib data without its size")
         << withU32(zlib, dataEntry(zlib, Long), 2) << u"node 4: compressed data without its size"_s;
+    QTest::newRow("zlib size of 4 GiB")
+        << withU32(zlib, dataEntry(zlib, Long) + 4, 0xf70000e0) << u"node 4: uncompressed size larger"_s;
+    QTest::newRow("zlib size beyond the ratio")
+        << withU32(zlib, dataEntry(zlib, Long) + 4, u32(zlib, dataEntry(zlib, Long)) * 1032 + 1)
+        << u"node 4: uncompressed size larger"_s;
+    // Single segment with a 4-byte and an 8-byte content size.
+    QTest::newRow("zstd size of 2 GiB")
+        << withBytes(zstd, zstdFrame + 4, QByteArray::fromHex("a000000080")) << u"node 4: uncompressed size larger"_s;
+    QTest::newRow("zstd size of 16 EiB")
+        << withBytes(zstd, zstdFrame + 4, QByteArray::fromHex("e000ffffffffffffff"))
+        << u"node 4: uncompressed size larger"_s;
+    QTest::newRow("zstd header cut before its size")
+        << withU32(zstd, dataEntry(zstd, Long), 5) << u"node 4: compressed data without its size"_s;
+    QTest::newRow("empty folder name") << withName(image, nameEntry(image, Sub), ""_L1) << u"node 2: empty"_s;
+    QTest::newRow("folder named .") << withName(image, nameEntry(image, Sub), "."_L1) << u"node 2: empty"_s;
+    QTest::newRow("folder named ..") << withName(image, nameEntry(image, Sub), ".."_L1) << u"node 2: empty"_s;
+    QTest::newRow("file named ..") << withName(image, nameEntry(image, Hello), ".."_L1) << u"node 3: empty"_s;
     QTest::newRow("version 1 with a child outside")
         << withU32(v1, node(v1, Sub) + 6, 1000) << u"node 2: children outside the image"_s;
 }
