@@ -13,6 +13,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     qtkeychain-qt6-dev dbus gnome-keyring
     xvfb xauth libgl1-mesa-dri openssl
+    # Qt Multimedia's GStreamer backend: without the base plugins it cannot even construct a player.
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 missing=()
 for package in "${packages[@]}"; do

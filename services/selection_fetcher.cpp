@@ -56,8 +56,8 @@ const QList<Models::Test *> &SelectionFetcher::allTests() const
 
 Models::Selection *SelectionFetcher::findSelectionById(const QString &selectionId) const
 {
-    const auto found = std::ranges::find_if(
-        m_selections, [&selectionId](const Models::Selection *selection) { return selection->id() == selectionId; });
+    const auto found = std::find_if(m_selections.cbegin(), m_selections.cend(),
+        [&selectionId](const Models::Selection *selection) { return selection->id() == selectionId; });
     return found == m_selections.cend() ? nullptr : *found;
 }
 
@@ -174,12 +174,13 @@ void SelectionFetcher::rebuildAllTests()
     QList<Models::Test *> tests;
     for (const Models::Selection *selection : std::as_const(m_selections))
         tests.append(selection->tests());
-    std::ranges::stable_sort(tests, {}, &Models::Test::id);
-    const auto duplicates
-        = std::ranges::unique(tests, [](const Models::Test *a, const Models::Test *b) { return a->id() == b->id(); });
-    tests.erase(duplicates.begin(), duplicates.end());
+    std::stable_sort(tests.begin(), tests.end(),
+        [](const Models::Test *a, const Models::Test *b) { return a->id() < b->id(); });
+    const auto duplicates = std::unique(
+        tests.begin(), tests.end(), [](const Models::Test *a, const Models::Test *b) { return a->id() == b->id(); });
+    tests.erase(duplicates, tests.end());
     // Stable, so that tests of equal names keep the order of their ids from one run to the next.
-    std::ranges::stable_sort(tests, [](const Models::Test *a, const Models::Test *b) {
+    std::stable_sort(tests.begin(), tests.end(), [](const Models::Test *a, const Models::Test *b) {
         return Localization::translateProperty(a, "names"_L1)
                    .localeAwareCompare(Localization::translateProperty(b, "names"_L1))
             < 0;

@@ -15,8 +15,6 @@ template <typename Kind>
 class TestKindRegistration final
 {
 public:
-    static inline const bool queued = Misc::QueuedStartupHook<&TestKindRegistration::queueRegistration>::queued;
-
     static void queueRegistration()
     {
         if (s_added)
@@ -36,6 +34,9 @@ public:
         TestBank *bank = TestBank::applicationBank();
         return bank && bank->insert(std::make_unique<Kind>());
     }
+
+    // After the hook: a static member's initialiser sees only what the class declared before it.
+    static inline const bool queued = Misc::QueuedStartupHook<&TestKindRegistration::queueRegistration>::queued;
 
 private:
     static inline bool s_added = false;

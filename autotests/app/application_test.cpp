@@ -89,7 +89,7 @@ protected:
             record({ {}, static_cast<QChildEvent *>(event)->child() });
             QMetaObject::invokeMethod(this, &Recorder::nameRequests, Qt::QueuedConnection);
         } else if (qobject_cast<QWebSocket *>(watched))
-            record({ u"push channel"_s });
+            record({ u"push channel"_s, {} });
         return false;
     }
 
@@ -98,7 +98,7 @@ private:
     {
         // The pool threads log too, while the packs and the bank load.
         if (s_recorder && type == QtWarningMsg && QThread::currentThread() == s_recorder->thread())
-            s_recorder->record({ message });
+            s_recorder->record({ message, {} });
         s_previousHandler(type, context, message);
     }
 

@@ -53,7 +53,7 @@ private slots:
             server->script("GET", u"/api/polls"_s, DevServer::RouteScript::expiredSession());
             server->script("GET", u"/api/polls"_s, DevServer::RouteScript::reply(200, "{}"));
             int answers = 0;
-            for (const QString path : { u"/api/selections"_s, u"/api/polls"_s }) {
+            for (const QString &path : { u"/api/selections"_s, u"/api/polls"_s }) {
                 auto request = Request::makeJson(
                     Request::Verb::Get, QUrl(path), QJsonDocument(),
                     [&answers](int, const QJsonDocument &) { ++answers; },
