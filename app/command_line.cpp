@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QUrl>
+#include <QtCore/private/qcoreapplication_p.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -63,19 +66,45 @@ CommandLine::CommandLine()
     , m_disableTelemetry(option("y", "disable-telemetry",
                                 QT_TRANSLATE_NOOP("QObject", "Disables automatic log sending to the server.")))
 {
-    m_parser.setApplicationDescription(
+    declareOptions(m_parser);
+}
+
+void CommandLine::declareOptions(QCommandLineParser &parser) const
+{
+    parser.setApplicationDescription(
         QObject::tr("Successfully pass your psychotechnical pilot tests by training with %1.")
             .arg(QCoreApplication::applicationName()));
-    m_parser.addOption(m_forceAllottedTime);
-    m_parser.addOption(m_benchmark);
-    m_parser.addOption(m_disableCountdown);
-    m_parser.addHelpOption();
-    m_parser.addOption(m_takeScreenshots);
-    m_parser.addOption(m_autostartVariant);
-    m_parser.addOption(m_forceSeed);
-    m_parser.addOption(m_autostartTest);
-    m_parser.addVersionOption();
-    m_parser.addOption(m_disableTelemetry);
+    parser.addOption(m_forceAllottedTime);
+    parser.addOption(m_benchmark);
+    parser.addOption(m_disableCountdown);
+    parser.addHelpOption();
+    parser.addOption(m_takeScreenshots);
+    parser.addOption(m_autostartVariant);
+    parser.addOption(m_forceSeed);
+    parser.addOption(m_autostartTest);
+    parser.addVersionOption();
+    parser.addOption(m_disableTelemetry);
+}
+
+QString CommandLine::helpTextWithQtOptions() const
+{
+    // Qt lists its own options only from a help that ends the process with exit(); they are asked of
+    // the application object and listed after the program's, as Qt does.
+    QCommandLineParser parser;
+    declareOptions(parser);
+    QList<QCommandLineOption> qtOptions;
+    if (QCoreApplication *application = QCoreApplication::instance())
+        static_cast<QCoreApplicationPrivate *>(QObjectPrivate::get(application))->addQtOptions(&qtOptions);
+    parser.addOptions(qtOptions);
+    return parser.helpText();
+}
+
+bool CommandLine::asksOnlyForText(const QStringList &arguments)
+{
+    // An argument that does not parse, such as one of Qt's own options before the application object
+    // has taken it off, leaves the others read.
+    m_parser.parse(arguments);
+    return m_parser.isSet(u"help"_s) || m_parser.isSet(u"help-all"_s) || m_parser.isSet(u"version"_s);
 }
 
 CommandLine::Outcome CommandLine::process(const QStringList &arguments)
@@ -83,6 +112,10 @@ CommandLine::Outcome CommandLine::process(const QStringList &arguments)
     if (!m_parser.parse(arguments)) {
         print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + m_parser.errorText() + u'\n');
         return Outcome::Fail;
+    }
+    if (m_parser.isSet(u"help-all"_s)) {
+        print(stdout, helpTextWithQtOptions());
+        return Outcome::Exit;
     }
     if (m_parser.isSet(QStringLiteral("help"))) {
         print(stdout, m_parser.helpText());

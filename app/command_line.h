@@ -17,6 +17,10 @@ public:
 
     CommandLine();
 
+    // Whether the arguments ask only for a text (the help, the help with Qt's options, the version),
+    // so that the program needs no display. Callable before the application object exists.
+    bool asksOnlyForText(const QStringList &arguments);
+
     // Parses, and prints the help, the version or the error. Run means go on; Exit (code 0) and
     // Fail (code 1) mean return from main.
     Outcome process(const QStringList &arguments);
@@ -36,6 +40,11 @@ public:
     QUrl firstScene() const;
 
 private:
+    // Declares the options on parser, in the order of the help listing.
+    void declareOptions(QCommandLineParser &parser) const;
+    // The help followed by the options that Qt's application object takes (-platform and the like).
+    QString helpTextWithQtOptions() const;
+
     QCommandLineParser m_parser;
     QCommandLineOption m_forceAllottedTime;
     QCommandLineOption m_benchmark;

@@ -21,6 +21,16 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Trivola"));
     QCoreApplication::setOrganizationDomain(QStringLiteral(TRIVOLA_ORGANIZATION_DOMAIN));
 
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        // The help and the version need no display: the application object is built on the offscreen
+        // platform for them, so that a machine without a display can print them too.
+        if (CommandLine().asksOnlyForText(arguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
     Misc::Logger logger;
     QLoggingCategory::setFilterRules(QStringLiteral("qt.scenegraph.general=true\n"
                                                     "qt.qpa.gl=true\n"

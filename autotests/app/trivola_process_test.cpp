@@ -6,12 +6,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString binaryDir = QStringLiteral(TRIVOLA_BINARY_DIR);
 const QString dataDir = QStringLiteral(TRIVOLA_TEST_DATA_DIR);
 
 enum class TestPack { Good, Missing, DamagedLastBlock };
+// Offscreen: the platform that the tests choose; None: no platform chosen and no display to find.
+enum class Display { Offscreen, None };
 
 struct Run
 {
@@ -38,9 +42,21 @@ private slots:
         installTestPack(TestPack::Good);
     }
 
+    void printsHelp_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<Display>("display");
+        QTest::newRow("help") << u"--help"_s << Display::Offscreen;
+        QTest::newRow("help without a display") << u"--help"_s << Display::None;
+        QTest::newRow("help with Qt's options") << u"--help-all"_s << Display::Offscreen;
+        QTest::newRow("help with Qt's options without a display") << u"--help-all"_s << Display::None;
+    }
+
     void printsHelp()
     {
-        const Run run = start({ QStringLiteral("--help") });
+        QFETCH(QString, option);
+        QFETCH(Display, display);
+        const Run run = start({ option }, display);
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.contains(
             QStringLiteral("Successfully pass your psychotechnical pilot tests by training with Trivola.")));
@@ -49,11 +65,14 @@ private slots:
             u"-r, --autostart-variant <variant_id>"_qs, u"-s, --force-seed <seed>"_qs,
             u"-t, --autostart-test <test_id>"_qs, u"-v, --version"_qs, u"-y, --disable-telemetry"_qs };
         qsizetype position = -1;
-        for (const QString &option : order) {
-            const qsizetype next = run.out.indexOf(option);
-            QVERIFY2(next > position, qPrintable(option));
+        for (const QString &expected : order) {
+            const qsizetype next = run.out.indexOf(expected);
+            QVERIFY2(next > position, qPrintable(expected));
             position = next;
         }
+        // Qt's options come last, and only when asked for.
+        const qsizetype platform = run.out.indexOf(u"--platform <platformName[:options]>"_s);
+        QCOMPARE(platform > position, option == u"--help-all"_s);
     }
 
     void printsVersionAndErrors_data()
@@ -62,11 +81,15 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("version") << QStringList { u"--version"_qs } << 0 << u"Trivola 26.9.814\n"_qs << QString();
+        QTest::addColumn<Display>("display");
+        QTest::newRow("version") << QStringList { u"--version"_qs } << 0 << u"Trivola 26.9.814\n"_qs << QString()
+                                 << Display::Offscreen;
+        QTest::newRow("version without a display")
+            << QStringList { u"--version"_qs } << 0 << u"Trivola 26.9.814\n"_qs << QString() << Display::None;
         QTest::newRow("unknown option") << QStringList { u"--bogus"_qs } << 1 << QString()
-                                        << u"Trivola: Unknown option 'bogus'.\n"_qs;
+                                        << u"Trivola: Unknown option 'bogus'.\n"_qs << Display::Offscreen;
         QTest::newRow("missing value") << QStringList { u"--force-seed"_qs } << 1 << QString()
-                                       << u"Trivola: Missing value after '--force-seed'.\n"_qs;
+                                       << u"Trivola: Missing value after '--force-seed'.\n"_qs << Display::Offscreen;
     }
 
     void printsVersionAndErrors()
@@ -75,7 +98,8 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        const Run run = start(arguments);
+        QFETCH(Display, display);
+        const Run run = start(arguments, display);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, out);
         QVERIFY2(run.err.endsWith(err), qPrintable(run.err));
@@ -159,7 +183,7 @@ private:
         }
     }
 
-    Run start(const QStringList &arguments)
+    Run start(const QStringList &arguments, Display display = Display::Offscreen)
     {
         const QString cache = m_home.filePath(QStringLiteral("cache"));
         QDir(cache).removeRecursively();
@@ -167,7 +191,12 @@ private:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (display == Display::Offscreen) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            for (const QString &variable : { u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s })
+                environment.remove(variable);
+        }
         process.setProcessEnvironment(environment);
         process.start(m_home.filePath(QStringLiteral("trivola")), arguments);
         Run run;
