@@ -2,14 +2,42 @@
 
 #include <utility>
 
+#include <QAudioOutput>
+#include <QMediaFormat>
 #include <QMediaPlayer>
 #include <QQuickItem>
+#include <QUrl>
 
 namespace Core::Statements {
+
+namespace {
+
+// Qt's GStreamer backend crashes while it constructs a player when GStreamer lacks its base plugins.
+// It then has no format to decode either, which can be asked without constructing a player.
+bool canPlaySounds()
+{
+    static const bool canPlay = !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();
+    return canPlay;
+}
+
+} // namespace
 
 AudioStatement::AudioStatement(std::shared_ptr<QMediaPlayer> player)
     : m_player(std::move(player))
 { }
+
+std::shared_ptr<QMediaPlayer> AudioStatement::makePlayer(const QUrl &source)
+{
+    if (!canPlaySounds()) {
+        qCCritical(lc()) << "No media backend on this machine can play sounds: the sound" << source
+                         << "stays silent";
+        return nullptr;
+    }
+    auto player = std::make_shared<QMediaPlayer>();
+    player->setAudioOutput(new QAudioOutput(player.get()));
+    player->setSource(source);
+    return player;
+}
 
 const std::shared_ptr<QMediaPlayer> &AudioStatement::player() const
 {

@@ -5,6 +5,7 @@
 #include "core/statements/statement.h"
 
 class QMediaPlayer;
+class QUrl;
 
 namespace Core::Statements {
 
@@ -20,6 +21,10 @@ public:
     // A null player only lets the statement emit its signals.
     explicit AudioStatement(std::shared_ptr<QMediaPlayer> player);
     ~AudioStatement() override = default;
+
+    // A player of the sound at source, with its audio output as its child, for test kinds to keep and
+    // share; null, with a logged error, when no media backend on this machine can play sounds.
+    static std::shared_ptr<QMediaPlayer> makePlayer(const QUrl &source);
 
     const std::shared_ptr<QMediaPlayer> &player() const;
 

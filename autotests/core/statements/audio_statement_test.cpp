@@ -60,16 +60,17 @@ private slots:
         file.write(silentWav());
         file.close();
 
-        auto player = std::make_shared<QMediaPlayer>();
-        auto *output = new QAudioOutput(player.get());
+        // The project's installation brings a complete media backend.
+        const std::shared_ptr<QMediaPlayer> player = AudioStatement::makePlayer(QUrl::fromLocalFile(file.fileName()));
+        QVERIFY(player);
+        QAudioOutput *output = player->audioOutput();
+        QVERIFY(output);
+        QCOMPARE(output->parent(), player.get());
         output->setVolume(0);
-        player->setAudioOutput(output);
-        player->setSource(QUrl::fromLocalFile(file.fileName()));
         QTRY_VERIFY_WITH_TIMEOUT(
             player->mediaStatus() == QMediaPlayer::LoadedMedia || player->mediaStatus() == QMediaPlayer::InvalidMedia,
             waitTimeout);
-        if (player->mediaStatus() == QMediaPlayer::InvalidMedia)
-            QSKIP("No media backend on this machine can read a WAV file");
+        QCOMPARE(player->mediaStatus(), QMediaPlayer::LoadedMedia);
 
         AudioStatement statement(player);
         QCOMPARE(statement.player(), player);
