@@ -90,7 +90,8 @@ private slots:
 
     void sharesThePlayerAndReleasesItsShare()
     {
-        auto player = std::make_shared<QMediaPlayer>();
+        std::shared_ptr<QMediaPlayer> player = AudioStatement::makePlayer(QUrl(QStringLiteral("qrc:/sound.mp3")));
+        QVERIFY(player);
         {
             AudioStatement first(player);
             AudioStatement second(player);
