@@ -7,20 +7,20 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include "devserver/kind_file.h"
+
 using namespace Qt::StringLiterals;
 
 namespace DevServer {
 
 namespace {
 
-// The one test kind of the test pack so far.
-const QString textBankTestId = u"dc415e32-d8e9-4857-99dd-39c1aace9b0e"_s;
 const QString pilotSelectionId = u"5b0c7a8e-3f41-4a8e-9c1d-2e6f0a4b7d11"_s;
+// It offers the kinds of the family of its name.
 const QString verbalSelectionId = u"8d2e4f60-71a3-4c5b-8e9f-0a1b2c3d4e5f"_s;
-// Fixed rather than drawn, so that the screenshot tour finds them: the variant it takes, the variant it
-// edits and the four-task multitasking exercise, whose kind this client does not offer yet.
-const QString defaultVariantId = u"afc45095-73fd-458b-ad0b-512cfccf2072"_s;
-const QString rehearsalVariantId = u"d2a240bc-7302-4503-be28-76afa0b153b0"_s;
+const QString verbalFamily = u"verbal"_s;
+// Fixed rather than drawn, so that the screenshot tour finds it: the four-task multitasking exercise,
+// whose kind this client does not offer yet.
 const QString multitaskingTestId = u"1e8f6d17-2e3c-4716-bdae-88ef144f8aa7"_s;
 
 QByteArray errorBody(const QString &code, const QString &message)
@@ -44,75 +44,19 @@ QJsonObject texts(const QString &english, const QString &french)
     return { { "en"_L1, english }, { "fr"_L1, french } };
 }
 
-QJsonObject ability(const QString &id, const QString &english, const QString &french, double coefficient)
-{
-    return { { "id"_L1, id }, { "names"_L1, texts(english, french) },
-        { "short_names"_L1, texts(english.left(4), french.left(4)) }, { "client_icon_path"_L1, QString() },
-        { "coefficient"_L1, coefficient } };
-}
-
-QJsonObject parameter(const QString &id, const QString &name, const QString &type, const QJsonObject &rangeSet,
-    const QJsonValue &defaultValue, const QString &english, const QString &french)
-{
-    return { { "id"_L1, id }, { "name"_L1, name }, { "type"_L1, type }, { "range_set"_L1, rangeSet },
-        { "default_value"_L1, defaultValue }, { "labels"_L1, QJsonObject() },
-        { "descriptions"_L1, texts(english, french) } };
-}
-
-QJsonObject textBankTest()
-{
-    return { { "id"_L1, textBankTestId }, { "names"_L1, texts(u"Reading comprehension"_s, u"Compréhension écrite"_s) },
-        { "abilities"_L1,
-            QJsonArray { ability(u"a1f0c3d2-0001-4000-8000-000000000001"_s, u"Verbal reasoning"_s,
-                             u"Raisonnement verbal"_s, 1.0),
-                ability(u"a1f0c3d2-0002-4000-8000-000000000002"_s, u"Attention"_s, u"Attention"_s, 0.5) } },
-        { "parameters"_L1,
-            QJsonArray {
-                parameter(u"b2e1d4c3-0001-4000-8000-000000000001"_s, u"topics_maximum"_s, u"integer"_s,
-                    { { "min"_L1, 1 }, { "max"_L1, 10 } }, 3, u"Texts to read at most"_s,
-                    u"Nombre maximal de textes"_s),
-                parameter(u"b2e1d4c3-0002-4000-8000-000000000002"_s, u"show_correction"_s, u"boolean"_s, {}, true,
-                    u"Show the correct answer after each question"_s, u"Montrer la correction après chaque question"_s),
-            } } };
-}
-
-QJsonObject selection(
-    const QString &id, const QString &english, const QString &french, int rank, const QJsonArray &exams)
+QJsonObject selection(const QString &id, const QString &english, const QString &french, int rank,
+    const QJsonArray &exams, const QJsonArray &tests)
 {
     return { { "id"_L1, id }, { "names"_L1, texts(english, french) },
         { "descriptions"_L1, texts(english + u" (demo)"_s, french + u" (démo)"_s) },
         { "client_icon_path"_L1, QString() }, { "rank"_L1, rank }, { "classify_tests_by_ability"_L1, true },
-        { "exams"_L1, exams }, { "tests"_L1, QJsonArray { textBankTest() } } };
+        { "exams"_L1, exams }, { "tests"_L1, tests } };
 }
 
-QJsonObject variantParameter(const QString &parameterId, const QJsonValue &value)
+QJsonObject withSelections(QJsonObject variant, const QJsonArray &selectionIds)
 {
-    return { { "test_parameter_id"_L1, parameterId }, { "value"_L1, value } };
-}
-
-QJsonObject variant(const QString &testId, const QString &english, const QString &french, int allottedTimeMs,
-    int questionsMaximum, const QJsonArray &parameters)
-{
-    return { { "test_id"_L1, testId }, { "selection_ids"_L1, QJsonArray { pilotSelectionId, verbalSelectionId } },
-        { "allotted_time_ms"_L1, allottedTimeMs }, { "questions_maximum"_L1, questionsMaximum },
-        { "names"_L1, texts(english, french) },
-        { "briefings"_L1,
-            texts(u"Read each text, then answer its questions."_s,
-                u"Lisez chaque texte, puis répondez à ses questions."_s) },
-        { "detailed_instructions"_L1, texts(u"Only one answer is right."_s, u"Une seule réponse est juste."_s) },
-        { "scrap_paper_allowed"_L1, false }, { "test_variant_parameters"_L1, parameters } };
-}
-
-QJsonObject withId(QJsonObject variant, const QString &id)
-{
-    variant.insert("id"_L1, id);
+    variant.insert("selection_ids"_L1, selectionIds);
     return variant;
-}
-
-QJsonArray demoParameters(int topicsMaximum, bool showCorrection)
-{
-    return { variantParameter(u"b2e1d4c3-0001-4000-8000-000000000001"_s, topicsMaximum),
-        variantParameter(u"b2e1d4c3-0002-4000-8000-000000000002"_s, showCorrection) };
 }
 
 // Why the variant is not one the client writes; empty when it is.
@@ -157,21 +101,37 @@ void Catalogue::addDemoData(const QString &ownerUserId, const QString &ownerPubl
             texts(u"All the tests of the selection in one go"_s, u"Tous les tests de la sélection d'un coup"_s) },
         { "seed"_L1, u"7341920568"_s }, { "start_at"_L1, u"2026-10-01T08:00:00.000Z"_s },
         { "end_at"_L1, u"2026-12-31T20:00:00.000Z"_s }, { "mail_at"_L1, QJsonValue::Null } };
-    m_selections
-        = { selection(pilotSelectionId, u"Airline pilot selection"_s, u"Sélection pilote de ligne"_s, 1000, { exam }),
-              selection(verbalSelectionId, u"Verbal aptitude"_s, u"Aptitude verbale"_s, 2000, {}) };
+    const QList<KindFile> kinds = KindFile::all();
+    QJsonArray allTests;
+    QJsonArray verbalTests;
+    for (const KindFile &kind : kinds) {
+        allTests.append(kind.test());
+        if (kind.family() == verbalFamily)
+            verbalTests.append(kind.test());
+    }
+    m_selections = { selection(pilotSelectionId, u"Airline pilot selection"_s, u"Sélection pilote de ligne"_s, 1000,
+                         { exam }, allTests),
+        selection(verbalSelectionId, u"Verbal aptitude"_s, u"Aptitude verbale"_s, 2000, {}, verbalTests) };
 
-    addTestVariant(withId(
-        variant(textBankTestId, u"Default variant"_s, u"Variante par défaut"_s, 600000, 10, demoParameters(3, true)),
-        defaultVariantId));
-    addTestVariant(
-        variant(textBankTestId, u"Quick practice"_s, u"Entraînement rapide"_s, 180000, 4, demoParameters(1, true)));
-    addTestVariant(withId(variant(textBankTestId, u"My exam rehearsal"_s, u"Ma répétition d'examen"_s, 900000, 15,
-                              demoParameters(5, false)),
-                       rehearsalVariantId),
-        ownerUserId, ownerPublicName);
+    for (const KindFile &kind : kinds) {
+        QJsonArray selectionIds { pilotSelectionId };
+        if (kind.family() == verbalFamily)
+            selectionIds.append(verbalSelectionId);
+        for (const KindFile::Variant &variant : kind.variants()) {
+            addTestVariant(withSelections(variant.json, selectionIds), variant.ownedByDemoUser ? ownerUserId : QString(),
+                variant.ownedByDemoUser ? ownerPublicName : QString());
+        }
+    }
     // A kind that this client does not offer yet.
-    addTestVariant(variant(multitaskingTestId, u"Default variant"_s, u"Variante par défaut"_s, 300000, 10, {}));
+    addTestVariant(QJsonObject { { "test_id"_L1, multitaskingTestId },
+        { "selection_ids"_L1, QJsonArray { pilotSelectionId, verbalSelectionId } }, { "allotted_time_ms"_L1, 300000 },
+        { "questions_maximum"_L1, 10 }, { "names"_L1, texts(u"Default variant"_s, u"Variante par défaut"_s) },
+        { "briefings"_L1,
+            texts(u"Read each text, then answer its questions."_s,
+                u"Lisez chaque texte, puis répondez à ses questions."_s) },
+        { "detailed_instructions"_L1, texts(u"Only one answer is right."_s, u"Une seule réponse est juste."_s) },
+        { "scrap_paper_allowed"_L1, false },
+        { "test_variant_parameters"_L1, QJsonArray() } });
 }
 
 QJsonArray Catalogue::selections() const

@@ -26,9 +26,10 @@ public:
         QString violation;
     };
 
-    // The text bank test in two selections (so that one test is shared), with an exam, abilities and
-    // parameters of several types; two server variants, one of the owner's own, and one of a test that
-    // the catalogue does not offer (the client drops it).
+    // Every kind of the build's catalogue files (KindFile) in the pilot selection, and those of the verbal
+    // family in a second one too (so that tests are shared), with an exam; the kinds' demo variants, those
+    // the files say so the owner's own; and a variant of a test that the catalogue does not offer (the
+    // client drops it).
     void addDemoData(const QString &ownerUserId, const QString &ownerPublicName);
 
     QJsonArray selections() const;

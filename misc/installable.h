@@ -8,11 +8,11 @@ template <typename T> class Installable
 {
 public:
     // The installed object, or null.
-    static const T *installed() { return s_installed; }
-    static void install(const T *object) { s_installed = object; }
+    static T *installed() { return s_installed; }
+    static void install(T *object) { s_installed = object; }
 
 private:
-    static inline const T *s_installed = nullptr;
+    static inline T *s_installed = nullptr;
 };
 
 } // namespace Misc

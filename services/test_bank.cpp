@@ -1,7 +1,5 @@
 #include "services/test_bank.h"
 
-#include <atomic>
-
 #include <QElapsedTimer>
 #include <QThread>
 #include <QThreadPool>
@@ -9,16 +7,10 @@
 
 namespace Services {
 
-namespace {
-
-std::atomic<TestBank *> s_applicationBank = nullptr;
-
-} // namespace
-
 TestBank::TestBank()
 {
-    TestBank *expected = nullptr;
-    s_applicationBank.compare_exchange_strong(expected, this);
+    if (!installed())
+        install(this);
 }
 
 TestBank::~TestBank()
@@ -27,19 +19,19 @@ TestBank::~TestBank()
     const QMutexLocker locker(&m_loadTasksMutex);
     for (QFuture<void> &task : m_loadTasks)
         task.waitForFinished();
-    TestBank *designated = this;
-    s_applicationBank.compare_exchange_strong(designated, nullptr);
+    if (installed() == this)
+        install(nullptr);
 }
 
 TestBank *TestBank::applicationBank()
 {
-    return s_applicationBank.load();
+    return dynamic_cast<TestBank *>(installed());
 }
 
-void TestBank::addRegistration(Registration registration)
+void TestBank::addFactory(Factory factory)
 {
     const QWriteLocker locker(&m_lock);
-    m_registrations.push_back(registration);
+    m_factories.push_back(factory);
 }
 
 void TestBank::load()
@@ -48,7 +40,7 @@ void TestBank::load()
         std::size_t pending = 0;
         {
             const QReadLocker locker(&m_lock);
-            pending = m_registrations.size();
+            pending = m_factories.size();
         }
         qCInfo(lc()) << "Loading" << pending << "tests";
     }
@@ -67,7 +59,7 @@ void TestBank::load()
 bool TestBank::hasPendingRegistrations() const
 {
     const QReadLocker locker(&m_lock);
-    return !m_registrations.empty();
+    return !m_factories.empty();
 }
 
 bool TestBank::contains(QUuid testId) const
@@ -86,9 +78,11 @@ void TestBank::runRegistrations(const QElapsedTimer &elapsed)
 {
     {
         const QWriteLocker locker(&m_lock);
-        for (const Registration registration : m_registrations)
-            registration();
-        m_registrations.clear();
+        for (const Factory factory : m_factories) {
+            if (std::unique_ptr<Core::Tests::Test> kind = factory())
+                insert(std::move(kind));
+        }
+        m_factories.clear();
     }
     if (lc().isInfoEnabled()) {
         qCInfo(lc()).nospace() << "Loaded " << metaObject()->className() << '(' << static_cast<const void *>(this)

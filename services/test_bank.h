@@ -10,6 +10,7 @@
 #include <QReadWriteLock>
 #include <QUuid>
 
+#include "core/tests/kind_registrar.h"
 #include "core/tests/test.h"
 #include "misc/bank.h"
 #include "misc/loggable.h"
@@ -18,29 +19,31 @@ class QElapsedTimer;
 
 namespace Services {
 
-// The one object of every test kind, keyed by the kind's UUID. Kinds queue their registration
-// functions at start-up; load runs them on the global thread pool, so that kinds read their data off
-// the GUI thread, and then emits loaded on the bank's thread. The bank part is read without the lock,
-// and only after loaded.
-class TestBank final : public QObject, public Misc::Bank<Core::Tests::Test, QUuid>, public Misc::Loggable<TestBank>
+// The one object of every test kind, keyed by the kind's UUID. Kinds hand their factories at
+// start-up; load runs them on the global thread pool, so that kinds read their data off the GUI
+// thread, and then emits loaded on the bank's thread. The bank part is read without the lock, and
+// only after loaded.
+class TestBank final : public QObject,
+                       public Misc::Bank<Core::Tests::Test, QUuid>,
+                       public Core::Tests::KindRegistrar,
+                       public Misc::Loggable<TestBank>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TestBank)
     Q_PROPERTY(size_t count READ count CONSTANT)
 
 public:
-    // Constructs one kind and inserts it into the bank; the result is not used.
-    using Registration = bool (*)();
-
+    // The first bank constructed installs itself as the kinds' registrar, until it is destroyed (the
+    // application object's own).
     TestBank();
     // Waits for a load still running.
     ~TestBank() override;
 
-    // The bank that the kinds' start-up hooks register in: the first bank constructed, until it is
-    // destroyed (the application object's own).
+    // The bank that the kinds' start-up hooks register in, if it is a bank.
     static TestBank *applicationBank();
 
-    void addRegistration(Registration registration);
+    // A factory that makes no kind adds nothing.
+    void addFactory(Factory factory) override;
     // Returns at once; may be called from any thread. Without a global thread pool nothing runs and
     // loaded is not emitted.
     void load();
@@ -55,7 +58,7 @@ signals:
 private:
     void runRegistrations(const QElapsedTimer &elapsed);
 
-    std::vector<Registration> m_registrations;
+    std::vector<Factory> m_factories;
     // Guards the registrations, and the bank part while a load writes it.
     mutable QReadWriteLock m_lock;
     QMutex m_loadTasksMutex;

@@ -100,7 +100,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_server->catalogue().testVariants().size(), 5, 10000);
         const QJsonObject saved = m_server->catalogue().testVariants().last().toObject();
         QCOMPARE(saved.value("names"_L1).toObject().value("en"_L1).toString(), u"Copy of My exam rehearsal"_s);
-        QCOMPARE(saved.value("questions_maximum"_L1).toInt(), 15);
+        QCOMPARE(saved.value("questions_maximum"_L1).toInt(), 11);
         QTRY_COMPARE(item("previewVariantList")->property("count").toInt(), 4);
         QVERIFY(!save->isEnabled());
 

@@ -25,10 +25,10 @@ namespace CatalogueFixture {
 
 inline const QString textBankTestId = QStringLiteral("dc415e32-d8e9-4857-99dd-39c1aace9b0e");
 
-// A registration that the bank has not run yet: the bank counts as loading until its load.
-inline bool noKind()
+// A factory that the bank has not run yet: the bank counts as loading until its load.
+inline std::unique_ptr<Core::Tests::Test> noKind()
 {
-    return true;
+    return nullptr;
 }
 
 class Lookups final : public Models::Lookups
@@ -69,7 +69,7 @@ struct Client : ServerFixture::Client
         , lookups(catalogue, session, variants)
     {
         if (bankLoading)
-            bank.addRegistration(&noKind);
+            bank.addFactory(&noKind);
         QObject::connect(
             &session, &Services::SessionHandler::loginSuccess, &catalogue, &Services::SelectionFetcher::onLoginSuccess);
         QObject::connect(&bank, &Services::TestBank::loaded, &catalogue, &Services::SelectionFetcher::onTestBankLoaded);

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QThread>
 
-#include "core/tests/test.h"
+#include "core/tests/kind.h"
 #include "misc/startup_hooks.h"
 
 namespace {
@@ -37,7 +37,7 @@ struct KindLog
 
 KindLog kindLog;
 
-class RecordingKind final : public Core::Tests::Test
+class RecordingKind : public Core::Tests::Test
 {
 public:
     RecordingKind(QUuid uuid, int ordinal)
@@ -70,37 +70,32 @@ private:
     int m_ordinal;
 };
 
-template <int Ordinal> bool registerKind(const QUuid &uuid)
+// A kind as every kind is written: its start-up hook hands its default constructor to the bank.
+class AlphaKind final : public Core::Tests::Kind<AlphaKind, RecordingKind>
 {
-    return Services::TestBank::applicationBank()->insert(std::make_unique<RecordingKind>(uuid, Ordinal));
+public:
+    static constexpr char Uuid[] = "49768020-d29e-415c-9448-d8a50c6c2fad";
+
+    AlphaKind()
+        : Kind(alphaUuid, 1)
+    { }
+};
+
+std::unique_ptr<Core::Tests::Test> makeAlpha()
+{
+    return std::make_unique<AlphaKind>();
 }
 
-bool registerAlpha()
+std::unique_ptr<Core::Tests::Test> makeBeta()
 {
-    return registerKind<1>(alphaUuid);
+    return std::make_unique<RecordingKind>(betaUuid, 2);
 }
 
-bool registerBeta()
+std::unique_ptr<Core::Tests::Test> makeAlphaAgain()
 {
-    return registerKind<2>(betaUuid);
+    return std::make_unique<RecordingKind>(alphaUuid, 3);
 }
 
-bool registerAlphaAgain()
-{
-    return registerKind<3>(alphaUuid);
-}
-
-// The start-up hook of a kind, as every kind writes it.
-void queueAlpha()
-{
-    static bool queued = false;
-    if (queued)
-        return;
-    Services::TestBank::applicationBank()->addRegistration(&registerAlpha);
-    queued = true;
-}
-
-[[maybe_unused]] const bool alphaQueued = Misc::QueuedStartupHook<&queueAlpha>::queued;
 
 } // namespace
 
@@ -128,8 +123,8 @@ private slots:
     {
         QVERIFY(!m_bank->hasPendingRegistrations());
         Misc::runQmlRegistrations();
-        // A hook run a second time adds nothing.
-        queueAlpha();
+        // Hooks that run a second time add nothing.
+        Misc::runQmlRegistrations();
         QVERIFY(m_bank->hasPendingRegistrations());
         QCOMPARE(m_bank->count(), size_t(0));
         // Only the first bank is the one that kinds register in.
@@ -169,9 +164,9 @@ private slots:
 
     void firstRegistrationOfAUuidWins()
     {
-        m_bank->addRegistration(&registerAlpha);
-        m_bank->addRegistration(&registerBeta);
-        m_bank->addRegistration(&registerAlphaAgain);
+        m_bank->addFactory(&makeAlpha);
+        m_bank->addFactory(&makeBeta);
+        m_bank->addFactory(&makeAlphaAgain);
         QSignalSpy loaded(m_bank.get(), &Services::TestBank::loaded);
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Load")));
         QTest::ignoreMessage(QtWarningMsg,
@@ -201,7 +196,7 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Loaded .*, 0 tests\\)")));
         m_bank->load();
         QVERIFY(loaded.wait(10000));
-        m_bank->addRegistration(&registerBeta);
+        m_bank->addFactory(&makeBeta);
         QTest::ignoreMessage(QtInfoMsg, "Loading 1 tests");
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Loaded .*, 1 tests\\)")));
         m_bank->load();
@@ -219,13 +214,13 @@ private slots:
     {
         static QSemaphore started;
         static std::atomic<bool> finished = false;
-        m_bank->addRegistration([] {
+        m_bank->addFactory([] {
             started.release();
             // Gives the destructor every chance to run while the load still writes into the bank.
             QThread::msleep(200);
-            const bool inserted = registerBeta();
+            std::unique_ptr<Core::Tests::Test> kind = makeBeta();
             finished = true;
-            return inserted;
+            return kind;
         });
         QSignalSpy loaded(m_bank.get(), &Services::TestBank::loaded);
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Load")));

@@ -3,16 +3,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace TestSupport::HashSeedRuns {
 
 namespace {
 
 const char outputVariable[] = "TRIVOLA_FINGERPRINT_OUTPUT";
-
-} // namespace
 
 QString childOutput()
 {
@@ -23,13 +24,13 @@ void runChildren(const QString &childFunction, QStringList &fingerprints)
 {
     QTemporaryDir directory;
     for (const bool fixedSeed : { true, false }) {
-        const QString output = directory.filePath(fixedSeed ? u"fixed"_qs : u"random"_qs);
+        const QString output = directory.filePath(fixedSeed ? u"fixed"_s : u"random"_s);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(outputVariable), output);
         if (fixedSeed)
-            environment.insert(u"QT_HASH_SEED"_qs, u"0"_qs);
+            environment.insert(u"QT_HASH_SEED"_s, u"0"_s);
         else
-            environment.remove(u"QT_HASH_SEED"_qs);
+            environment.remove(u"QT_HASH_SEED"_s);
         QProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -40,16 +41,33 @@ void runChildren(const QString &childFunction, QStringList &fingerprints)
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n');
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0] == u"0"_qs, fixedSeed);
+        QCOMPARE(lines[0] == u"0"_s, fixedSeed);
         fingerprints.append(lines[1]);
     }
 }
 
-void writeFingerprint(const QString &output, const QString &fingerprint)
+} // namespace
+
+void compare(const QString &childFunction, const Fingerprint &fingerprint)
 {
+    if (!childOutput().isEmpty())
+        QSKIP("Inside a child run");
+    QStringList fingerprints;
+    runChildren(childFunction, fingerprints);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(fingerprints[0], fingerprints[1]);
+    QCOMPARE(fingerprints[0], fingerprint());
+}
+
+void write(const Fingerprint &fingerprint)
+{
+    const QString output = childOutput();
+    if (output.isEmpty())
+        QSKIP("Run by the test that compares the children's fingerprints");
     QFile file(output);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::number(qGlobalQHashSeed()) + '\n' + fingerprint.toLatin1());
+    file.write(QByteArray::number(qGlobalQHashSeed()) + '\n' + fingerprint().toLatin1());
 }
 
 } // namespace TestSupport::HashSeedRuns

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include "core/lookups.h"
 #include "core/questions/question.h"
 #include "core/tests/test.h"
 #include "models/lookups.h"
@@ -20,16 +21,18 @@ namespace TestSupport {
 namespace {
 
 // Installed while at least one runner lives, in place of the lookups installed before the first. Its
-// catalogue has one test per test id of the live runners' variants, with a definition of each of their
-// parameter ids, named after the id, so that runners of different parameters can live side by side.
-class RunnerLookups final : public Models::Lookups
+// catalogue has one test per test id of the live runners' variants: the runner's definition, or one
+// with a definition of each of their parameter ids, named after the id, so that runners of different
+// parameters can live side by side.
+class RunnerLookups final : public Models::Lookups, public Core::Lookups
 {
 public:
     static void enter(const KindRunner *runner)
     {
         if (!s_instance) {
             s_instance = new RunnerLookups;
-            install(s_instance);
+            Models::Lookups::install(s_instance);
+            Core::Lookups::install(s_instance);
         }
         s_instance->m_runners.push_back(runner);
         s_instance->rebuild();
@@ -42,7 +45,8 @@ public:
             s_instance->rebuild();
             return;
         }
-        install(s_instance->m_previous);
+        Models::Lookups::install(s_instance->m_previous);
+        Core::Lookups::install(s_instance->m_previousEngineLookups);
         delete s_instance;
         s_instance = nullptr;
     }
@@ -68,15 +72,39 @@ public:
     Models::User *signedInUser() const override { return nullptr; }
     QList<Models::TestVariant *> testVariants() const override { return {}; }
 
+    QUuid findTestUuid(const QString &testId) const override
+    {
+        for (const KindRunner *runner : m_runners) {
+            if (runner->variant()->testId() == testId)
+                return runner->kind().uuid();
+        }
+        return {};
+    }
+
+    Core::Tests::Test *findTestKind(const QUuid &uuid) const override
+    {
+        for (const KindRunner *runner : m_runners) {
+            if (runner->kind().uuid() == uuid)
+                return &runner->kind();
+        }
+        return nullptr;
+    }
+
 private:
     RunnerLookups()
-        : m_previous(installed())
+        : m_previous(Models::Lookups::installed())
+        , m_previousEngineLookups(Core::Lookups::installed())
     { }
 
     void rebuild()
     {
         QMap<QString, QStringList> parameterIds;
+        QMap<QString, QJsonObject> definitions;
         for (const KindRunner *runner : m_runners) {
+            if (!runner->testDefinition().isEmpty()) {
+                definitions.insert(runner->variant()->testId(), runner->testDefinition());
+                continue;
+            }
             QStringList &ids = parameterIds[runner->variant()->testId()];
             for (const Models::TestVariantParameter *parameter : runner->variant()->parameters()) {
                 if (!ids.contains(parameter->testParameterId()))
@@ -84,7 +112,11 @@ private:
             }
         }
         QJsonArray tests;
+        for (const QJsonObject &definition : std::as_const(definitions))
+            tests.append(definition);
         for (auto it = parameterIds.begin(); it != parameterIds.end(); ++it) {
+            if (definitions.contains(it.key()))
+                continue;
             QJsonArray parameters;
             for (const QString &id : std::as_const(it.value()))
                 parameters.append(QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("name"), id } });
@@ -96,7 +128,8 @@ private:
     }
 
     static inline RunnerLookups *s_instance = nullptr;
-    const Models::Lookups *const m_previous;
+    Models::Lookups *const m_previous;
+    Core::Lookups *const m_previousEngineLookups;
     std::vector<const KindRunner *> m_runners;
     std::unique_ptr<Models::Selection> m_catalogue;
 };
@@ -113,9 +146,10 @@ QJsonObject variantJsonOf(const QVariantMap &parameters, quint32 questionsMaximu
 
 } // namespace
 
-KindRunner::KindRunner(Core::Tests::Test &kind, quint64 seed, QJsonObject variantJson)
+KindRunner::KindRunner(Core::Tests::Test &kind, quint64 seed, QJsonObject variantJson, QJsonObject testDefinition)
     : m_kind(kind)
     , m_random(seed)
+    , m_testDefinition(std::move(testDefinition))
     , m_owner(std::make_unique<QObject>())
 {
     if (!variantJson.contains(QLatin1String("test_id")))
@@ -141,7 +175,12 @@ Core::Tests::Test &KindRunner::kind() const
     return m_kind;
 }
 
-const Models::TestVariant *KindRunner::variant() const
+const QJsonObject &KindRunner::testDefinition() const
+{
+    return m_testDefinition;
+}
+
+Models::TestVariant *KindRunner::variant() const
 {
     return m_variant;
 }

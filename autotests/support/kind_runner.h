@@ -23,11 +23,13 @@ class TestVariant;
 namespace TestSupport {
 
 // Runs a test kind without instance or scene: a fixed seed, a variant read from JSON, and question
-// after question generated with the questions made so far, as an instance asks for them. In the
-// variant JSON, each parameter's "test_parameter_id" is the parameter's name; "test_id" defaults to
-// the kind's UUID. While runners live, the models' lookups are theirs: a catalogue with a test per
-// test id whose parameters are named after their ids, and the durations that the runners' kinds
-// derive. The runner owns the questions.
+// after question generated with the questions made so far, as an instance asks for them. The variant's
+// test is the definition given, as the server sends it; without one, each parameter's
+// "test_parameter_id" in the variant JSON is the parameter's name, and "test_id" defaults to the kind's
+// UUID. While runners live, the lookups of the models and of the engine are theirs: a catalogue with a
+// test per test id (the definition given, or one whose parameters are named after their ids), the
+// durations that the runners' kinds derive, and the runners' kinds by UUID, so that a Core::Instance of
+// a runner's variant runs the runner's kind. The runner owns the questions.
 class KindRunner final
 {
     Q_DISABLE_COPY_MOVE(KindRunner)
@@ -36,13 +38,14 @@ public:
     // Consecutive null questions after which the kind counts as exhausted.
     static constexpr int maximumFailedDraws = 100;
 
-    KindRunner(Core::Tests::Test &kind, quint64 seed, QJsonObject variantJson);
+    KindRunner(Core::Tests::Test &kind, quint64 seed, QJsonObject variantJson, QJsonObject testDefinition = {});
     // Parameters by name, with their values as JSON would carry them ("5" or 5).
     KindRunner(Core::Tests::Test &kind, quint64 seed, const QVariantMap &parameters, quint32 questionsMaximum = 0);
     ~KindRunner();
 
     Core::Tests::Test &kind() const;
-    const Models::TestVariant *variant() const;
+    const QJsonObject &testDefinition() const;
+    Models::TestVariant *variant() const;
     Core::Tests::RandomSource &random();
 
     // The next question, asked again while the kind returns null; null once the kind is exhausted.
@@ -55,6 +58,7 @@ public:
 private:
     Core::Tests::Test &m_kind;
     Core::Tests::RandomSource m_random;
+    const QJsonObject m_testDefinition;
     std::unique_ptr<QObject> m_owner;
     Models::TestVariant *m_variant;
     std::vector<Core::Questions::Question *> m_questions;

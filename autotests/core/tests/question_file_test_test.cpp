@@ -448,26 +448,13 @@ private slots:
         QVERIFY(fingerprints.size() > 1);
     }
 
-    // Runs this test again in two processes, under a fixed and a random hash seed.
+    // Runs writesItsFingerprint again in two processes, under a fixed and a random hash seed.
     void sameQuestionsUnderTwoHashSeeds()
     {
-        if (!TestSupport::HashSeedRuns::childOutput().isEmpty())
-            QSKIP("Inside a child run");
-        QStringList fingerprints;
-        TestSupport::HashSeedRuns::runChildren(u"writesItsFingerprint"_qs, fingerprints);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(fingerprints[0], fingerprints[1]);
-        QCOMPARE(fingerprints[0], fingerprintOfRun());
+        TestSupport::HashSeedRuns::compare(u"writesItsFingerprint"_qs, fingerprintOfRun);
     }
 
-    void writesItsFingerprint()
-    {
-        const QString output = TestSupport::HashSeedRuns::childOutput();
-        if (output.isEmpty())
-            QSKIP("Run by sameQuestionsUnderTwoHashSeeds");
-        TestSupport::HashSeedRuns::writeFingerprint(output, fingerprintOfRun());
-    }
+    void writesItsFingerprint() { TestSupport::HashSeedRuns::write(fingerprintOfRun); }
 };
 
 QTEST_MAIN(QuestionFileTestTest)

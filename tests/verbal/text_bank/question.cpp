@@ -2,11 +2,9 @@
 
 #include "core/answers/composite_answer.h"
 #include "core/answers/textual_answer.h"
-#include "core/questions/question_qml_url.h"
 #include "core/statements/composite_statement.h"
 #include "core/statements/textual_statement.h"
 #include "core/tests/random_source.h"
-#include "core/tests/test_directory.h"
 
 namespace Tests::Verbal::TextBank {
 
@@ -40,7 +38,7 @@ Question::Question(const std::vector<Test::Topic> &topics, std::size_t topicInde
 
 QUrl Question::qmlUrl() const
 {
-    return Core::Questions::questionQmlUrl(QStringLiteral("qrc") + Core::Tests::testDirectory(Test::staticUuid()));
+    return Test::sceneUrl(QStringLiteral("Question.qml"));
 }
 
 std::size_t Question::topicIndex() const

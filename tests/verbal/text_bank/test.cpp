@@ -5,16 +5,12 @@
 #include <QDebug>
 
 #include "core/tests/random_source.h"
-#include "core/tests/test_directory.h"
 #include "misc/file_functions.h"
-#include "services/test_kind_registration.h"
 #include "tests/verbal/text_bank/question.h"
 
 namespace Tests::Verbal::TextBank {
 
 namespace {
-
-[[maybe_unused]] const bool registered = Services::TestKindRegistration<Test>::queued;
 
 std::vector<Test::Topic> readTopics(const QString &path)
 {
@@ -72,24 +68,14 @@ Test::Test(const QString &path)
     : m_topics(readTopics(path))
 { }
 
-QUuid Test::staticUuid()
-{
-    return QUuid(QStringLiteral("{dc415e32-d8e9-4857-99dd-39c1aace9b0e}"));
-}
-
 QString Test::bankPath()
 {
-    return Core::Tests::testDirectory(staticUuid()) + QStringLiteral("questions.txt");
+    return packFile(QStringLiteral("questions.txt"));
 }
 
 const std::vector<Test::Topic> &Test::topics() const
 {
     return m_topics;
-}
-
-QUuid Test::uuid() const
-{
-    return staticUuid();
 }
 
 Core::Questions::Question *Test::generate(const Models::TestVariant *, Core::Tests::RandomSource &random,

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/tests/test.h"
+#include "core/tests/kind.h"
 
 namespace Tests::Verbal::TextBank {
 
@@ -13,11 +13,13 @@ namespace Tests::Verbal::TextBank {
 // questions stay on the same text, in random order, until all of its questions have been asked, and
 // then move on to a text not shown before. The texts come from questions.txt in the kind's folder of
 // the test pack; the questions carry no timer of their own.
-class Test final : public Core::Tests::Test
+class Test final : public Core::Tests::Kind<Test>
 {
     Q_DISABLE_COPY_MOVE(Test)
 
 public:
+    static constexpr char Uuid[] = "dc415e32-d8e9-4857-99dd-39c1aace9b0e";
+
     struct TopicQuestion
     {
         QString question;
@@ -39,13 +41,11 @@ public:
     explicit Test(const QString &path);
     ~Test() override = default;
 
-    static QUuid staticUuid();
     // The bank's path in the test pack.
     static QString bankPath();
 
     const std::vector<Topic> &topics() const;
 
-    QUuid uuid() const override;
     // Null once every topic has been used up, or when the bank is empty.
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Core::Questions::Question *> &previousQuestions) override;

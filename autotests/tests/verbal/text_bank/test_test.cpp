@@ -11,7 +11,6 @@
 #include "core/statements/composite_statement.h"
 #include "core/statements/textual_statement.h"
 #include "support/candidate.h"
-#include "support/hash_seed_runs.h"
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
 #include "tests/verbal/text_bank/question.h"
@@ -41,13 +40,6 @@ void expectExhaustion(const QString &pattern)
 {
     for (int i = 0; i < KindRunner::maximumFailedDraws; ++i)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
-}
-
-QString fingerprintOfRun()
-{
-    Test kind(dataDir + QStringLiteral("pairs.txt"));
-    KindRunner runner(kind, 31, QVariantMap(), 8);
-    return QString::fromLatin1(QuestionTree::fingerprint(runner.next(8)));
 }
 
 } // namespace
@@ -99,11 +91,10 @@ private slots:
         QCOMPARE(runner.next(), nullptr);
     }
 
-    void isTheKindOfItsUuid()
+    void keepsTheDefaultsOfAKind()
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open"_qs));
         Test kind(dataDir + QStringLiteral("missing.txt"));
-        QCOMPARE(kind.uuid(), QUuid(u"dc415e32-d8e9-4857-99dd-39c1aace9b0e"_qs));
         QCOMPARE(kind.canGenerateAhead(), -1);
         QVERIFY(!kind.derivedDuration(nullptr));
         QCOMPARE(Test::bankPath(), u":/tests/dc415e32-d8e9-4857-99dd-39c1aace9b0e/questions.txt"_qs);
@@ -200,57 +191,6 @@ private slots:
         const Candidate::Result result = Candidate::complete(question);
         QCOMPARE(result.score, score);
         QCOMPARE(result.maxScore, 1U);
-    }
-
-    void aWholeRunScoresItsRightAnswers()
-    {
-        Test kind(dataDir + QStringLiteral("pairs.txt"));
-        KindRunner runner(kind, 77, QVariantMap(), 8);
-        int score = 0;
-        unsigned int maxScore = 0;
-        const auto questions = runner.next(8);
-        for (std::size_t i = 0; i < questions.size(); ++i) {
-            QVERIFY(i % 3 == 0 ? Candidate::answerWrongly(questions[i]) : Candidate::answerRightly(questions[i]));
-            const Candidate::Result result = Candidate::complete(questions[i]);
-            score += result.score;
-            maxScore += result.maxScore;
-        }
-        QCOMPARE(maxScore, 8U);
-        QCOMPARE(score, 5);
-    }
-
-    void sameSeedSameQuestions()
-    {
-        const QString fingerprint = fingerprintOfRun();
-        QCOMPARE(fingerprintOfRun(), fingerprint);
-        Test kind(dataDir + QStringLiteral("pairs.txt"));
-        std::set<QString> fingerprints;
-        for (quint64 seed = 0; seed < 8; ++seed) {
-            KindRunner runner(kind, seed, QVariantMap(), 8);
-            fingerprints.insert(QString::fromLatin1(QuestionTree::fingerprint(runner.next(8))));
-        }
-        QVERIFY(fingerprints.size() > 1);
-    }
-
-    // Runs this test again in two processes, under a fixed and a random hash seed.
-    void sameQuestionsUnderTwoHashSeeds()
-    {
-        if (!TestSupport::HashSeedRuns::childOutput().isEmpty())
-            QSKIP("Inside a child run");
-        QStringList fingerprints;
-        TestSupport::HashSeedRuns::runChildren(u"writesItsFingerprint"_qs, fingerprints);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(fingerprints[0], fingerprints[1]);
-        QCOMPARE(fingerprints[0], fingerprintOfRun());
-    }
-
-    void writesItsFingerprint()
-    {
-        const QString output = TestSupport::HashSeedRuns::childOutput();
-        if (output.isEmpty())
-            QSKIP("Run by sameQuestionsUnderTwoHashSeeds");
-        TestSupport::HashSeedRuns::writeFingerprint(output, fingerprintOfRun());
     }
 };
 

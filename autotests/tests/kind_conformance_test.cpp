@@ -1,0 +1,193 @@
+// What every test kind owes, checked for each demo variant of its catalogue file: the kind is made by
+// its start-up hook from the test pack, its runs depend only on the seed, it fills a whole run without
+// a failed draw or a warning, a right answer scores the maximum and a wrong one less through a real
+// instance, and the scene of every question is in the built packs. Built once per kind, with
+// TRIVOLA_KIND_FILE naming the kind's catalogue file.
+#include <set>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "core/instance.h"
+#include "core/questions/composite_question.h"
+#include "core/questions/question.h"
+#include "core/tests/test.h"
+#include "devserver/kind_file.h"
+#include "support/candidate.h"
+#include "support/hash_seed_runs.h"
+#include "support/kind_environment.h"
+#include "support/kind_runner.h"
+#include "support/question_tree.h"
+
+using namespace Qt::StringLiterals;
+using DevServer::KindFile;
+using TestSupport::Candidate;
+using TestSupport::KindRunner;
+using TestSupport::QuestionTree;
+
+namespace {
+
+const QString kindFilePath = QStringLiteral(TRIVOLA_KIND_FILE);
+
+KindFile readKindFile()
+{
+    QString error;
+    std::optional<KindFile> file = KindFile::read(kindFilePath, &error);
+    if (!file)
+        qFatal("%s: %s", qPrintable(kindFilePath), qPrintable(error));
+    return *file;
+}
+
+quint32 questionsMaximum(const KindFile::Variant &variant)
+{
+    return quint32(variant.json.value("questions_maximum"_L1).toInteger());
+}
+
+} // namespace
+
+class KindConformanceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!m_file.variants().isEmpty());
+        QVERIFY(m_environment.packsRegistered());
+        m_kind = m_environment.find(QUuid(m_file.testId()));
+        QVERIFY2(m_kind, "no start-up hook made a kind of the file's test id");
+    }
+
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
+
+    void sameSeedSameQuestions_data() { variantRows(); }
+
+    void sameSeedSameQuestions()
+    {
+        QFETCH(int, variant);
+        const QString fingerprint = fingerprintOf(variant, 1);
+        QCOMPARE(fingerprintOf(variant, 1), fingerprint);
+        const std::set<QString> runs { fingerprint, fingerprintOf(variant, 2), fingerprintOf(variant, 3) };
+        QCOMPARE(runs.size(), std::size_t(3));
+    }
+
+    // Runs writesItsFingerprints again in two processes, under a fixed and a random hash seed.
+    void sameQuestionsUnderTwoHashSeeds()
+    {
+        TestSupport::HashSeedRuns::compare(u"writesItsFingerprints"_s, [this] { return fingerprintsOfAllVariants(); });
+    }
+
+    void writesItsFingerprints()
+    {
+        TestSupport::HashSeedRuns::write([this] { return fingerprintsOfAllVariants(); });
+    }
+
+    void fillsAWholeRun_data() { variantRows(); }
+
+    void fillsAWholeRun()
+    {
+        QFETCH(int, variant);
+        const KindFile::Variant &demo = m_file.variants().at(variant);
+        KindRunner runner(*m_kind, 7, demo.json, m_file.test());
+        std::vector<Core::Questions::Question *> previous;
+        for (quint32 i = 0; i < questionsMaximum(demo); ++i) {
+            Core::Questions::Question *question = m_kind->generate(runner.variant(), runner.random(), previous);
+            QVERIFY2(question, qPrintable(u"no question %1"_s.arg(i + 1)));
+            previous.push_back(question);
+        }
+        qDeleteAll(previous);
+    }
+
+    void aRightRunScoresTheMaximumAndAWrongAnswerLess_data() { variantRows(); }
+
+    void aRightRunScoresTheMaximumAndAWrongAnswerLess()
+    {
+        QFETCH(int, variant);
+        const Run right = runAnInstance(variant, false);
+        QVERIFY(right.answered);
+        QVERIFY(right.maximum > 0);
+        QCOMPARE(right.score, int(right.maximum));
+        const Run wrong = runAnInstance(variant, true);
+        QVERIFY(wrong.answered);
+        QCOMPARE(wrong.maximum, right.maximum);
+        QVERIFY2(wrong.score < right.score, qPrintable(u"%1 of %2"_s.arg(wrong.score).arg(wrong.maximum)));
+    }
+
+    void everySceneIsInThePacks_data() { variantRows(); }
+
+    void everySceneIsInThePacks()
+    {
+        QFETCH(int, variant);
+        const KindFile::Variant &demo = m_file.variants().at(variant);
+        KindRunner runner(*m_kind, 11, demo.json, m_file.test());
+        // The instance's scene loads the scene of each question inside its timed wrappers.
+        for (Core::Questions::Question *question : runner.next(questionsMaximum(demo))) {
+            const QUrl url = QuestionTree::innermost(question)->qmlUrl();
+            QVERIFY2(url.scheme() == "qrc"_L1 && QFile::exists(u':' + url.path()), qPrintable(url.toString()));
+        }
+    }
+
+private:
+    void variantRows()
+    {
+        QTest::addColumn<int>("variant");
+        for (qsizetype i = 0; i < m_file.variants().size(); ++i) {
+            const QJsonObject names = m_file.variants().at(i).json.value("names"_L1).toObject();
+            QTest::newRow(qPrintable(names.value("en"_L1).toString())) << int(i);
+        }
+    }
+
+    QString fingerprintOf(int variant, quint64 seed)
+    {
+        const KindFile::Variant &demo = m_file.variants().at(variant);
+        KindRunner runner(*m_kind, seed, demo.json, m_file.test());
+        return QString::fromLatin1(QuestionTree::fingerprint(runner.next(questionsMaximum(demo))));
+    }
+
+    QString fingerprintsOfAllVariants()
+    {
+        QStringList fingerprints;
+        for (qsizetype i = 0; i < m_file.variants().size(); ++i)
+            fingerprints.append(fingerprintOf(int(i), 5));
+        return fingerprints.join(u' ');
+    }
+
+    struct Run
+    {
+        int score = 0;
+        unsigned int maximum = 0;
+        // Whether the candidate found something to answer in every question.
+        bool answered = true;
+    };
+
+    // The score and the maximum of a whole run, as the instance service reads them, with every
+    // question answered rightly but the first, which is answered wrongly when asked.
+    Run runAnInstance(int variant, bool firstWrong)
+    {
+        const KindFile::Variant &demo = m_file.variants().at(variant);
+        KindRunner runner(*m_kind, 13, demo.json, m_file.test());
+        Core::Instance instance(runner.variant(), 13);
+        instance.load();
+        instance.start();
+        Core::Questions::CompositeQuestion *composite = instance.innerCompositeQuestion();
+        Run run;
+        for (quint32 i = 0; i < questionsMaximum(demo) && composite->currentChild(); ++i) {
+            Core::Questions::Question *question = composite->currentChild();
+            run.answered &= i == 0 && firstWrong ? Candidate::answerWrongly(question)
+                                                 : Candidate::answerRightly(question);
+            composite->goNext();
+        }
+        instance.finish();
+        run.score = instance.score();
+        run.maximum = instance.maxScore();
+        return run;
+    }
+
+    const KindFile m_file = readKindFile();
+    TestSupport::KindEnvironment m_environment { QStringLiteral(TRIVOLA_BINARY_DIR "/external_resources") };
+    Core::Tests::Test *m_kind = nullptr;
+};
+
+QTEST_MAIN(KindConformanceTest)
+#include "kind_conformance_test.moc"

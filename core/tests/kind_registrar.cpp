@@ -1,0 +1,7 @@
+#include "core/tests/kind_registrar.h"
+
+namespace Core::Tests {
+
+KindRegistrar::~KindRegistrar() = default;
+
+} // namespace Core::Tests
