@@ -6,9 +6,9 @@ class Question;
 
 namespace TestSupport {
 
-// Answers a generated question as a candidate would, through what the scenes write: the check boxes
-// and the typed inputs (answers with the properties "trueAnswers" and "userInput") anywhere in the
-// question's tree, timed wrappers included. Other answers (buttons, preset options) are left alone.
+// Answers a generated question as a candidate would, through what the scenes write: every answer
+// anywhere in the question's tree, timed wrappers included, of a type that an AnswerDriver drives
+// (check boxes, typed inputs). Other answers (buttons, preset options) are left alone.
 class Candidate final
 {
 public:
@@ -18,11 +18,10 @@ public:
         unsigned int maxScore = 0;
     };
 
-    // Ticks exactly the boxes of the right options, in their expected order where one is expected,
-    // and types the first accepted answer. False when there was nothing to answer.
+    // Gives every driven answer its right answer. False when there was nothing to answer.
     static bool answerRightly(Core::Questions::Question *question);
-    // Leaves every right option unticked and ticks the first wrong one, and types a text that is not
-    // accepted. False when there was nothing to answer or no wrong answer could be given.
+    // Gives every driven answer a wrong answer where one can be given. False when there was nothing to
+    // answer or no wrong answer could be given.
     static bool answerWrongly(Core::Questions::Question *question);
     // Completes the question and reads its score, as the end of a run does.
     static Result complete(Core::Questions::Question *question);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "support/answer_driver.h"
+
+namespace TestSupport {
+
+// Check boxes (Core::Answers::CheckableAnswer): ticks exactly the right options, in their expected
+// order where one is expected; wrongly, ticks the first wrong option alone, or none when every option
+// is right.
+class CheckBoxDriver final : public AnswerDriver
+{
+public:
+    bool drives(Core::Answers::Answer *answer) const override;
+    void answerRightly(const QList<Core::Answers::Answer *> &answers) const override;
+    bool answerWrongly(const QList<Core::Answers::Answer *> &answers) const override;
+};
+
+} // namespace TestSupport
