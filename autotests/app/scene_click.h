@@ -2,17 +2,22 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 
 // The positioners place their items when the window polishes, before it synchronizes a frame: a click
 // aimed before that, right after something changed the scene, lands where the items were. No frame is
-// being synchronized while this thread runs, so the next one was polished after now.
+// being synchronized while this thread runs, so the next one was polished after now. The threaded render
+// loop announces the synchronization on its own thread: the announcement is queued to this one, where
+// alone the flag is read and written, and the receiver takes any still queued along when it goes.
 inline void waitForLayout(QQuickWindow *window)
 {
-    QSignalSpy synchronized(window, &QQuickWindow::afterSynchronizing);
+    bool synchronized = false;
+    const QObject receiver;
+    QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, &receiver, [&synchronized] { synchronized = true; },
+        Qt::QueuedConnection);
     window->update();
-    QVERIFY(synchronized.wait());
+    QVERIFY(QTest::qWaitFor([&synchronized] { return synchronized; }));
 }
 
 // Clicks the middle of the item, once the window has laid out what changed.
