@@ -3,6 +3,7 @@
 // recognised by what it does at once: the request it starts (a reply joins the access manager), the push
 // channel it opens (a socket joins the web socket), the warning it logs.
 #include <memory>
+#include <mutex>
 
 #include <QDir>
 #include <QFile>
@@ -45,13 +46,19 @@ public:
         : m_selectionFetcher(selectionFetcher)
         , m_tour(tour)
     {
-        s_recorder = this;
-        s_previousHandler = qInstallMessageHandler(&Recorder::onMessage);
+        {
+            // A pool thread that logs now waits until the handler it calls next is known.
+            const std::lock_guard lock(s_lock);
+            s_previousHandler = qInstallMessageHandler(&Recorder::onMessage);
+            s_recorder = this;
+        }
         QCoreApplication::instance()->installEventFilter(this);
     }
 
     ~Recorder() override
     {
+        // A pool thread may still be inside the handler: it reads no recorder once the lock is released.
+        const std::lock_guard lock(s_lock);
         qInstallMessageHandler(s_previousHandler);
         s_recorder = nullptr;
     }
@@ -96,10 +103,19 @@ protected:
 private:
     static void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        // The pool threads log too, while the packs and the bank load.
-        if (s_recorder && type == QtWarningMsg && QThread::currentThread() == s_recorder->thread())
-            s_recorder->record({ message, {} });
-        s_previousHandler(type, context, message);
+        QtMessageHandler previousHandler = nullptr;
+        Recorder *recorder = nullptr;
+        {
+            const std::lock_guard lock(s_lock);
+            previousHandler = s_previousHandler;
+            // The pool threads log too, while the packs and the bank load. Only the recorder's own thread
+            // records, and it alone destroys the recorder: outside the lock, the recorder stays.
+            if (s_recorder && QThread::currentThread() == s_recorder->thread())
+                recorder = s_recorder;
+        }
+        if (recorder && type == QtWarningMsg)
+            recorder->record({ message, {} });
+        previousHandler(type, context, message);
     }
 
     void record(Event event)
@@ -129,6 +145,8 @@ private:
         return verb + u' ' + reply->url().path();
     }
 
+    // Guards the handler's state: the handler runs on every thread that logs.
+    static inline std::mutex s_lock;
     static inline Recorder *s_recorder = nullptr;
     static inline QtMessageHandler s_previousHandler = nullptr;
     Services::SelectionFetcher *m_selectionFetcher;
