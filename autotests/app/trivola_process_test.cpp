@@ -17,6 +17,10 @@ enum class TestPack { Good, Missing, DamagedLastBlock };
 // Offscreen: the platform that the tests choose; None: no platform chosen and no display to find.
 enum class Display { Offscreen, None };
 
+// A line of the log on the console: "[category.level] text", or the indented continuation of a message of
+// several lines.
+const QRegularExpression logLine(u"^(\\[[^ \\]]+\\.(debug|info|warning|critical|fatal)\\] |\\s)"_s);
+
 struct Run
 {
     int exitCode = -1;
@@ -102,7 +106,14 @@ private slots:
         const Run run = start(arguments, display);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, out);
-        QVERIFY2(run.err.endsWith(err), qPrintable(run.err));
+        // The pack chain logs on the pool until the teardown has waited for it, before or after the command
+        // line's text: apart from the log, that text is all the program prints.
+        QString printed;
+        for (const QString &line : run.err.split(u'\n', Qt::SkipEmptyParts)) {
+            if (!logLine.match(line).hasMatch())
+                printed += line + u'\n';
+        }
+        QCOMPARE(printed, err);
         // The program tore down normally: the pack chain it had started ran to its end first.
         QVERIFY(!run.log.filter(QRegularExpression(u"Successfully loaded the resource pack \".*/tests.pak\""_qs))
                      .isEmpty());
@@ -133,10 +144,8 @@ private slots:
         const Run run = start({});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(!run.log.isEmpty());
-        // A message of several lines goes on in indented lines.
-        const QRegularExpression pattern(u"^(\\[[^ \\]]+\\.(debug|info|warning|critical|fatal)\\] |\\s)"_qs);
         for (const QString &line : run.log)
-            QVERIFY2(pattern.match(line).hasMatch(), qPrintable(line));
+            QVERIFY2(logLine.match(line).hasMatch(), qPrintable(line));
         expectedLines
             << u"^\\[QGuiApplication.info\\] Welcome to Trivola 26.9.814 \\(local\\) for linux, compiled on "_qs
             << u"^\\[default.info\\] Successfully loaded the resource pack \".*/external_resources/main.pak\" "
