@@ -25,6 +25,7 @@
 #include "services/server_fixture.h"
 #include "services/ticket_submitter.h"
 #include "services/training_handler.h"
+#include "support/find_item.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,19 +54,6 @@ struct Client : CatalogueFixture::Client
     Services::TrainingHandler trainings;
     Services::TicketSubmitter tickets;
 };
-
-// Also the items that repeaters made, which are no objects' children.
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -254,13 +242,7 @@ private slots:
     }
 
 private:
-    QQuickItem *item(const char *name) const
-    {
-        QQuickItem *found = findItem(m_window->contentItem(), QLatin1String(name));
-        if (!found)
-            qWarning() << "No item" << name;
-        return found;
-    }
+    QQuickItem *item(const char *name) const { return TestSupport::sceneItem(m_window, QLatin1String(name)); }
 
     void type(const QString &text) const
     {

@@ -19,6 +19,7 @@
 #include "services/dialog_spawner.h"
 #include "services/localization.h"
 #include "services/server_fixture.h"
+#include "support/find_item.h"
 
 using namespace Qt::StringLiterals;
 
@@ -132,13 +133,7 @@ private slots:
     }
 
 private:
-    QQuickItem *item(const char *name) const
-    {
-        auto *found = m_window->findChild<QQuickItem *>(QLatin1String(name));
-        if (!found)
-            qWarning() << "No item" << name;
-        return found;
-    }
+    QQuickItem *item(const char *name) const { return TestSupport::sceneItem(m_window, QLatin1String(name)); }
 
     // The repeater's delegates are not children of the window's objects.
     QQuickItem *firstParameterField() const
@@ -146,7 +141,7 @@ private:
         QQuickItem *parameter = nullptr;
         QMetaObject::invokeMethod(
             item("parameterRepeater"), "itemAt", Q_RETURN_ARG(QQuickItem *, parameter), Q_ARG(int, 0));
-        return parameter ? parameter->findChild<QQuickItem *>(u"parameterField"_s) : nullptr;
+        return TestSupport::findItem(parameter, u"parameterField"_s);
     }
 
     static QQuickItem *delegate(QQuickItem *list, int index)

@@ -27,6 +27,7 @@
 #include "services/server_fixture.h"
 #include "services/test_bank.h"
 #include "services/test_variant_handler.h"
+#include "support/find_item.h"
 
 using namespace Qt::StringLiterals;
 
@@ -58,19 +59,6 @@ struct Client : ServerFixture::Client
     ServiceLookups lookups;
     Services::InstanceHandler instances;
 };
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -143,8 +131,8 @@ private slots:
         QCOMPARE(text("questionNumberLabel"), u"Question 1 of 4"_s);
 
         // Answered through the question's own item, then on to the next question.
-        QTRY_VERIFY(findItem(item("questionArea"), u"option0"_s));
-        click(findItem(item("questionArea"), u"option0"_s));
+        QTRY_VERIFY(TestSupport::findItem(item("questionArea"), u"option0"_s));
+        click(TestSupport::findItem(item("questionArea"), u"option0"_s));
         QTRY_VERIFY(item("nextButton")->isEnabled());
         click(item("nextButton"));
         QTRY_COMPARE(text("questionNumberLabel"), u"Question 2 of 4"_s);
@@ -212,18 +200,12 @@ private:
         }
         QVERIFY(variant);
         QQuickItem *start = nullptr;
-        QTRY_VERIFY((start = findItem(item("startableVariantList"), u"startVariant_"_s + variant->id())));
+        QTRY_VERIFY((start = TestSupport::findItem(item("startableVariantList"), u"startVariant_"_s + variant->id())));
         click(start);
         QTRY_VERIFY_WITH_TIMEOUT(item("briefing")->isVisible(), 10000);
     }
 
-    QQuickItem *item(const char *name) const
-    {
-        QQuickItem *found = findItem(m_window->contentItem(), QLatin1String(name));
-        if (!found)
-            qWarning() << "No item" << name;
-        return found;
-    }
+    QQuickItem *item(const char *name) const { return TestSupport::sceneItem(m_window, QLatin1String(name)); }
 
     QString text(const char *name) const { return item(name)->property("text").toString(); }
 

@@ -13,6 +13,7 @@
 #include "services/design.h"
 #include "services/dialog_spawner.h"
 #include "services/localization.h"
+#include "support/find_item.h"
 
 using Services::DialogData;
 using Services::DialogSpawner;
@@ -125,13 +126,7 @@ private slots:
     }
 
 private:
-    QQuickItem *item(const char *name) const
-    {
-        auto *found = m_window->findChild<QQuickItem *>(QLatin1String(name));
-        if (!found)
-            qWarning() << "No item" << name;
-        return found;
-    }
+    QQuickItem *item(const char *name) const { return TestSupport::sceneItem(m_window, QLatin1String(name)); }
 
     QImage grab() const { return m_window->grabWindow().convertToFormat(QImage::Format_RGB32); }
 

@@ -18,6 +18,7 @@
 #include "services/localization.h"
 #include "services/network_manager.h"
 #include "services/server_fixture.h"
+#include "support/find_item.h"
 
 using namespace Qt::StringLiterals;
 
@@ -101,13 +102,7 @@ private slots:
     }
 
 private:
-    QQuickItem *item(const char *name) const
-    {
-        auto *found = m_window->findChild<QQuickItem *>(QLatin1String(name));
-        if (!found)
-            qWarning() << "No item" << name;
-        return found;
-    }
+    QQuickItem *item(const char *name) const { return TestSupport::sceneItem(m_window, QLatin1String(name)); }
 
     // A point of the text item over the link, found through the item's own hit test.
     static QPoint linkPosition(QQuickItem *text)

@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include "app/application_fixture.h"
-#include "app/find_item_by_object_name.h"
 #include "app/scene_click.h"
 #include "core/instance.h"
 #include "devserver/server.h"
@@ -22,6 +21,7 @@
 #include "services/selection_fetcher.h"
 #include "services/session_handler.h"
 #include "services/test_variant_handler.h"
+#include "support/find_item.h"
 
 using namespace Qt::StringLiterals;
 
@@ -138,13 +138,7 @@ private slots:
     }
 
 private:
-    QQuickItem *item(const char *name) const
-    {
-        QQuickItem *found = Misc::findItemByObjectName(QLatin1String(name));
-        if (!found)
-            qWarning() << "No item" << name;
-        return found;
-    }
+    QQuickItem *item(const char *name) const { return TestSupport::sceneItem(m_window, QLatin1String(name)); }
 
     QString text(const char *name) const { return item(name)->property("text").toString(); }
 

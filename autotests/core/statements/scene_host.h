@@ -9,6 +9,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "support/find_item.h"
+
 namespace Fixtures {
 
 // A white window of a QML engine with an empty host item, where the statement tests create the
@@ -24,7 +26,7 @@ public:
             QUrl(QStringLiteral("qrc:/scene_host.qml")));
         window.reset(qobject_cast<QQuickWindow *>(component.create()));
         if (window)
-            host = window->findChild<QQuickItem *>(QStringLiteral("host"));
+            host = TestSupport::sceneItem(window.get(), QStringLiteral("host"));
     }
 
     bool show() { return window && host && QTest::qWaitForWindowExposed(window.get()); }

@@ -17,6 +17,7 @@
 #include "misc/startup_hooks.h"
 #include "services/test_bank.h"
 #include "support/candidate.h"
+#include "support/find_item.h"
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
 #include "tests/verbal/text_bank/question.h"
@@ -30,18 +31,6 @@ namespace {
 
 constexpr int waitTimeout = 20000;
 const QString packDir = QStringLiteral(TRIVOLA_BINARY_DIR "/external_resources/");
-
-// Repeated items are found through the item tree, not the object tree.
-QQuickItem *findItem(QQuickItem *root, const QString &objectName)
-{
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
 
 void click(QQuickItem *item)
 {
@@ -116,7 +105,8 @@ private slots:
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        auto *host = window->findChild<QQuickItem *>(QStringLiteral("host"));
+        QQuickItem *host = TestSupport::sceneItem(window.get(), QStringLiteral("host"));
+        QVERIFY(host);
 
         Core::Questions::Question *question = runner.next();
         QQuickItem *item = question->createVisualItem(host);
@@ -126,10 +116,10 @@ private slots:
         const auto *textBankQuestion = dynamic_cast<const Tests::Verbal::TextBank::Question *>(question);
         const Test::Topic &topic = m_kind->topics()[textBankQuestion->topicIndex()];
         const Test::TopicQuestion &topicQuestion = topic.questions[textBankQuestion->questionIndex()];
-        auto *topicText = item->findChild<QQuickItem *>(QStringLiteral("topicText"));
+        QQuickItem *topicText = TestSupport::findItem(item, QStringLiteral("topicText"));
         QVERIFY(topicText);
         QVERIFY(topicText->property("text").toString().contains(topic.text));
-        QCOMPARE(item->findChild<QQuickItem *>(QStringLiteral("questionText"))->property("text").toString(),
+        QCOMPARE(TestSupport::findItem(item, QStringLiteral("questionText"))->property("text").toString(),
             topicQuestion.question);
 
         const auto boxes = QuestionTree::collect<Core::Answers::CheckableAnswer>(question);
@@ -138,7 +128,8 @@ private slots:
         int wrong = -1;
         for (int i = 0; i < boxes.size(); ++i)
             (boxes[i]->childAnswer()->verified() ? right : wrong) = i;
-        const auto option = [item](int index) { return findItem(item, QStringLiteral("option%1").arg(index)); };
+        const auto option
+            = [item](int index) { return TestSupport::findItem(item, QStringLiteral("option%1").arg(index)); };
         QVERIFY(option(right));
         QVERIFY(option(wrong));
         QTRY_VERIFY_WITH_TIMEOUT(option(right)->height() > 0, waitTimeout);

@@ -1,0 +1,31 @@
+#include "support/find_item.h"
+
+#include <QDebug>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace TestSupport {
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *sceneItem(const QQuickWindow *window, const QString &name)
+{
+    QQuickItem *found = window ? findItem(window->contentItem(), name) : nullptr;
+    if (!found)
+        qWarning() << "No item" << name;
+    return found;
+}
+
+} // namespace TestSupport

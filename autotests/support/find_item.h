@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace TestSupport {
+
+// The item named so: the root itself or the first below it, depth first through the items drawn in it.
+// That tree also holds what repeaters and views made, which are no children of the objects that declared
+// them. Null without a root or a match.
+QQuickItem *findItem(QQuickItem *root, const QString &name);
+
+// The item named so in the window's scene, as findItem finds it; a warning names a missing one, for the
+// check that then fails on it.
+QQuickItem *sceneItem(const QQuickWindow *window, const QString &name);
+
+} // namespace TestSupport
