@@ -7,6 +7,8 @@
 #include <QMetaMethod>
 #include <QMetaType>
 
+#include "misc/alarm.h"
+
 namespace Misc {
 
 namespace {
@@ -22,8 +24,8 @@ qint64 clampedInterval(qint64 interval)
     return std::clamp<qint64>(interval, 0, std::numeric_limits<int>::max());
 }
 
-// Rounded up, so that a countdown reports 0 only once its time is really up and the Qt timer never
-// fires before the deadline.
+// Rounded up, so that a countdown reports 0 only once its time is really up and the alarm never fires
+// before the deadline.
 qint64 ceilMilliseconds(nanoseconds duration)
 {
     return std::chrono::ceil<milliseconds>(duration).count();
@@ -37,8 +39,9 @@ QMetaMethod remainingTimeChangedSignal()
 } // namespace
 
 Timer::Timer(qint64 interval, bool repeating)
-    : m_countdown(this)
-    , m_tick(this)
+    : m_clock(Clock::instance())
+    , m_countdown(m_clock.createAlarm(Qt::PreciseTimer, repeating, [this] { onTimeout(); }))
+    , m_tick(m_clock.createAlarm(Qt::CoarseTimer, true, [this] { onTick(); }))
     , m_interval(clampedInterval(interval))
 {
     // Lets the slots that take a policy be invoked by name, also through queued calls.
@@ -48,16 +51,9 @@ Timer::Timer(qint64 interval, bool repeating)
         qCWarning(lc()) << "Interval" << interval << "ms is out of range; using" << m_interval << "ms";
     if (m_interval != 0)
         m_storedRemaining = milliseconds(m_interval);
-
-    m_countdown.setTimerType(Qt::PreciseTimer);
-    m_countdown.setSingleShot(!repeating);
-    m_countdown.setInterval(static_cast<int>(m_interval));
-    connect(&m_countdown, &QTimer::timeout, this, &Timer::onTimeout);
-
-    m_tick.setTimerType(Qt::CoarseTimer);
-    m_tick.setInterval(tickInterval);
-    connect(&m_tick, &QTimer::timeout, this, &Timer::onTick);
 }
+
+Timer::~Timer() = default;
 
 qint64 Timer::interval() const
 {
@@ -66,8 +62,8 @@ qint64 Timer::interval() const
 
 qint64 Timer::remainingTime() const
 {
-    if (m_countdown.isActive())
-        return ceilMilliseconds(m_deadline.remainingTimeAsDuration());
+    if (m_countdown->isActive())
+        return ceilMilliseconds(timeToDeadline());
     return m_storedRemaining ? ceilMilliseconds(*m_storedRemaining) : -1;
 }
 
@@ -85,7 +81,7 @@ bool Timer::hasExpired() const
 
 void Timer::start(Misc::Timer::StartPolicy startPolicy)
 {
-    if (startPolicy == Restart || !m_countdown.isActive()) {
+    if (startPolicy == Restart || !m_countdown->isActive()) {
         m_resumedRun = false;
         runCountdown(milliseconds(m_interval));
     }
@@ -94,17 +90,17 @@ void Timer::start(Misc::Timer::StartPolicy startPolicy)
 
 void Timer::pause()
 {
-    if (!m_countdown.isActive())
+    if (!m_countdown->isActive())
         return;
-    m_storedRemaining = m_deadline.remainingTimeAsDuration();
-    m_countdown.stop();
+    m_storedRemaining = timeToDeadline();
+    m_countdown->stop();
     updateTick();
     emit paused();
 }
 
 void Timer::resume()
 {
-    if (m_countdown.isActive() || !m_storedRemaining)
+    if (m_countdown->isActive() || !m_storedRemaining)
         return;
     m_resumedRun = true;
     runCountdown(*m_storedRemaining);
@@ -113,7 +109,7 @@ void Timer::resume()
 
 void Timer::startOrResume(Misc::Timer::StartPolicy startPolicy)
 {
-    if (!m_countdown.isActive() && m_storedRemaining)
+    if (!m_countdown->isActive() && m_storedRemaining)
         resume();
     else
         start(startPolicy);
@@ -121,9 +117,9 @@ void Timer::startOrResume(Misc::Timer::StartPolicy startPolicy)
 
 void Timer::stop()
 {
-    if (m_countdown.isActive())
-        m_storedRemaining = m_deadline.remainingTimeAsDuration();
-    m_countdown.stop();
+    if (m_countdown->isActive())
+        m_storedRemaining = timeToDeadline();
+    m_countdown->stop();
     updateTick();
     emit stopped();
 }
@@ -136,10 +132,9 @@ void Timer::connectNotify(const QMetaMethod &signal)
 
 void Timer::runCountdown(nanoseconds length)
 {
-    // The deadline is taken first so that the Qt timer, which rounds up, never fires before it.
-    m_deadline = QDeadlineTimer(length, Qt::PreciseTimer);
-    m_countdown.setInterval(static_cast<int>(ceilMilliseconds(length)));
-    m_countdown.start();
+    // The deadline is taken first so that the alarm, which rounds up, never fires before it.
+    m_deadline = m_clock.now() + length;
+    m_countdown->start(milliseconds(ceilMilliseconds(length)));
     updateTick();
 }
 
@@ -147,16 +142,19 @@ void Timer::onTimeout()
 {
     if (m_resumedRun) {
         // The next period of a repeating timer, and any later run, gets the whole interval back;
-        // setting the interval of the running repeating timer restarts it from now.
+        // starting the running repeating alarm again restarts it from now.
         m_resumedRun = false;
-        m_deadline = QDeadlineTimer(milliseconds(m_interval), Qt::PreciseTimer);
-        m_countdown.setInterval(static_cast<int>(m_interval));
-    } else if (m_countdown.isActive()) {
-        // A repeating Qt timer schedules its next timeout one interval after the previous one, or
-        // one interval from now when it fell behind.
-        m_deadline = QDeadlineTimer::addNSecs(m_deadline, nanoseconds(milliseconds(m_interval)).count());
-        if (m_deadline.hasExpired())
-            m_deadline = QDeadlineTimer(milliseconds(m_interval), Qt::PreciseTimer);
+        if (m_countdown->isActive()) {
+            m_deadline = m_clock.now() + milliseconds(m_interval);
+            m_countdown->start(milliseconds(m_interval));
+        }
+    } else if (m_countdown->isActive()) {
+        // A repeating alarm, as a repeating Qt timer, is next due one interval after the previous
+        // time, or one interval from now when it fell behind.
+        const Clock::TimePoint now = m_clock.now();
+        m_deadline += milliseconds(m_interval);
+        if (m_deadline <= now)
+            m_deadline = now + milliseconds(m_interval);
     }
     m_expired = true;
     updateTick();
@@ -168,7 +166,7 @@ void Timer::onTick()
     // Qt calls disconnectNotify with its signal-slot mutex held, where asking for the remaining
     // receivers would deadlock; so the tick itself notices that the last listener has gone.
     if (!isSignalConnected(remainingTimeChangedSignal())) {
-        m_tick.stop();
+        m_tick->stop();
         return;
     }
     emit elapsedTimeChanged();
@@ -177,12 +175,17 @@ void Timer::onTick()
 
 void Timer::updateTick()
 {
-    if (m_countdown.isActive() && isSignalConnected(remainingTimeChangedSignal())) {
-        if (!m_tick.isActive())
-            m_tick.start();
+    if (m_countdown->isActive() && isSignalConnected(remainingTimeChangedSignal())) {
+        if (!m_tick->isActive())
+            m_tick->start(milliseconds(tickInterval));
     } else {
-        m_tick.stop();
+        m_tick->stop();
     }
+}
+
+nanoseconds Timer::timeToDeadline() const
+{
+    return std::max(nanoseconds::zero(), m_deadline - m_clock.now());
 }
 
 } // namespace Misc

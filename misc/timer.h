@@ -1,22 +1,24 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
-#include <QDeadlineTimer>
 #include <QObject>
-#include <QTimer>
 
+#include "misc/clock.h"
 #include "misc/loggable.h"
 
 namespace Misc {
 
-// A pausable countdown: a precise Qt timer fires when the allotted time is used up (every interval
-// for a repeating timer), and a coarse 16 ms tick lets observers redraw the elapsed and remaining
-// time. Elapsed and remaining time are read from a monotonic deadline kept to the nanosecond next to
-// the Qt timer, so any number of pauses and resumes loses nothing. The tick runs only while the
-// countdown runs and somebody listens to remainingTimeChanged: the many timers of a test instance
-// cost nothing while nothing shows them.
+class Alarm;
+
+// A pausable countdown: a precise alarm fires when the allotted time is used up (every interval for
+// a repeating timer), and a coarse 16 ms tick lets observers redraw the elapsed and remaining time.
+// Elapsed and remaining time are read from a monotonic deadline kept to the nanosecond next to the
+// alarm, so any number of pauses and resumes loses nothing. The tick runs only while the countdown
+// runs and somebody listens to remainingTimeChanged: the many timers of a test instance cost nothing
+// while nothing shows them. A timer runs on the clock installed when it was made.
 class Timer final : public QObject, public Loggable<Timer>
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ public:
 
     // The interval is clamped to what a Qt timer can hold (0 to INT_MAX milliseconds).
     Timer(qint64 interval, bool repeating);
+    ~Timer() override;
 
     qint64 interval() const;
     // While the countdown runs, the time left of this run; otherwise the time left at the last pause
@@ -66,10 +69,12 @@ private:
     void onTimeout();
     void onTick();
     void updateTick();
+    std::chrono::nanoseconds timeToDeadline() const;
 
-    QTimer m_countdown;
-    QTimer m_tick;
-    QDeadlineTimer m_deadline;
+    Clock &m_clock;
+    const std::unique_ptr<Alarm> m_countdown;
+    const std::unique_ptr<Alarm> m_tick;
+    Clock::TimePoint m_deadline;
     const qint64 m_interval;
     // The time left at the last pause or stop; none for a zero interval that was never paused.
     std::optional<std::chrono::nanoseconds> m_storedRemaining;
