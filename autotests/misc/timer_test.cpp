@@ -1,5 +1,6 @@
 #include "misc/timer.h"
 
+#include <chrono>
 #include <limits>
 #include <memory>
 
@@ -9,7 +10,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/manual_clock.h"
+
 using Misc::Timer;
+using TestSupport::ManualClock;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -24,6 +29,14 @@ enum class LetGo {
     DestroyReceiver,
 };
 
+// What ends the ticks of an observed countdown, on the manual clock.
+enum class Interruption {
+    None,
+    Pause,
+    Stop,
+    ObserverLeaves,
+};
+
 void letGo(LetGo how, Timer &timer, std::unique_ptr<QObject> &receiver, const QMetaObject::Connection &connection)
 {
     switch (how) {
@@ -35,6 +48,23 @@ void letGo(LetGo how, Timer &timer, std::unique_ptr<QObject> &receiver, const QM
         break;
     case LetGo::DestroyReceiver:
         receiver.reset();
+        break;
+    }
+}
+
+void interrupt(Interruption how, Timer &timer, const QMetaObject::Connection &observer)
+{
+    switch (how) {
+    case Interruption::None:
+        break;
+    case Interruption::Pause:
+        timer.pause();
+        break;
+    case Interruption::Stop:
+        timer.stop();
+        break;
+    case Interruption::ObserverLeaves:
+        QObject::disconnect(observer);
         break;
     }
 }
@@ -384,6 +414,169 @@ private slots:
             QCOMPARE(timeout.count(), 0);
             QCOMPARE_GT(timer.remainingTime(), interval - 1000);
         }
+    }
+
+    // The time left is kept to the nanosecond across pauses: however the runs are cut, the countdown
+    // times out exactly when they add up to the interval, and the time spent paused never counts.
+    void pausesKeepTheTimeLeftExactly_data()
+    {
+        // Microseconds run before each pause, adding up to whole milliseconds.
+        QTest::addColumn<QList<qint64>>("runs");
+        QTest::newRow("one pause") << QList<qint64> { 300000 };
+        QTest::newRow("paused at the start") << QList<qint64> { 0 };
+        QTest::newRow("paused in the last millisecond") << QList<qint64> { 999000 };
+        QTest::newRow("a run of a microsecond") << QList<qint64> { 1, 299999 };
+        QTest::newRow("half-millisecond runs") << QList<qint64>(20, 500);
+        QTest::newRow("many pauses") << QList<qint64>(100, 7000);
+    }
+
+    void pausesKeepTheTimeLeftExactly()
+    {
+        QFETCH(QList<qint64>, runs);
+        constexpr auto interval = 1000ms;
+        ManualClock clock;
+        Timer timer(interval.count(), false);
+        QSignalSpy timeout(&timer, &Timer::timeout);
+
+        timer.start();
+        std::chrono::microseconds ran {};
+        for (const qint64 run : std::as_const(runs)) {
+            clock.advance(std::chrono::microseconds(run));
+            timer.pause();
+            ran += std::chrono::microseconds(run);
+            const qint64 left = std::chrono::ceil<std::chrono::milliseconds>(interval - ran).count();
+            QCOMPARE(timer.remainingTime(), left);
+            QCOMPARE(timer.elapsedTime(), interval.count() - left);
+            clock.advance(10s);
+            QCOMPARE(timer.remainingTime(), left);
+            timer.resume();
+        }
+        clock.advance(interval - ran - 1ns);
+        QCOMPARE(timeout.count(), 0);
+        QCOMPARE(timer.remainingTime(), 1);
+        clock.advance(1ns);
+        QCOMPARE(timeout.count(), 1);
+        QVERIFY(timer.hasExpired());
+    }
+
+    // A repeating timer keeps its beat from the start: a pause shifts the beat by its length, the
+    // period it cut short ends with the time it had left, and every later period is whole again.
+    void repeatingTimerKeepsItsBeat_data()
+    {
+        QTest::addColumn<qint64>("pauseAt");
+        QTest::addColumn<QList<qint64>>("timeouts");
+        QTest::newRow("no pause") << qint64(-1) << QList<qint64> { 300, 600, 900, 1200, 1500, 1800 };
+        QTest::newRow("paused in the first period") << qint64(100) << QList<qint64> { 1300, 1600, 1900 };
+        QTest::newRow("paused in a later period") << qint64(450) << QList<qint64> { 300, 1600, 1900 };
+        QTest::newRow("paused at a timeout") << qint64(300) << QList<qint64> { 300, 1600, 1900 };
+    }
+
+    void repeatingTimerKeepsItsBeat()
+    {
+        QFETCH(qint64, pauseAt);
+        QFETCH(QList<qint64>, timeouts);
+        constexpr qint64 interval = 300;
+        ManualClock clock;
+        Timer timer(interval, true);
+        QList<qint64> firedAt;
+        QList<qint64> remainingAtTimeout;
+        connect(&timer, &Timer::timeout, this, [&] {
+            firedAt << clock.elapsed().count();
+            remainingAtTimeout << timer.remainingTime();
+        });
+
+        timer.start();
+        if (pauseAt >= 0) {
+            clock.advance(std::chrono::milliseconds(pauseAt));
+            timer.pause();
+            clock.advance(1000ms);
+            timer.resume();
+        }
+        clock.advance(std::chrono::milliseconds(2000) - clock.elapsed());
+        QCOMPARE(firedAt, timeouts);
+        // The next period starts at the timeout, whole.
+        QCOMPARE(remainingAtTimeout, QList<qint64>(timeouts.size(), interval));
+    }
+
+    // The tick costs nothing while nobody shows the time: it runs every 16 ms while the countdown runs
+    // and somebody listens to remainingTimeChanged, and not a tick longer.
+    void ticksOnlyWhileObserved_data()
+    {
+        QTest::addColumn<qint64>("interval");
+        QTest::addColumn<bool>("repeating");
+        QTest::addColumn<bool>("observed");
+        QTest::addColumn<Interruption>("interruption");
+        QTest::addColumn<int>("ticks");
+        // Ticks in 200 ms, interrupted at 40 ms.
+        QTest::newRow("unobserved") << qint64(10000) << false << false << Interruption::None << 0;
+        QTest::newRow("observed") << qint64(10000) << false << true << Interruption::None << 12;
+        QTest::newRow("paused") << qint64(10000) << false << true << Interruption::Pause << 2;
+        QTest::newRow("stopped") << qint64(10000) << false << true << Interruption::Stop << 2;
+        QTest::newRow("the observer leaves") << qint64(10000) << false << true << Interruption::ObserverLeaves << 2;
+        QTest::newRow("single-shot timeout") << qint64(100) << false << true << Interruption::None << 6;
+        QTest::newRow("repeating timeouts") << qint64(100) << true << true << Interruption::None << 12;
+    }
+
+    void ticksOnlyWhileObserved()
+    {
+        QFETCH(qint64, interval);
+        QFETCH(bool, repeating);
+        QFETCH(bool, observed);
+        QFETCH(Interruption, interruption);
+        QFETCH(int, ticks);
+        ManualClock clock;
+        Timer timer(interval, repeating);
+        // Listening to the elapsed time alone does not drive the tick, but counts it.
+        QSignalSpy elapsedTicks(&timer, &Timer::elapsedTimeChanged);
+        QMetaObject::Connection observer;
+        if (observed)
+            observer = connect(&timer, &Timer::remainingTimeChanged, this, [] {});
+
+        timer.start();
+        clock.advance(40ms);
+        interrupt(interruption, timer, observer);
+        clock.advance(160ms);
+        QCOMPARE(elapsedTicks.count(), ticks);
+    }
+
+    // The manual clock fires the countdowns of one advance in the order of their deadlines, also one
+    // that another's timeout starts on the way.
+    void countdownsOnTheManualClockFireInDeadlineOrder()
+    {
+        ManualClock clock;
+        Timer late(300, false);
+        Timer early(100, false);
+        Timer chained(150, false);
+        QStringList log;
+        const auto record = [&](Timer &timer, const QString &name) {
+            connect(&timer, &Timer::timeout, this,
+                [&clock, &log, name] { log << QStringLiteral("%1 at %2").arg(name).arg(clock.elapsed().count()); });
+        };
+        record(late, QStringLiteral("late"));
+        record(early, QStringLiteral("early"));
+        record(chained, QStringLiteral("chained"));
+        connect(&early, &Timer::timeout, &chained, [&chained] { chained.start(); });
+
+        late.start();
+        early.start();
+        clock.advance(1s);
+        QCOMPARE(log,
+            QStringList(
+                { QStringLiteral("early at 100"), QStringLiteral("chained at 250"), QStringLiteral("late at 300") }));
+    }
+
+    // A repeating countdown without interval fires once an advance, as it fires once a pass of the
+    // event loop on real time, instead of holding the advance for ever.
+    void repeatingZeroIntervalFiresOnceAnAdvanceOnTheManualClock()
+    {
+        ManualClock clock;
+        Timer timer(0, true);
+        QSignalSpy timeout(&timer, &Timer::timeout);
+        timer.start();
+        clock.advance(50ms);
+        QCOMPARE(timeout.count(), 1);
+        clock.advance(0ms);
+        QCOMPARE(timeout.count(), 2);
     }
 };
 
