@@ -1,5 +1,7 @@
 #include "core/statements/sequential_timed_statement.h"
 
+#include <chrono>
+
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -9,6 +11,7 @@
 #include "core/statements/timed_statement.h"
 #include "core/statements/timed_statement_skip_button_statement.h"
 #include "statement_fixtures.h"
+#include "support/manual_clock.h"
 
 using Core::Statements::SequentialTimedStatement;
 using Core::Statements::Statement;
@@ -16,6 +19,8 @@ using Core::Statements::TimedStatement;
 using Core::Statements::TimedStatementSkipButtonStatement;
 using Fixtures::ItemStatement;
 using Fixtures::waitTimeout;
+using TestSupport::ManualClock;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -43,9 +48,17 @@ struct Sequence
 
     TimedStatement *phase(int index) const { return phases.at(index); }
 
+    // From now on, starts holds the time on clock at which each phase started.
+    void recordStarts(const ManualClock &clock)
+    {
+        for (TimedStatement *phase : std::as_const(phases))
+            QObject::connect(phase, &Statement::started, [this, &clock] { starts << clock.elapsed().count(); });
+    }
+
     QList<TimedStatement *> phases;
     std::unique_ptr<SequentialTimedStatement> sequence;
     QStringList log;
+    QList<qint64> starts;
 };
 
 } // namespace
@@ -214,6 +227,53 @@ private slots:
         QVERIFY(timeout.wait(waitTimeout));
         QCOMPARE(timeout.size(), 2);
         QCOMPARE(s.sequence->currentIndex(), std::size_t(1));
+    }
+
+    // On the manual clock: each phase starts at the moment the one before it times out, and the
+    // sequence times out when the running time adds up to the phases' times, not a millisecond
+    // earlier. Each pause of the sequence, of a second here, holds the phase that runs: the phases
+    // after it start that much later, and each still runs its whole time.
+    void phasesFollowOneAnotherAcrossPauses_data()
+    {
+        // Milliseconds run before each pause, and when each phase starts on the clock.
+        QTest::addColumn<QList<qint64>>("runs");
+        QTest::addColumn<QList<qint64>>("starts");
+        QTest::newRow("no pause") << QList<qint64> {} << QList<qint64> { 0, 150, 350 };
+        QTest::newRow("at the start") << QList<qint64> { 0 } << QList<qint64> { 0, 1150, 1350 };
+        QTest::newRow("in the first phase") << QList<qint64> { 100 } << QList<qint64> { 0, 1150, 1350 };
+        QTest::newRow("as the first phase times out") << QList<qint64> { 150 } << QList<qint64> { 0, 150, 1350 };
+        QTest::newRow("in the middle phase") << QList<qint64> { 250 } << QList<qint64> { 0, 150, 1350 };
+        QTest::newRow("in every phase") << QList<qint64> { 100, 100, 200 } << QList<qint64> { 0, 1150, 2350 };
+        QTest::newRow("a millisecond before the end") << QList<qint64> { 449 } << QList<qint64> { 0, 150, 350 };
+    }
+
+    void phasesFollowOneAnotherAcrossPauses()
+    {
+        QFETCH(QList<qint64>, runs);
+        QFETCH(QList<qint64>, starts);
+        ManualClock clock;
+        Sequence s({ 150, 200, 100 });
+        s.recordStarts(clock);
+        QSignalSpy timeout(s.sequence.get(), &Statement::timeout);
+
+        s.sequence->start();
+        qint64 ran = 0;
+        for (const qint64 run : std::as_const(runs)) {
+            clock.advance(std::chrono::milliseconds(run));
+            ran += run;
+            s.sequence->pause();
+            TimedStatement *running = s.phase(static_cast<int>(s.sequence->currentIndex()));
+            const qint64 held = running->remainingTime();
+            clock.advance(1s);
+            QCOMPARE(running->remainingTime(), held);
+            QCOMPARE(s.sequence->currentStatement(), running);
+            s.sequence->resume();
+        }
+        clock.advance(std::chrono::milliseconds(449 - ran));
+        QCOMPARE(timeout.size(), 0);
+        clock.advance(1ms);
+        QCOMPARE(timeout.size(), 1);
+        QCOMPARE(s.starts, starts);
     }
 
     void withoutPhasesNothingStarts()
