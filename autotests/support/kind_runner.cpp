@@ -1,11 +1,14 @@
 #include "support/kind_runner.h"
 
 #include <algorithm>
+#include <set>
 
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QMap>
+#include <QMutex>
 #include <QStringList>
+#include <QThread>
 
 #include "core/lookups.h"
 #include "core/questions/question.h"
@@ -134,6 +137,46 @@ private:
     std::unique_ptr<Models::Selection> m_catalogue;
 };
 
+// While it lives, passes each distinct message of its thread once: a kind that is exhausted says so at
+// every draw, and the runner draws up to maximumFailedDraws times, as the engine does. Messages of
+// other threads pass unchanged. Installed and removed under the lock that every message takes, so a
+// thread that logs meanwhile never meets a handler half set up or gone.
+class RepeatFilter final
+{
+    Q_DISABLE_COPY_MOVE(RepeatFilter)
+
+public:
+    RepeatFilter()
+    {
+        const QMutexLocker locker(&s_mutex);
+        s_active = this;
+        s_previous = qInstallMessageHandler(&filter);
+    }
+
+    ~RepeatFilter()
+    {
+        const QMutexLocker locker(&s_mutex);
+        qInstallMessageHandler(s_previous);
+        s_active = nullptr;
+    }
+
+private:
+    // A thread that entered before the filter went finds it gone and passes its message on.
+    static void filter(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        const QMutexLocker locker(&s_mutex);
+        if (s_active && QThread::currentThread() == s_active->m_thread && !s_active->m_seen.insert(message).second)
+            return;
+        s_previous(type, context, message);
+    }
+
+    static inline QMutex s_mutex;
+    static inline RepeatFilter *s_active = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+    QThread *const m_thread = QThread::currentThread();
+    std::set<QString> m_seen;
+};
+
 QJsonObject variantJsonOf(const QVariantMap &parameters, quint32 questionsMaximum)
 {
     QJsonArray values;
@@ -192,6 +235,7 @@ Core::Tests::RandomSource &KindRunner::random()
 
 Core::Questions::Question *KindRunner::next()
 {
+    const RepeatFilter once;
     for (int draw = 0; draw < maximumFailedDraws; ++draw) {
         if (auto *question = m_kind.generate(m_variant, m_random, m_questions)) {
             m_questions.push_back(question);

@@ -48,7 +48,9 @@ public:
     Models::TestVariant *variant() const;
     Core::Tests::RandomSource &random();
 
-    // The next question, asked again while the kind returns null; null once the kind is exhausted.
+    // The next question, asked again while the kind returns null, up to maximumFailedDraws times; null
+    // once the kind is exhausted. What the kind logs several times over the draws is passed on once:
+    // a warning of exhaustion is one warning.
     Core::Questions::Question *next();
     // Up to count more questions; fewer when the kind is exhausted.
     std::vector<Core::Questions::Question *> next(std::size_t count);

@@ -282,8 +282,7 @@ private slots:
         QVERIFY(csv.records().empty());
 
         KindRunner runner(xml, 1, QVariantMap(), 5);
-        for (int i = 0; i < KindRunner::maximumFailedDraws; ++i)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No question of the bank of"_qs));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No question of the bank of"_qs));
         QCOMPARE(runner.next(), nullptr);
     }
 
@@ -348,9 +347,8 @@ private slots:
         for (Core::Questions::Question *question : questions)
             seen.insert(asked(question)->record.id);
         QCOMPARE(seen.size(), 3);
-        for (int i = 0; i < KindRunner::maximumFailedDraws; ++i)
-            QTest::ignoreMessage(
-                QtWarningMsg, QRegularExpression(u"^No question of the bank of .* after 3 questions"_qs));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(u"^No question of the bank of .* after 3 questions"_qs));
         QCOMPARE(runner.next(), nullptr);
     }
 
@@ -363,8 +361,7 @@ private slots:
         for (const quint64 seed : { 1, 2, 3, 4 }) {
             KindRunner runner(kind, seed, QVariantMap(), 12);
             // Four English questions can separate at most five French ones.
-            for (int i = 0; i < KindRunner::maximumFailedDraws; ++i)
-                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No question of the bank of"_qs));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No question of the bank of"_qs));
             const auto questions = runner.next(12);
             QVERIFY(questions.size() >= 8 && questions.size() < 12);
             for (std::size_t i = 1; i < questions.size(); ++i)
@@ -429,9 +426,8 @@ private slots:
         BankKind kind(QuestionFileTest::Xml, dataDir + QStringLiteral("bank.xml"), Shape { true, 2 },
             Flags { true, false, false });
         KindRunner runner(kind, 3, QJsonObject { { u"allotted_time_ms"_qs, 600000 }, { u"questions_maximum"_qs, 0 } });
-        for (int i = 0; i < KindRunner::maximumFailedDraws; ++i)
-            QTest::ignoreMessage(
-                QtWarningMsg, "A timed question of a question bank needs a variant with a questions maximum");
+        QTest::ignoreMessage(
+            QtWarningMsg, "A timed question of a question bank needs a variant with a questions maximum");
         QCOMPARE(runner.next(), nullptr);
     }
 

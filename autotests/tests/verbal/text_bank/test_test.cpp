@@ -38,8 +38,7 @@ std::pair<std::size_t, std::size_t> indicesOf(Core::Questions::Question *questio
 
 void expectExhaustion(const QString &pattern)
 {
-    for (int i = 0; i < KindRunner::maximumFailedDraws; ++i)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
 }
 
 } // namespace
