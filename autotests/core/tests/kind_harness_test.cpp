@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QTest>
 #include <QVariantHash>
 
@@ -16,6 +15,7 @@
 #include "core/tests/test.h"
 #include "models/test_variant.h"
 #include "support/candidate.h"
+#include "support/hash_seed_runs.h"
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
 
@@ -259,27 +259,15 @@ private slots:
         QVERIFY(fingerprintOfSample(42, ordered) != fingerprint);
     }
 
-    // Run once with a fixed hash seed, which writes the fingerprint, and once with a random one,
-    // which compares with it.
+    // Runs writesItsFingerprint again in two processes, under a fixed and a random hash seed.
     void fingerprintDoesNotDependOnHashOrder()
     {
-        const QString fingerprint = fingerprintOfSample(2024);
-        const QString output = qEnvironmentVariable("TRIVOLA_FINGERPRINT_OUTPUT");
-        const QString reference = qEnvironmentVariable("TRIVOLA_FINGERPRINT_REFERENCE");
-        if (!output.isEmpty()) {
-            QCOMPARE(qGlobalQHashSeed(), 0);
-            QFile file(output);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(fingerprint.toLatin1());
-        }
-        if (!reference.isEmpty()) {
-            QVERIFY(qGlobalQHashSeed() != 0);
-            QFile file(reference);
-            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(reference));
-            QCOMPARE(fingerprint, QString::fromLatin1(file.readAll()));
-        }
-        if (output.isEmpty() && reference.isEmpty())
-            QSKIP("Run through CTest, which runs it under two hash seeds");
+        TestSupport::HashSeedRuns::compare(u"writesItsFingerprint"_qs, [] { return fingerprintOfSample(2024); });
+    }
+
+    void writesItsFingerprint()
+    {
+        TestSupport::HashSeedRuns::write([] { return fingerprintOfSample(2024); });
     }
 
     void answersRightlyAndWrongly_data()
