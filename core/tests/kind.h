@@ -34,7 +34,7 @@ class Kind : public Base
 public:
     static QUuid staticUuid()
     {
-        static const QUuid uuid(QLatin1StringView(Derived::Uuid));
+        static const QUuid uuid { QLatin1StringView(Derived::Uuid) };
         return uuid;
     }
 
