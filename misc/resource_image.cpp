@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <limits>
+#include <vector>
 
 #include <QtEndian>
 
@@ -104,6 +105,9 @@ QString resourceImageDefect(QByteArrayView image)
     // Nodes are checked in index order up to the last one that a folder refers to; since children come after
     // their parent, this covers every node that a lookup from the root can reach, each once.
     qint64 end = 1;
+    // The nodes that a folder has as children. A node of two folders is reached by two paths, and a chain of
+    // folders that share their children doubles the paths at each level: a walk of a small image never ends.
+    std::vector<bool> claimed;
     for (qint64 node = 0; node < end; ++node) {
         const qint64 offset = tree + node * nodeSize;
         if (!fits(offset, nodeSize))
@@ -131,6 +135,11 @@ QString resourceImageDefect(QByteArrayView image)
             if (!fits(tree + firstChild * nodeSize, childCount * nodeSize))
                 return atNode(node, "children outside the image"_L1);
             end = std::max(end, firstChild + childCount);
+            claimed.resize(std::max<std::size_t>(claimed.size(), std::size_t(end)));
+            const auto children = claimed.begin() + firstChild;
+            if (std::find(children, children + childCount, true) != children + childCount)
+                return atNode(node, "children of another folder"_L1);
+            std::fill(children, children + childCount, true);
         } else if (flags == 0 || flags == Compressed || flags == CompressedZstd) {
             const qint64 entry = data + i32(offset + 10);
             if (!fits(entry, 4) || !fits(entry + 4, u32(entry)))

@@ -154,6 +154,9 @@ void ResourceImageTest::refusesMalformedImages_data()
         << withU32(image, node(image, Sub) + 10, Sub) << u"node 2: children do not come after their folder"_s;
     QTest::newRow("folder whose child is the root")
         << withU32(image, node(image, Sub) + 10, 0) << u"node 2: children do not come after their folder"_s;
+    // Sub's one child would be hello.txt, which the fixture folder holds too.
+    const QByteArray sharedChild = withU32(image, node(image, Sub) + 10, Hello);
+    QTest::newRow("child of two folders") << sharedChild << u"node 2: children of another folder"_s;
     QTest::newRow("first child far away")
         << withU32(image, node(image, Fixture) + 10, 0x10000000) << u"node 1: children outside the image"_s;
     QTest::newRow("name offset after the end")
