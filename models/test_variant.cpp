@@ -410,8 +410,11 @@ QList<QStringList> TestVariant::splitStringIntoLists(const QString &text)
     static const QRegularExpression separator(QStringLiteral(R"((?<=\])\s*;\s*(?=\[))"));
     QList<QStringList> lists;
     const QStringList parts = stripBrackets(text).split(separator, Qt::SkipEmptyParts);
-    for (const QString &part : parts)
-        lists.append(splitStringIntoList(part));
+    for (const QString &part : parts) {
+        // Blanks alone between the outer brackets, as the joiner writes no lists ("[  ]"), are no list.
+        if (!part.trimmed().isEmpty())
+            lists.append(splitStringIntoList(part));
+    }
     return lists;
 }
 

@@ -195,6 +195,8 @@ private slots:
         row("lists without outer brackets", "splitStringIntoLists", "\"[1;2];[3;4]\"",
             lists({ texts({ "1", "2" }), {} }));
         row("no lists", "splitStringIntoLists", "\"[]\"", lists({}));
+        // What the joiner writes for no lists.
+        row("blanks alone", "splitStringIntoLists", "\"[  ]\"", lists({}));
 
         row("integers", "splitStringIntoListOfInt", "\"[1;99999999999;x]\"", QVariantList { 1, 0, 0 }, { listItems });
         row("integers with blanks", "splitStringIntoListOfInt", "\"[ -1; 2 ]\"", QVariantList { -1, 2 });
@@ -226,6 +228,7 @@ private slots:
         QTest::addColumn<QVariantList>("lists");
         QTest::newRow("one list") << QVariantList { QVariantList { 1, -2, 2147483647 } };
         QTest::newRow("several lists") << QVariantList { QVariantList { 1, 2 }, QVariantList { 3 }, QVariantList {} };
+        QTest::newRow("no lists") << QVariantList {};
     }
 
     void writtenListsReadBack()
@@ -233,7 +236,7 @@ private slots:
         QFETCH(QVariantList, lists);
         const QString text = TestVariant::joinListOfIntsListIntoString(lists);
         QCOMPARE(TestVariant::splitStringIntoListOfIntsList(text), lists);
-        const QVariantList first = lists.at(0).toList();
+        const QVariantList first = lists.value(0).toList();
         QCOMPARE(TestVariant::splitStringIntoListOfInt(TestVariant::joinListOfIntIntoString(first)), first);
     }
 
