@@ -69,9 +69,11 @@ QString variantProblem(const QJsonValue &value)
         if (!variant.value(key).isString())
             return u"the variant has no text %1"_s.arg(key);
     }
+    // The client writes 32-bit integers, which the training plans add up without overflowing.
     for (const QLatin1String key : { "allotted_time_ms"_L1, "questions_maximum"_L1 }) {
-        if (!variant.value(key).isDouble())
-            return u"the variant has no number %1"_s.arg(key);
+        const QJsonValue number = variant.value(key);
+        if (!number.isDouble() || number.toDouble() != number.toInt())
+            return u"the variant has no 32-bit integer %1"_s.arg(key);
     }
     for (const QLatin1String key : { "names"_L1, "briefings"_L1, "detailed_instructions"_L1 }) {
         if (!variant.value(key).isObject())

@@ -25,13 +25,14 @@ RecordedRequest request(const QByteArray &method, const QString &path, const QJs
 }
 
 // A variant as the client writes it.
-QJsonObject written(const QString &id, const QString &testId, const QString &parameterVariantId)
+QJsonObject written(
+    const QString &id, const QString &testId, const QString &parameterVariantId, double allottedTimeMs = 60000)
 {
     const QJsonObject parameter { { "test_parameter_id"_L1, u"p"_s }, { "test_variant_id"_L1, parameterVariantId },
         { "value"_L1, u"5"_s } };
     return { { "test_variant"_L1,
         QJsonObject { { "id"_L1, id }, { "test_id"_L1, testId }, { "selection_ids"_L1, QJsonArray() },
-            { "allotted_time_ms"_L1, 60000 }, { "questions_maximum"_L1, 5 }, { "names"_L1, QJsonObject() },
+            { "allotted_time_ms"_L1, allottedTimeMs }, { "questions_maximum"_L1, 5 }, { "names"_L1, QJsonObject() },
             { "briefings"_L1, QJsonObject() }, { "detailed_instructions"_L1, QJsonObject() },
             { "scrap_paper_allowed"_L1, false }, { "test_variant_parameters"_L1, QJsonArray { parameter } } } } };
 }
@@ -119,12 +120,17 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("testId");
         QTest::addColumn<QString>("parameterVariantId");
+        QTest::addColumn<double>("allottedTimeMs");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("violation");
-        QTest::newRow("a copy") << QString() << u"test"_s << QString() << 201 << false;
-        QTest::newRow("with an id") << u"v"_s << u"test"_s << u"v"_s << 400 << true;
-        QTest::newRow("a parameter of another variant") << QString() << u"test"_s << u"v"_s << 400 << true;
-        QTest::newRow("a test not offered") << QString() << u"unknown"_s << QString() << 422 << false;
+        QTest::newRow("a copy") << QString() << u"test"_s << QString() << 60000.0 << 201 << false;
+        QTest::newRow("with an id") << u"v"_s << u"test"_s << u"v"_s << 60000.0 << 400 << true;
+        QTest::newRow("a parameter of another variant") << QString() << u"test"_s << u"v"_s << 60000.0 << 400 << true;
+        QTest::newRow("a test not offered") << QString() << u"unknown"_s << QString() << 60000.0 << 422 << false;
+        // A plan that holds such a variant would add up times beyond 64 bits.
+        QTest::newRow("a time beyond 32 bits")
+            << QString() << u"test"_s << QString() << 9223372036854774784.0 << 400 << true;
+        QTest::newRow("a time with a fraction") << QString() << u"test"_s << QString() << 0.5 << 400 << true;
     }
 
     void createsACopyInTheSelectionsOfItsTest()
@@ -132,11 +138,13 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, testId);
         QFETCH(QString, parameterVariantId);
+        QFETCH(double, allottedTimeMs);
         QFETCH(int, status);
         QFETCH(bool, violation);
         const QString test = testId == "test"_L1 ? m_testId : testId;
         const auto reply = m_catalogue.answer(
-            request("POST", u"/api/test_variants"_s, written(id, test, parameterVariantId)), owner, u"Owner"_s);
+            request("POST", u"/api/test_variants"_s, written(id, test, parameterVariantId, allottedTimeMs)), owner,
+            u"Owner"_s);
         QVERIFY(reply);
         QCOMPARE(reply->status, status);
         QCOMPARE(!reply->violation.isEmpty(), violation);
