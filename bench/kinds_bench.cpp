@@ -27,13 +27,49 @@ using DevServer::KindFile;
 
 namespace {
 
-// By nearest rank: a time that one question really took.
+// By nearest rank: a time that one iteration really took.
 double quantile(std::vector<double> &values, double q)
 {
     const auto rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(values.size())));
     const auto nth = values.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(rank, 1) - 1);
     std::nth_element(values.begin(), nth, values.end());
     return *nth;
+}
+
+// The work of each iteration timed on its own, and nothing else of it: the iteration's time for the
+// library, and the median and the 99th percentile over the iterations as counters.
+class Samples final
+{
+public:
+    template <typename Work> auto time(benchmark::State &state, Work &&work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        auto result = work();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        m_microseconds.push_back(elapsed.count() * 1e6);
+        return result;
+    }
+
+    void report(benchmark::State &state)
+    {
+        if (m_microseconds.empty())
+            return;
+        state.counters["median_us"] = quantile(m_microseconds, 0.5);
+        state.counters["p99_us"] = quantile(m_microseconds, 0.99);
+    }
+
+private:
+    std::vector<double> m_microseconds;
+};
+
+// The kind's default constructor, reading its data from the test pack; the kind is destroyed untimed.
+void construct(benchmark::State &state, Core::Tests::KindRegistrar::Factory factory)
+{
+    Samples samples;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(samples.time(state, factory));
+    samples.report(state);
 }
 
 // One question per iteration. Only the kind's draws are timed: a run's set-up and tear-down (the
@@ -45,29 +81,22 @@ void generate(benchmark::State &state, Core::Tests::Test &kind, const QJsonObjec
         state.SkipWithError("the variant asks no question");
         return;
     }
-    std::vector<double> microseconds;
+    Samples samples;
     quint64 seed = 0;
     std::optional<TestSupport::KindRunner> runner;
     for (auto _ : state) {
         if (!runner || runner->questions().size() == runLength)
             runner.emplace(kind, ++seed, variant, test);
-        const auto start = std::chrono::steady_clock::now();
-        const Core::Questions::Question *question = runner->next();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        if (!question) {
+        if (!samples.time(state, [&runner] { return runner->next(); })) {
             state.SkipWithError("the kind ran out of questions before the end of a run");
             break;
         }
-        state.SetIterationTime(elapsed.count());
-        microseconds.push_back(elapsed.count() * 1e6);
     }
-    if (microseconds.empty())
-        return;
-    state.counters["median_us"] = quantile(microseconds, 0.5);
-    state.counters["p99_us"] = quantile(microseconds, 0.99);
+    samples.report(state);
 }
 
-// "generate/<family>/<kind>/<variant>" for each demo variant of the kind's file.
+// "construct/<family>/<kind>", and "generate/<family>/<kind>/<variant>" for each demo variant of the
+// kind's file.
 void registerKind(const QString &folder, const TestSupport::KindEnvironment &environment)
 {
     const QString path = u":/kinds/"_s + folder + u".json"_s;
@@ -78,6 +107,9 @@ void registerKind(const QString &folder, const TestSupport::KindEnvironment &env
     Core::Tests::Test *kind = environment.find(QUuid(file->testId()));
     if (!kind)
         qFatal("%s: no start-up hook made a kind of the file's test id", qPrintable(path));
+    benchmark::RegisterBenchmark(qPrintable(u"construct/"_s + folder), construct, environment.factory(kind->uuid()))
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     for (const KindFile::Variant &variant : file->variants()) {
         const QString name = u"generate/%1/%2"_s.arg(folder, variant.json["names"_L1]["en"_L1].toString());
         benchmark::RegisterBenchmark(name.toStdString().c_str(),

@@ -21,7 +21,7 @@ KindEnvironment::KindEnvironment(const QString &packFolder)
     // As the bank does, once the packs are there: kinds read their data when they are made.
     for (const Factory factory : m_factories) {
         if (std::unique_ptr<Core::Tests::Test> kind = factory())
-            m_kinds.push_back(std::move(kind));
+            m_kinds.push_back({ factory, std::move(kind) });
     }
 }
 
@@ -38,11 +38,21 @@ bool KindEnvironment::packsRegistered() const
 
 Core::Tests::Test *KindEnvironment::find(const QUuid &uuid) const
 {
-    for (const auto &kind : m_kinds) {
-        if (kind->uuid() == uuid)
-            return kind.get();
-    }
-    return nullptr;
+    const Made *kind = made(uuid);
+    return kind ? kind->kind.get() : nullptr;
+}
+
+KindEnvironment::Factory KindEnvironment::factory(const QUuid &uuid) const
+{
+    const Made *kind = made(uuid);
+    return kind ? kind->factory : nullptr;
+}
+
+const KindEnvironment::Made *KindEnvironment::made(const QUuid &uuid) const
+{
+    const auto it
+        = std::find_if(m_kinds.cbegin(), m_kinds.cend(), [&uuid](const Made &kind) { return kind.kind->uuid() == uuid; });
+    return it == m_kinds.cend() ? nullptr : &*it;
 }
 
 void KindEnvironment::addFactory(Factory factory)

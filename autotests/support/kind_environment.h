@@ -30,12 +30,23 @@ public:
     bool packsRegistered() const;
     // Null when no factory made a kind of that UUID.
     Core::Tests::Test *find(const QUuid &uuid) const;
+    // The factory that made the kind of that UUID, to make it again (a benchmark times its construction);
+    // null when none did.
+    Factory factory(const QUuid &uuid) const;
 
     void addFactory(Factory factory) override;
 
 private:
     std::vector<std::unique_ptr<Misc::ResourcePack>> m_packs;
-    std::vector<std::unique_ptr<Core::Tests::Test>> m_kinds;
+    struct Made
+    {
+        Factory factory;
+        std::unique_ptr<Core::Tests::Test> kind;
+    };
+
+    const Made *made(const QUuid &uuid) const;
+
+    std::vector<Made> m_kinds;
     std::vector<Factory> m_factories;
 };
 
