@@ -1,0 +1,82 @@
+// The JSON readers of the models, fed a reply body as the services receive one. Each envelope that a
+// service reads from a reply ("selections", "test_variants", "polls", "instances", "instance", "training",
+// "session") goes to the models it holds; a body that is an array is read as the offline copies are, as
+// selections and as test variants. The selections are the catalogue that the variants and exams look up,
+// the session's user the signed-in one. Every model is then read as the scenes read it (its properties),
+// written as the services write it, and each variant copied as the editor copies one.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+
+#include "fuzz/support/catalogue_lookups.h"
+#include "fuzz/support/fuzz_environment.h"
+#include "fuzz/support/object_properties.h"
+#include "models/instance.h"
+#include "models/poll.h"
+#include "models/selection.h"
+#include "models/test_variant.h"
+#include "models/training.h"
+#include "models/user.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QJsonArray envelopeArray(const QJsonDocument &document, QLatin1StringView key)
+{
+    return document.isArray() ? document.array() : document.object().value(key).toArray();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Fuzz::setUpEnvironment();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QJsonDocument document
+        = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QJsonObject body = document.object();
+
+    Fuzz::CatalogueLookups lookups(envelopeArray(document, "selections"_L1));
+    // Destroyed before the catalogue, as the services go before the selection fetcher.
+    const auto owner = std::make_unique<QObject>();
+    auto *user = new Models::User(owner.get(), body.value("session"_L1).toObject().value("user"_L1).toObject());
+    lookups.setSignedInUser(user);
+    QList<Models::TestVariant *> variants;
+    for (const QJsonValue &element : envelopeArray(document, "test_variants"_L1))
+        variants.append(new Models::TestVariant(owner.get(), element.toObject()));
+    lookups.setTestVariants(variants);
+    for (const QJsonValue &element : body.value("polls"_L1).toArray())
+        (new Models::Poll(element.toObject()))->setParent(owner.get());
+    QList<Models::Instance *> instances;
+    for (const QJsonValue &element : body.value("instances"_L1).toArray())
+        instances.append(new Models::Instance(element.toObject(), owner.get()));
+    if (const QJsonValue instance = body.value("instance"_L1); instance.isObject())
+        instances.append(new Models::Instance(instance.toObject(), owner.get()));
+    if (const QJsonValue training = body.value("training"_L1); training.isObject())
+        (new Models::Training(training.toObject()))->setParent(owner.get());
+
+    for (const auto &selection : lookups.selections()) {
+        Fuzz::readProperties(selection.get());
+        selection->toJson();
+    }
+    Fuzz::readProperties(owner.get());
+    for (const Models::TestVariant *variant : std::as_const(variants)) {
+        variant->toJson();
+        delete variant->makeCopy();
+    }
+    for (const Models::Instance *instance : std::as_const(instances))
+        instance->toJson();
+    return 0;
+}
