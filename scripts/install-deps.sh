@@ -15,6 +15,8 @@ packages=(
     xvfb xauth libgl1-mesa-dri openssl
     # Qt Multimedia's GStreamer backend: without the base plugins it cannot even construct a player.
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    # The fuzz targets: clang, its libFuzzer and sanitizer runtimes, and llvm-symbolizer for their reports.
+    clang libclang-rt-14-dev llvm
 )
 missing=()
 for package in "${packages[@]}"; do

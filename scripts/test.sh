@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Trivola with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs every test (GUI tests under a private Xvfb display).
+# runs every test (GUI tests under a private Xvfb display); then runs the fuzz targets briefly over their
+# seeds, from a clang build tree of their own that builds nothing else.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRIVOLA_TEST_BUILD_DIR:-$root/build-test}
+fuzz_build=${TRIVOLA_FUZZ_BUILD_DIR:-$root/build-fuzz}
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIVOLA_SANITIZE=ON
 cmake --build "$build"
+cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DTRIVOLA_BUILD_FUZZERS=ON -DTRIVOLA_BUILD_TESTS=OFF -DTRIVOLA_BUILD_BENCHMARKS=OFF
+cmake --build "$fuzz_build" --target fuzzers
 
 display=:$((90 + RANDOM % 400))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
@@ -14,3 +19,4 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$fuzz_build" --output-on-failure -j "$(nproc)"
