@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "../core/instance_fixtures.h"
 #include "app/application_engine.h"
 #include "app/scene_click.h"
 #include "devserver/server.h"
@@ -25,7 +24,9 @@
 #include "services/server_fixture.h"
 #include "services/ticket_submitter.h"
 #include "services/training_handler.h"
+#include "support/fake_engine_lookups.h"
 #include "support/find_item.h"
+#include "support/sum_kind.h"
 
 using namespace Qt::StringLiterals;
 
@@ -252,8 +253,8 @@ private:
 
     void click(QQuickItem *target) const { clickItem(m_window, target); }
 
-    Fixtures::FakeLookups m_lookups;
-    Fixtures::SumKind m_kind { QUuid::fromString(CatalogueFixture::textBankTestId) };
+    TestSupport::FakeEngineLookups m_lookups;
+    TestSupport::SumKind m_kind { QUuid::fromString(CatalogueFixture::textBankTestId) };
     std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<Client> m_client;
     std::unique_ptr<Services::Design> m_design;

@@ -7,18 +7,21 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "autotests/core/instance_fixtures.h"
 #include "core/questions/composite_question.h"
+#include "models/test_variant.h"
+#include "support/fake_engine_lookups.h"
 #include "support/question_tree.h"
+#include "support/sum_kind.h"
+#include "support/variant_store.h"
 
 using Core::BenchmarkInstance;
 using Core::Instance;
 using Core::Questions::CompositeQuestion;
 using Core::Questions::Question;
-using Fixtures::FakeLookups;
-using Fixtures::SumKind;
-using Fixtures::VariantStore;
+using TestSupport::FakeEngineLookups;
 using TestSupport::QuestionTree;
+using TestSupport::SumKind;
+using TestSupport::VariantStore;
 
 namespace {
 
@@ -46,7 +49,7 @@ private slots:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        m_lookups = std::make_unique<FakeLookups>();
+        m_lookups = std::make_unique<FakeEngineLookups>();
         m_sums = std::make_unique<SumKind>(sumsUuid);
         m_products = std::make_unique<SumKind>(productsUuid);
         // A kind that builds on earlier questions: the benchmark still makes each as the first.
@@ -181,7 +184,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<FakeLookups> m_lookups;
+    std::unique_ptr<FakeEngineLookups> m_lookups;
     std::unique_ptr<SumKind> m_sums;
     std::unique_ptr<SumKind> m_products;
     std::unique_ptr<VariantStore> m_variants;

@@ -6,19 +6,22 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "autotests/core/instance_fixtures.h"
 #include "core/questions/composite_question.h"
+#include "models/test_variant.h"
 #include "support/candidate.h"
+#include "support/fake_engine_lookups.h"
 #include "support/question_tree.h"
+#include "support/sum_kind.h"
+#include "support/variant_store.h"
 
 using Core::Instance;
 using Core::Questions::CompositeQuestion;
 using Core::Questions::Question;
-using Fixtures::FakeLookups;
-using Fixtures::SumKind;
-using Fixtures::VariantStore;
 using TestSupport::Candidate;
+using TestSupport::FakeEngineLookups;
 using TestSupport::QuestionTree;
+using TestSupport::SumKind;
+using TestSupport::VariantStore;
 
 namespace {
 
@@ -55,7 +58,7 @@ private slots:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        m_lookups = std::make_unique<FakeLookups>();
+        m_lookups = std::make_unique<FakeEngineLookups>();
         m_kind = std::make_unique<SumKind>(sumsUuid);
         m_lookups->addTest(sumsTestId, sumsUuid);
         m_lookups->addKind(m_kind.get());
@@ -447,7 +450,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<FakeLookups> m_lookups;
+    std::unique_ptr<FakeEngineLookups> m_lookups;
     std::unique_ptr<SumKind> m_kind;
     std::unique_ptr<VariantStore> m_variants;
 };

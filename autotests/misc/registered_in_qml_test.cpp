@@ -1,10 +1,12 @@
 #include "misc/registered_in_qml.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
 
 #include "misc/startup_hooks.h"
+#include "support/qml_creation.h"
+
+using namespace Qt::StringLiterals;
 
 namespace Fixtures::Shapes {
 
@@ -50,8 +52,8 @@ class lowercase final : public QObject, public Misc::RegisteredInQml<lowercase>
     Fixtures::Shapes::lowercase l;
     return true;
 }();
-[[maybe_unused]] static const bool serviceHookQueued = Misc::QueuedStartupHook<
-    &Misc::RegisteredInQml<Fixtures::Shapes::Service>::registerInQml>::queued;
+[[maybe_unused]] static const bool serviceHookQueued
+    = Misc::QueuedStartupHook<&Misc::RegisteredInQml<Fixtures::Shapes::Service>::registerInQml>::queued;
 
 class RegisteredInQmlTest : public QObject
 {
@@ -69,8 +71,8 @@ private slots:
         QTest::addColumn<QByteArray>("className");
         QTest::addColumn<QByteArray>("uri");
         QTest::addColumn<QByteArray>("element");
-        QTest::newRow("nested") << QByteArray("Core::Statements::Shapes::Circle") << QByteArray("Core.Statements.Shapes")
-                                << QByteArray("Circle");
+        QTest::newRow("nested") << QByteArray("Core::Statements::Shapes::Circle")
+                                << QByteArray("Core.Statements.Shapes") << QByteArray("Circle");
         QTest::newRow("one namespace") << QByteArray("Core::Instance") << QByteArray("Core") << QByteArray("Instance");
         QTest::newRow("no namespace") << QByteArray("ScreenshotTour") << QByteArray("ScreenshotTour")
                                       << QByteArray("ScreenshotTour");
@@ -93,24 +95,17 @@ private slots:
         QVERIFY(!Fixtures::Shapes::lowercase::isRegisteredInQml());
 
         QQmlEngine engine;
-        QQmlComponent creatable(&engine);
-        creatable.setData("import Fixtures.Shapes 1.0\nCreatable {}", QUrl());
-        std::unique_ptr<QObject> created(creatable.create());
-        QVERIFY2(created, qPrintable(creatable.errorString()));
+        const std::unique_ptr<QObject> created
+            = TestSupport::createFromQml(engine, "import Fixtures.Shapes 1.0\nCreatable {}");
+        QVERIFY(created);
         QCOMPARE(created->property("answer").toInt(), 7);
 
-        QQmlComponent uncreatable(&engine);
-        uncreatable.setData("import Fixtures.Shapes 1.0\nUncreatable {}", QUrl());
-        QVERIFY(!uncreatable.create());
-        QVERIFY2(uncreatable.errorString().contains(
-                     QStringLiteral("Fixtures::Shapes::Uncreatable cannot be created in QML")),
-                 qPrintable(uncreatable.errorString()));
+        QVERIFY(TestSupport::refusesToCreate(engine, "import Fixtures.Shapes 1.0\nUncreatable {}",
+            u"Fixtures::Shapes::Uncreatable cannot be created in QML"_s));
 
-        QQmlComponent singleton(&engine);
-        singleton.setData("import QtQml\nimport Fixtures.Shapes 1.0\nQtObject { property int answer: Service.answer }",
-                          QUrl());
-        std::unique_ptr<QObject> reader(singleton.create());
-        QVERIFY2(reader, qPrintable(singleton.errorString()));
+        const std::unique_ptr<QObject> reader = TestSupport::createFromQml(
+            engine, "import QtQml\nimport Fixtures.Shapes 1.0\nQtObject { property int answer: Service.answer }");
+        QVERIFY(reader);
         QCOMPARE(reader->property("answer").toInt(), 9);
     }
 
@@ -119,11 +114,8 @@ private slots:
         QPointer<Fixtures::Shapes::Service> service = Fixtures::Shapes::Service::instance();
         {
             QQmlEngine engine;
-            QQmlComponent singleton(&engine);
-            singleton.setData("import QtQml\nimport Fixtures.Shapes 1.0\nQtObject { property int answer: Service.answer }",
-                              QUrl());
-            std::unique_ptr<QObject> reader(singleton.create());
-            QVERIFY(reader);
+            QVERIFY(TestSupport::createFromQml(
+                engine, "import QtQml\nimport Fixtures.Shapes 1.0\nQtObject { property int answer: Service.answer }"));
         }
         QVERIFY(service);
         QCOMPARE(Fixtures::Shapes::Service::instance(), service.data());

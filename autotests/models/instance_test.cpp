@@ -4,35 +4,25 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTest>
 
 #include "misc/startup_hooks.h"
+#include "support/json_text.h"
+#include "support/qml_creation.h"
 
+using namespace Qt::StringLiterals;
 using Models::Instance;
+using TestSupport::jsonObject;
+using TestSupport::utc;
 
 namespace {
-
-QJsonObject parse(const QByteArray &json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (!document.isObject())
-        qFatal("bad JSON in the test: %s", qPrintable(error.errorString()));
-    return document.object();
-}
 
 QByteArray compact(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-QDateTime utc(const char *text)
-{
-    return QDateTime::fromString(QLatin1String(text), Qt::ISODateWithMs);
 }
 
 } // namespace
@@ -47,7 +37,7 @@ private slots:
 
     void readsTexts()
     {
-        const Instance instance(parse(R"({"id": "i1", "exam_id": "e1", "training_test_variant_id": "ttv1",
+        const Instance instance(jsonObject(R"({"id": "i1", "exam_id": "e1", "training_test_variant_id": "ttv1",
             "test_variant_id": "v1", "app_version": "26.9.814", "rank_percent": 87.5, "stanine_class": 7})"));
         QCOMPARE(instance.id(), QStringLiteral("i1"));
         QCOMPARE(instance.examId(), QStringLiteral("e1"));
@@ -105,7 +95,7 @@ private slots:
     void readsNumbers()
     {
         QFETCH(QByteArray, json);
-        const Instance instance(parse(json));
+        const Instance instance(jsonObject(json));
         QTEST(instance.seed(), "seed");
         QTEST(instance.remainingTimeMs(), "remainingTimeMs");
         QTEST(instance.score(), "score");
@@ -140,7 +130,7 @@ private slots:
     void readsFlagsAndDates()
     {
         QFETCH(QByteArray, json);
-        const Instance instance(parse(json));
+        const Instance instance(jsonObject(json));
         QTEST(instance.finished(), "finished");
         QTEST(instance.submittedAt(), "submittedAt");
         QTEST(instance.offline(), "offline");
@@ -183,7 +173,7 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QFETCH(QByteArray, written);
-        const Instance instance(parse(json));
+        const Instance instance(jsonObject(json));
         QCOMPARE(compact(instance.toJson()), written);
         // What was written reads back to the same record: the offline queue loses nothing.
         QCOMPARE(compact(Instance(instance.toJson()).toJson()), written);
@@ -191,7 +181,7 @@ private slots:
 
     void writesTheResultFilledIn()
     {
-        Instance instance(parse(R"({"test_variant_id": "v1", "seed": 42})"));
+        Instance instance(jsonObject(R"({"test_variant_id": "v1", "seed": 42})"));
         instance.setScore(-3);
         instance.setMaxScore(4294967295U);
         instance.setRemainingTimeMs(61000);
@@ -207,23 +197,21 @@ private slots:
     void isReadFromQml()
     {
         QQmlEngine engine;
-        Instance instance(parse(R"({"exam_id": "e1", "training_test_variant_id": "ttv1", "finished": true,
+        Instance instance(jsonObject(R"({"exam_id": "e1", "training_test_variant_id": "ttv1", "finished": true,
             "score": -2, "max_score": -1, "submitted_at": "2026-09-27T13:08:02.123Z", "stanine_class": 7})"));
         engine.rootContext()->setContextProperty(QStringLiteral("record"), &instance);
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Models\nQtObject {\n"
-                          "    property var texts: [record.examId, record.trainingTestVariantId]\n"
-                          "    property bool finished: record.finished\n"
-                          "    property int score: record.score\n"
-                          "    property double maxScore: record.maxScore\n"
-                          "    property date submittedAt: record.submittedAt\n"
-                          "    property double stanineClass: record.stanineClass\n"
-                          "    property bool offline: record.offline\n"
-                          "    property bool hidden: record.seed === undefined && record.id === undefined\n"
-                          "}\n",
-            QUrl());
-        const std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> object = TestSupport::createFromQml(engine,
+            "import QtQml\nimport Models\nQtObject {\n"
+            "    property var texts: [record.examId, record.trainingTestVariantId]\n"
+            "    property bool finished: record.finished\n"
+            "    property int score: record.score\n"
+            "    property double maxScore: record.maxScore\n"
+            "    property date submittedAt: record.submittedAt\n"
+            "    property double stanineClass: record.stanineClass\n"
+            "    property bool offline: record.offline\n"
+            "    property bool hidden: record.seed === undefined && record.id === undefined\n"
+            "}\n");
+        QVERIFY(object);
         QCOMPARE(
             object->property("texts").toStringList(), QStringList({ QStringLiteral("e1"), QStringLiteral("ttv1") }));
         QCOMPARE(object->property("finished").toBool(), true);
@@ -234,10 +222,8 @@ private slots:
         QCOMPARE(object->property("offline").toBool(), true);
         QCOMPARE(object->property("hidden").toBool(), true);
 
-        QQmlComponent creating(&engine);
-        creating.setData("import QtQml\nimport Models\nInstance {}\n", QUrl());
-        QVERIFY(creating.isError());
-        QVERIFY(creating.errorString().contains(QStringLiteral("Models::Instance cannot be created in QML")));
+        QVERIFY(TestSupport::refusesToCreate(
+            engine, "import QtQml\nimport Models\nInstance {}\n", u"Models::Instance cannot be created in QML"_s));
     }
 };
 

@@ -2,30 +2,19 @@
 
 #include <memory>
 
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTest>
 
 #include "misc/startup_hooks.h"
+#include "support/json_text.h"
+#include "support/qml_creation.h"
 
+using namespace Qt::StringLiterals;
 using Models::Poll;
-
-namespace {
-
-QJsonObject parse(const QByteArray &json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (!document.isObject())
-        qFatal("bad JSON in the test: %s", qPrintable(error.errorString()));
-    return document.object();
-}
-
-} // namespace
+using TestSupport::jsonObject;
 
 class PollTest final : public QObject
 {
@@ -66,7 +55,7 @@ private slots:
         QFETCH(QString, question);
         QFETCH(QStringList, choices);
         QFETCH(bool, allowFreeAnswer);
-        const Poll poll(parse(json));
+        const Poll poll(jsonObject(json));
         QVERIFY(!poll.parent());
         QCOMPARE(poll.id(), id);
         QCOMPARE(poll.question(), question);
@@ -77,27 +66,21 @@ private slots:
     void isReadFromQml()
     {
         QQmlEngine engine;
-        const Poll poll(parse(R"({"id": "p1", "question": "Ready?", "choices": ["Yes", "No"],
+        const Poll poll(jsonObject(R"({"id": "p1", "question": "Ready?", "choices": ["Yes", "No"],
             "allow_free_answer": true})"));
         engine.rootContext()->setContextProperty(QStringLiteral("poll"), const_cast<Poll *>(&poll));
-        QQmlComponent component(&engine);
-        component.setData(
+        const std::unique_ptr<QObject> object = TestSupport::createFromQml(engine,
             "import QtQml\nimport Models\nQtObject {\n"
             "    property Poll asked: poll\n"
             "    property var fields: [asked.id, asked.question, asked.choices.length, asked.choices[1],\n"
             "        asked.allowFreeAnswer]\n"
-            "}\n",
-            QUrl());
-        const std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+            "}\n");
+        QVERIFY(object);
         QCOMPARE(object->property("fields").toList(),
             QVariantList({ QStringLiteral("p1"), QStringLiteral("Ready?"), 2, QStringLiteral("No"), true }));
 
-        QQmlComponent creating(&engine);
-        creating.setData("import QtQml\nimport Models\nPoll {}\n", QUrl());
-        QVERIFY(creating.isError());
-        QVERIFY2(creating.errorString().contains(QStringLiteral("Models::Poll cannot be created in QML")),
-            qPrintable(creating.errorString()));
+        QVERIFY(TestSupport::refusesToCreate(
+            engine, "import QtQml\nimport Models\nPoll {}\n", u"Models::Poll cannot be created in QML"_s));
     }
 };
 

@@ -3,17 +3,14 @@
 #include <memory>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "autotests/models/fake_lookups.h"
 #include "misc/startup_hooks.h"
 #include "models/ability.h"
 #include "models/exam.h"
@@ -22,31 +19,26 @@
 #include "models/test_parameter.h"
 #include "models/test_variant.h"
 #include "models/user.h"
+#include "support/fake_model_lookups.h"
+#include "support/json_text.h"
+#include "support/model_catalogue.h"
+#include "support/qml_creation.h"
 
-using ModelFixtures::attentionTestId;
-using ModelFixtures::calculationTestId;
-using ModelFixtures::FakeLookups;
+using namespace Qt::StringLiterals;
 using Models::Ability;
 using Models::Exam;
 using Models::Selection;
 using Models::Test;
 using Models::TestParameter;
+using TestSupport::FakeModelLookups;
+using TestSupport::jsonObject;
+using TestSupport::jsonValue;
+using TestSupport::utc;
+using TestSupport::ModelCatalogue::attentionTestId;
+using TestSupport::ModelCatalogue::calculationTestId;
+namespace ModelCatalogue = TestSupport::ModelCatalogue;
 
 namespace {
-
-QJsonObject parse(const QByteArray &json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (!document.isObject())
-        qFatal("bad JSON in the test: %s", qPrintable(error.errorString()));
-    return document.object();
-}
-
-QJsonValue jsonValue(const QByteArray &fragment)
-{
-    return QJsonDocument::fromJson("[" + fragment + "]").array().at(0);
-}
 
 // A selection whose one element of `list` ("exams" or "tests") has the key set to the value.
 QJsonObject selectionWithElement(const char *list, const char *key, const QByteArray &valueFragment)
@@ -75,11 +67,6 @@ QStringList idsOf(const auto &objects)
     return ids;
 }
 
-QDateTime utc(const char *text)
-{
-    return QDateTime::fromString(QLatin1String(text), Qt::ISODateWithMs);
-}
-
 } // namespace
 
 class SelectionTest final : public QObject
@@ -93,7 +80,7 @@ private slots:
 
     void readsTheTree()
     {
-        const Selection selection(ModelFixtures::catalogueJson().at(0).toObject());
+        const Selection selection(ModelCatalogue::selections().at(0).toObject());
         QVERIFY(!selection.parent());
         QCOMPARE(selection.id(), QStringLiteral("s-atpl"));
         QCOMPARE(selection.names().value(QStringLiteral("fr")), QVariant(QStringLiteral("Pilote de ligne")));
@@ -146,7 +133,7 @@ private slots:
 
     void mistypedKeysReadAsDefaults()
     {
-        const Selection selection(parse(R"({"id": 1, "names": "Airline", "descriptions": [], "client_icon_path": 2,
+        const Selection selection(jsonObject(R"({"id": 1, "names": "Airline", "descriptions": [], "client_icon_path": 2,
             "rank": "2500", "classify_tests_by_ability": "true", "exams": {"id": "e"}, "tests": [7]})"));
         QVERIFY(selection.id().isEmpty());
         QVERIFY(selection.names().isEmpty());
@@ -326,7 +313,7 @@ private slots:
         QFETCH(QStringList, ids);
         const QLocale before;
         QLocale::setDefault(QLocale(locale));
-        const Selection selection(ModelFixtures::catalogueJson().at(0).toObject());
+        const Selection selection(ModelCatalogue::selections().at(0).toObject());
         QLocale::setDefault(before);
         QCOMPARE(idsOf(selection.abilities()), ids);
         // The first test's object stands for an ability that two tests share.
@@ -337,19 +324,19 @@ private slots:
 
     void writesTheOfflineCopy()
     {
-        const Selection selection(ModelFixtures::catalogueJson().at(0).toObject());
+        const Selection selection(ModelCatalogue::selections().at(0).toObject());
         const QJsonObject json = selection.toJson();
         const QJsonObject mock = json.value(QLatin1String("exams")).toArray().at(0).toObject();
-        QCOMPARE(
-            mock, parse(R"({"id": "e-mock", "names": {"en": "Mock exam"}, "descriptions": {"en": "Every test once"},
+        QCOMPARE(mock,
+            jsonObject(R"({"id": "e-mock", "names": {"en": "Mock exam"}, "descriptions": {"en": "Every test once"},
                 "seed": 9007199254740993, "start_at": "2026-10-01T08:00:00.000Z",
                 "end_at": "2026-10-01T12:30:00.250Z", "mail_at": null})"));
         const QJsonObject calculation = json.value(QLatin1String("tests")).toArray().at(0).toObject();
         QCOMPARE(calculation.value(QLatin1String("abilities")).toArray().at(0).toObject(),
-            parse(R"({"id": "a-num", "names": {"en": "Numerical", "fr": "Calcul"}, "short_names": {"en": "Num"},
+            jsonObject(R"({"id": "a-num", "names": {"en": "Numerical", "fr": "Calcul"}, "short_names": {"en": "Num"},
                 "client_icon_path": "icons/num.svg", "coefficient": 1})"));
         QCOMPARE(calculation.value(QLatin1String("parameters")).toArray().at(0).toObject(),
-            parse(R"({"id": "p-count", "name": "count", "type": "integer", "default_value": "5",
+            jsonObject(R"({"id": "p-count", "name": "count", "type": "integer", "default_value": "5",
                 "range_set": {"min": 1, "max": 50}, "labels": {"min": "few"}, "descriptions": {"en": "How many"}})"));
         QCOMPARE(json.value(QLatin1String("classify_tests_by_ability")), QJsonValue(true));
         QCOMPARE(json.value(QLatin1String("client_icon_path")), QJsonValue(QStringLiteral("icons/atpl.svg")));
@@ -384,7 +371,7 @@ private slots:
         QFETCH(int, ability);
         QFETCH(bool, has);
         QFETCH(bool, hasMain);
-        const Selection selection(ModelFixtures::catalogueJson().at(0).toObject());
+        const Selection selection(ModelCatalogue::selections().at(0).toObject());
         Ability *given = test < 0 ? nullptr : selection.tests().at(test)->abilities().at(ability);
         const Test *calculation = selection.tests().at(0);
         QCOMPARE(calculation->hasAbility(given), has);
@@ -393,8 +380,8 @@ private slots:
 
     void examsSumTheTimesOfTheirVariants()
     {
-        FakeLookups lookups;
-        const QJsonArray catalogue = ModelFixtures::catalogueJson();
+        FakeModelLookups lookups;
+        const QJsonArray catalogue = ModelCatalogue::selections();
         lookups.setCatalogue(catalogue);
         const Selection atpl(catalogue.at(0).toObject());
         const Selection cadet(catalogue.at(1).toObject());
@@ -434,8 +421,8 @@ private slots:
 
     void examsReadBeforeTheLookupsHearNothing()
     {
-        const Selection selection(ModelFixtures::catalogueJson().at(0).toObject());
-        FakeLookups lookups;
+        const Selection selection(ModelCatalogue::selections().at(0).toObject());
+        FakeModelLookups lookups;
         QSignalSpy changed(selection.exams().at(0), &Exam::allottedTimeMsChanged);
         lookups.setTestVariants({});
         QCOMPARE(changed.size(), 0);
@@ -444,7 +431,7 @@ private slots:
 
     void theTreeGoesWithTheSelection()
     {
-        auto selection = std::make_unique<Selection>(ModelFixtures::catalogueJson().at(0).toObject());
+        auto selection = std::make_unique<Selection>(ModelCatalogue::selections().at(0).toObject());
         const QList<QPointer<QObject>> tree { selection->exams().at(0), selection->exams().at(0)->take(),
             selection->exams().at(0)->user(), selection->tests().at(1), selection->tests().at(1)->abilities().at(0),
             selection->tests().at(0)->parameters().at(3) };
@@ -457,36 +444,34 @@ private slots:
 
     void isReadFromQml()
     {
-        FakeLookups lookups;
+        FakeModelLookups lookups;
         QQmlEngine engine;
-        const Selection selection(ModelFixtures::catalogueJson().at(0).toObject());
+        const Selection selection(ModelCatalogue::selections().at(0).toObject());
         engine.rootContext()->setContextProperty(QStringLiteral("selection"), const_cast<Selection *>(&selection));
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Models\nQtObject {\n"
-                          "    property Test test: selection.tests[0]\n"
-                          "    property TestParameter count: test.parameters[0]\n"
-                          "    property Ability main: test.abilities[0]\n"
-                          "    property Exam mock: selection.exams[0]\n"
-                          "    property var fields: [selection.id, selection.rankThousand, selection.names.en,\n"
-                          "        selection.descriptions.en, selection.clientIconPath,\n"
-                          "        selection.classifyTestsByAbility, selection.abilities.length,\n"
-                          "        selection.exams.length, selection.tests.length]\n"
-                          "    property var testFields: [test.id, test.names.fr, test.abilities.length,\n"
-                          "        test.parameters.length, test.selection === selection,\n"
-                          "        test.hasMainAbility(main), test.hasMainAbility(test.abilities[1])]\n"
-                          "    property var abilityFields: [main.id, main.test === test, main.names.en,\n"
-                          "        main.shortNames.en, main.clientIconPath, main.coefficient]\n"
-                          "    property var parameterFields: [count.name, count.type, count.rangeSet.max,\n"
-                          "        count.defaultValue, count.labels.min, count.descriptions.en,\n"
-                          "        test.parameters[3].defaultValue, selection.tests[1].parameters[0].defaultValue]\n"
-                          "    property var examFields: [mock.id, mock.names.en, mock.descriptions.en,\n"
-                          "        mock.startAt.getTime(), mock.endAt, mock.mailAt, mock.allottedTimeMs,\n"
-                          "        mock.take !== null, selection.exams[1].take === null]\n"
-                          "    function tryToAppend() { selection.tests.push(test) }\n"
-                          "}\n",
-            QUrl());
-        const std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> object = TestSupport::createFromQml(engine,
+            "import QtQml\nimport Models\nQtObject {\n"
+            "    property Test test: selection.tests[0]\n"
+            "    property TestParameter count: test.parameters[0]\n"
+            "    property Ability main: test.abilities[0]\n"
+            "    property Exam mock: selection.exams[0]\n"
+            "    property var fields: [selection.id, selection.rankThousand, selection.names.en,\n"
+            "        selection.descriptions.en, selection.clientIconPath,\n"
+            "        selection.classifyTestsByAbility, selection.abilities.length,\n"
+            "        selection.exams.length, selection.tests.length]\n"
+            "    property var testFields: [test.id, test.names.fr, test.abilities.length,\n"
+            "        test.parameters.length, test.selection === selection,\n"
+            "        test.hasMainAbility(main), test.hasMainAbility(test.abilities[1])]\n"
+            "    property var abilityFields: [main.id, main.test === test, main.names.en,\n"
+            "        main.shortNames.en, main.clientIconPath, main.coefficient]\n"
+            "    property var parameterFields: [count.name, count.type, count.rangeSet.max,\n"
+            "        count.defaultValue, count.labels.min, count.descriptions.en,\n"
+            "        test.parameters[3].defaultValue, selection.tests[1].parameters[0].defaultValue]\n"
+            "    property var examFields: [mock.id, mock.names.en, mock.descriptions.en,\n"
+            "        mock.startAt.getTime(), mock.endAt, mock.mailAt, mock.allottedTimeMs,\n"
+            "        mock.take !== null, selection.exams[1].take === null]\n"
+            "    function tryToAppend() { selection.tests.push(test) }\n"
+            "}\n");
+        QVERIFY(object);
         QCOMPARE(object->property("fields").toList(),
             QVariantList({ QStringLiteral("s-atpl"), 2, QStringLiteral("Airline pilot"),
                 QStringLiteral("The full battery"), QStringLiteral("icons/atpl.svg"), true, 3, 2, 2 }));
@@ -514,12 +499,8 @@ private slots:
         QCOMPARE(selection.tests().size(), 2);
 
         for (const char *type : { "Ability", "Exam", "ExamTake", "Selection", "Test", "TestParameter" }) {
-            QQmlComponent creating(&engine);
-            creating.setData(QByteArray("import QtQml\nimport Models\n") + type + " {}\n", QUrl());
-            QVERIFY(creating.isError());
-            QVERIFY2(creating.errorString().contains(
-                         QStringLiteral("Models::%1 cannot be created in QML").arg(QLatin1String(type))),
-                qPrintable(creating.errorString()));
+            QVERIFY(TestSupport::refusesToCreate(engine, QByteArray("import QtQml\nimport Models\n") + type + " {}\n",
+                u"Models::%1 cannot be created in QML"_s.arg(QLatin1String(type))));
         }
     }
 };

@@ -8,24 +8,21 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "autotests/models/fake_lookups.h"
+#include "support/fake_model_lookups.h"
+#include "support/json_text.h"
+#include "support/model_catalogue.h"
 
-using ModelFixtures::FakeLookups;
 using Models::TestVariant;
+using TestSupport::FakeModelLookups;
+using TestSupport::jsonValue;
 
 namespace {
-
-// The JSON value of a fragment such as "5", "\"4;9\"" or "[1, 2]".
-QJsonValue jsonValue(const QByteArray &fragment)
-{
-    return QJsonDocument::fromJson("[" + fragment + "]").array().at(0);
-}
 
 // A variant of the calculation test whose parameter "count" holds the value.
 QJsonObject variantWithCount(const QByteArray &valueFragment)
 {
     return QJsonObject { { QStringLiteral("id"), QStringLiteral("v1") },
-        { QStringLiteral("test_id"), ModelFixtures::calculationTestId },
+        { QStringLiteral("test_id"), TestSupport::ModelCatalogue::calculationTestId },
         { QStringLiteral("test_variant_parameters"),
             QJsonArray { QJsonObject { { QStringLiteral("test_parameter_id"), QStringLiteral("p-count") },
                 { QStringLiteral("value"), jsonValue(valueFragment) } } } } };
@@ -94,8 +91,7 @@ private slots:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        m_lookups = std::make_unique<FakeLookups>();
-        m_lookups->setCatalogue(ModelFixtures::catalogueJson());
+        m_lookups = std::make_unique<FakeModelLookups>(TestSupport::ModelCatalogue::selections());
     }
 
     void cleanup() { m_lookups.reset(); }
@@ -265,7 +261,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<FakeLookups> m_lookups;
+    std::unique_ptr<FakeModelLookups> m_lookups;
 };
 
 QTEST_GUILESS_MAIN(TestVariantReadersTest)

@@ -4,44 +4,39 @@
 #include <memory>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "autotests/models/fake_lookups.h"
 #include "misc/startup_hooks.h"
 #include "models/selection.h"
 #include "models/test.h"
 #include "models/test_parameter.h"
 #include "models/test_variant_parameter.h"
 #include "models/user.h"
+#include "support/fake_model_lookups.h"
+#include "support/json_text.h"
+#include "support/model_catalogue.h"
+#include "support/qml_creation.h"
 
-using ModelFixtures::calculationTestId;
-using ModelFixtures::FakeLookups;
+using namespace Qt::StringLiterals;
 using Models::TestVariant;
 using Models::TestVariantParameter;
+using TestSupport::FakeModelLookups;
+using TestSupport::jsonObject;
+using TestSupport::ModelCatalogue::calculationTestId;
+namespace ModelCatalogue = TestSupport::ModelCatalogue;
 
 namespace {
-
-QJsonObject parse(const QByteArray &json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (!document.isObject())
-        qFatal("bad JSON in the test: %s", qPrintable(error.errorString()));
-    return document.object();
-}
 
 // A saved variant of the calculation test, owned by Ana.
 QJsonObject variantJson()
 {
-    return parse(R"({"id": "v1", "test_id": "7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01", "selection_ids": ["s-atpl"],
+    return jsonObject(R"({"id": "v1", "test_id": "7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01", "selection_ids": ["s-atpl"],
         "allotted_time_ms": 90000, "questions_maximum": 20, "names": {"en": "Short", "fr": "Court"},
         "briefings": {"en": "Be quick"}, "detailed_instructions": {"en": "Add the numbers"},
         "scrap_paper_allowed": true, "user": {"id": "u-ana", "public_name": "Ana"},
@@ -54,7 +49,7 @@ QJsonObject variantJson()
 QJsonObject variantJsonWith(const char *key, const QByteArray &valueJson)
 {
     QJsonObject json = variantJson();
-    json.insert(QLatin1String(key), parse("{\"v\": " + valueJson + '}').value(QLatin1String("v")));
+    json.insert(QLatin1String(key), TestSupport::jsonValue(valueJson));
     return json;
 }
 
@@ -114,9 +109,8 @@ private slots:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        m_lookups = std::make_unique<FakeLookups>();
-        m_lookups->setCatalogue(ModelFixtures::catalogueJson());
-        m_signedIn = std::make_unique<Models::User>(nullptr, parse(R"({"id": "u-ana", "public_name": "Ana"})"));
+        m_lookups = std::make_unique<FakeModelLookups>(ModelCatalogue::selections());
+        m_signedIn = std::make_unique<Models::User>(nullptr, jsonObject(R"({"id": "u-ana", "public_name": "Ana"})"));
     }
 
     void cleanup()
@@ -200,7 +194,7 @@ private slots:
 
     void mistypedKeysReadAsDefaults()
     {
-        const TestVariant variant(nullptr, parse(R"({"id": 5, "test_id": ["t"], "selection_ids": "s-atpl",
+        const TestVariant variant(nullptr, jsonObject(R"({"id": 5, "test_id": ["t"], "selection_ids": "s-atpl",
             "names": "Short", "briefings": [1], "detailed_instructions": 3, "scrap_paper_allowed": "true",
             "test_variant_parameters": {"test_parameter_id": "p-count"}})"));
         QVERIFY(variant.id().isEmpty());
@@ -269,7 +263,7 @@ private slots:
         QFETCH(QVariant, expected);
         QFETCH(QString, text);
         const TestVariant variant(nullptr,
-            parse(R"({"id": "v1", "test_id": "7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01", "test_variant_parameters": [
+            jsonObject(R"({"id": "v1", "test_id": "7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01", "test_variant_parameters": [
                 {"test_parameter_id": "p-count", "value": )"
                 + json + "}]}"));
         const QVariant value = variant.parameters().at(0)->value();
@@ -355,7 +349,7 @@ private slots:
     {
         QTest::addColumn<QString>("testId");
         QTest::addColumn<bool>("withRule");
-        QTest::newRow("kind derives nothing") << ModelFixtures::attentionTestId << true;
+        QTest::newRow("kind derives nothing") << ModelCatalogue::attentionTestId << true;
         QTest::newRow("no rule installed") << calculationTestId << false;
         QTest::newRow("test not in the catalogue") << QStringLiteral("unknown") << true;
     }
@@ -589,7 +583,7 @@ private slots:
 
     void parametersResolveTheirDefinitionAtEachUse()
     {
-        const TestVariant variant(nullptr, parse(R"({"test_id": "7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01",
+        const TestVariant variant(nullptr, jsonObject(R"({"test_id": "7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01",
             "test_variant_parameters": [{"test_parameter_id": "p-range"}, {"test_parameter_id": "P-RANGE"}]})"));
         const TestVariantParameter *range = variant.parameters().at(0);
         const QPointer<Models::TestParameter> definition = range->parameter();
@@ -598,7 +592,7 @@ private slots:
         QVERIFY(!variant.parameters().at(1)->parameter());
 
         // A refetched catalogue deletes the old definitions: the parameter finds the new one.
-        m_lookups->setCatalogue(ModelFixtures::catalogueJson());
+        m_lookups->setCatalogue(ModelCatalogue::selections());
         QVERIFY(!definition);
         QVERIFY(range->parameter());
         QCOMPARE(range->parameter()->name(), QStringLiteral("range"));
@@ -637,30 +631,28 @@ private slots:
         QObject service;
         auto *variant = new TestVariant(&service, variantJson());
         engine.rootContext()->setContextProperty(QStringLiteral("variant"), variant);
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Models\nQtObject {\n"
-                          "    property TestVariant copied\n"
-                          "    property var fields: [variant.id, variant.testId, variant.test.id, variant.user.id,\n"
-                          "        variant.allottedTimeMs, variant.questionsMaximum, variant.names.fr,\n"
-                          "        variant.briefings.en, variant.detailedInstructions.en, variant.scrapPaperAllowed,\n"
-                          "        variant.title, variant.parameters.length, variant.copy, variant.dirty,\n"
-                          "        variant.editable, variant.durationDerived]\n"
-                          "    property var definition: variant.parameters[0].parameter.name\n"
-                          "    property var codec: [variant.splitStringIntoListOfInt('[1; 2]'),\n"
-                          "        variant.splitStringIntoListOfIntsList('[[1];[2; 3]]'),\n"
-                          "        variant.joinListOfIntIntoString([4, 5]),\n"
-                          "        variant.joinListOfIntsListIntoString([[4], [5, 6]])]\n"
-                          "    function edit() {\n"
-                          "        variant.parameters[0].value = '13'\n"
-                          "        variant.allottedTimeMs = 61000\n"
-                          "        variant.names = {'en': 'Long'}\n"
-                          "        copied = variant.makeCopy()\n"
-                          "    }\n"
-                          "    function tryToAppend() { variant.parameters.push(variant.parameters[0]) }\n"
-                          "}\n",
-            QUrl());
-        const std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> object = TestSupport::createFromQml(engine,
+            "import QtQml\nimport Models\nQtObject {\n"
+            "    property TestVariant copied\n"
+            "    property var fields: [variant.id, variant.testId, variant.test.id, variant.user.id,\n"
+            "        variant.allottedTimeMs, variant.questionsMaximum, variant.names.fr,\n"
+            "        variant.briefings.en, variant.detailedInstructions.en, variant.scrapPaperAllowed,\n"
+            "        variant.title, variant.parameters.length, variant.copy, variant.dirty,\n"
+            "        variant.editable, variant.durationDerived]\n"
+            "    property var definition: variant.parameters[0].parameter.name\n"
+            "    property var codec: [variant.splitStringIntoListOfInt('[1; 2]'),\n"
+            "        variant.splitStringIntoListOfIntsList('[[1];[2; 3]]'),\n"
+            "        variant.joinListOfIntIntoString([4, 5]),\n"
+            "        variant.joinListOfIntsListIntoString([[4], [5, 6]])]\n"
+            "    function edit() {\n"
+            "        variant.parameters[0].value = '13'\n"
+            "        variant.allottedTimeMs = 61000\n"
+            "        variant.names = {'en': 'Long'}\n"
+            "        copied = variant.makeCopy()\n"
+            "    }\n"
+            "    function tryToAppend() { variant.parameters.push(variant.parameters[0]) }\n"
+            "}\n");
+        QVERIFY(object);
         QCOMPARE(object->property("fields").toList(),
             QVariantList({ QStringLiteral("v1"), calculationTestId, calculationTestId, QStringLiteral("u-ana"), 90000,
                 20, QStringLiteral("Court"), QStringLiteral("Be quick"), QStringLiteral("Add the numbers"), true,
@@ -690,12 +682,8 @@ private slots:
         QCOMPARE(variant->parameters().size(), 2);
 
         for (const char *type : { "TestVariant", "TestVariantParameter" }) {
-            QQmlComponent creating(&engine);
-            creating.setData(QByteArray("import QtQml\nimport Models\n") + type + " {}\n", QUrl());
-            QVERIFY(creating.isError());
-            QVERIFY2(creating.errorString().contains(
-                         QStringLiteral("Models::%1 cannot be created in QML").arg(QLatin1String(type))),
-                qPrintable(creating.errorString()));
+            QVERIFY(TestSupport::refusesToCreate(engine, QByteArray("import QtQml\nimport Models\n") + type + " {}\n",
+                u"Models::%1 cannot be created in QML"_s.arg(QLatin1String(type))));
         }
     }
 
@@ -715,7 +703,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<FakeLookups> m_lookups;
+    std::unique_ptr<FakeModelLookups> m_lookups;
     std::unique_ptr<Models::User> m_signedIn;
 };
 

@@ -1,20 +1,13 @@
 #include "models/text_map_functions.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 
-namespace {
+#include "support/json_text.h"
 
-QJsonValue jsonValue(const QByteArray &fragment)
-{
-    return QJsonDocument::fromJson("[" + fragment + "]").array().at(0);
-}
-
-} // namespace
+using TestSupport::jsonValue;
 
 class TextMapFunctionsTest final : public QObject
 {

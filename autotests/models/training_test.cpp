@@ -2,10 +2,8 @@
 
 #include <memory>
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -14,20 +12,16 @@
 #include "misc/startup_hooks.h"
 #include "models/instance.h"
 #include "models/training_test_variant.h"
+#include "support/json_text.h"
+#include "support/qml_creation.h"
 
+using namespace Qt::StringLiterals;
 using Models::Training;
 using Models::TrainingTestVariant;
+using TestSupport::jsonObject;
+using TestSupport::utc;
 
 namespace {
-
-QJsonObject parse(const QByteArray &json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (!document.isObject())
-        qFatal("bad JSON in the test: %s", qPrintable(error.errorString()));
-    return document.object();
-}
 
 QStringList stepIds(const Training &training)
 {
@@ -35,11 +29,6 @@ QStringList stepIds(const Training &training)
     for (const TrainingTestVariant *step : training.trainingTestVariants())
         ids.append(step->id());
     return ids;
-}
-
-QDateTime utc(const char *text)
-{
-    return QDateTime::fromString(QLatin1String(text), Qt::ISODateWithMs);
 }
 
 } // namespace
@@ -54,7 +43,7 @@ private slots:
 
     void readsFields()
     {
-        const Training training(parse(R"({"id": "t1", "selection_id": "s1", "algorithm_version": 3,
+        const Training training(jsonObject(R"({"id": "t1", "selection_id": "s1", "algorithm_version": 3,
             "app_version": "26.9.814", "started_at": "2026-09-27T13:08:02.123Z", "completed_at": null})"));
         QCOMPARE(training.id(), QStringLiteral("t1"));
         QCOMPARE(training.selectionId(), QStringLiteral("s1"));
@@ -101,7 +90,7 @@ private slots:
     void readsNumbers()
     {
         QFETCH(QByteArray, json);
-        const Training training(parse(json));
+        const Training training(jsonObject(json));
         QTEST(training.allottedTimeMs(), "allottedTimeMs");
         QTEST(training.plannedTimeMs(), "plannedTimeMs");
         QTEST(training.algorithmVersion(), "algorithmVersion");
@@ -109,7 +98,7 @@ private slots:
 
     void stepsAreSortedByRank()
     {
-        const Training training(parse(R"({"training_test_variants": [
+        const Training training(jsonObject(R"({"training_test_variants": [
             {"id": "c", "rank": 3}, {"id": "a", "rank": 1}, {"id": "b1", "rank": 2}, {"id": "b2", "rank": 2},
             {"id": "first", "rank": -2147483648}, {"id": "b3", "rank": 2}]})"));
         // Steps of equal rank keep the server's order, the same on every run.
@@ -146,7 +135,7 @@ private slots:
     {
         QFETCH(QByteArray, steps);
         QFETCH(QString, next);
-        const Training training(parse(R"({"training_test_variants": )" + steps + '}'));
+        const Training training(jsonObject(R"({"training_test_variants": )" + steps + '}'));
         QCOMPARE(training.nextTestVariant() ? training.nextTestVariant()->id() : QString(), next);
         QTEST(training.completedTestVariantCount(), "completedCount");
     }
@@ -174,7 +163,7 @@ private slots:
     void state()
     {
         QFETCH(QByteArray, json);
-        const Training training(parse(json));
+        const Training training(jsonObject(json));
         QTEST(training.active(), "active");
         QTEST(training.completed(), "completed");
         QTEST(training.abandoned(), "abandoned");
@@ -182,7 +171,7 @@ private slots:
 
     void readsSteps()
     {
-        const Training training(parse(R"({"training_test_variants": [
+        const Training training(jsonObject(R"({"training_test_variants": [
             {"id": "s1", "rank": 1, "priority_score": 0.75, "reason_code": "weak_ability",
              "reason_details": {"ability_id": "ab1", "percentile": 12}, "started_at": "2026-09-27T13:00:00.000Z",
              "completed_at": "2026-09-27T13:08:02.123Z", "test_variant_id": "v1", "test_id": "t1",
@@ -229,7 +218,7 @@ private slots:
     void stepsAndInstancesGoWithTheTraining()
     {
         auto training = std::make_unique<Training>(
-            parse(R"({"training_test_variants": [{"id": "s1", "instance": {"id": "i1"}}]})"));
+            jsonObject(R"({"training_test_variants": [{"id": "s1", "instance": {"id": "i1"}}]})"));
         const QPointer<TrainingTestVariant> step = training->trainingTestVariants().at(0);
         const QPointer<Models::Instance> instance = step->instance();
         QVERIFY(instance);
@@ -241,7 +230,7 @@ private slots:
     void isReadFromQml()
     {
         QQmlEngine engine;
-        const Training training(parse(R"({"id": "t1", "selection_id": "s1", "allotted_time_ms": "8589934592",
+        const Training training(jsonObject(R"({"id": "t1", "selection_id": "s1", "allotted_time_ms": "8589934592",
             "planned_time_ms": 5400000, "algorithm_version": 2, "app_version": "26.9.814",
             "started_at": "2026-09-27T13:00:00.000Z", "training_test_variants": [
                 {"id": "s2", "rank": 2, "test_variant_id": "v2", "test_id": "t2", "reason_code": "new",
@@ -249,27 +238,25 @@ private slots:
                  "instance": {"id": "i2", "score": 3}, "started_at": "2026-09-27T13:00:00.000Z"},
                 {"id": "s1", "rank": 1, "completed_at": "2026-09-27T13:08:02.123Z"}]})"));
         engine.rootContext()->setContextProperty(QStringLiteral("training"), const_cast<Training *>(&training));
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Models\nQtObject {\n"
-                          "    property var texts: [training.id, training.selectionId, training.appVersion]\n"
-                          "    property var times: [training.allottedTimeMs, training.plannedTimeMs]\n"
-                          "    property int version: training.algorithmVersion\n"
-                          "    property var dates: [training.startedAt.getTime(), training.completedAt,\n"
-                          "                         training.abandonedAt]\n"
-                          "    property var states: [training.active, training.completed, training.abandoned]\n"
-                          "    property int count: training.trainingTestVariants.length\n"
-                          "    property var ranks: [training.trainingTestVariants[0].rank,\n"
-                          "                         training.trainingTestVariants[1].rank]\n"
-                          "    property int completedCount: training.completedTestVariantCount\n"
-                          "    property TrainingTestVariant next: training.nextTestVariant\n"
-                          "    property var step: [next.id, next.reasonCode, next.testVariantId, next.testId,\n"
-                          "                        next.priorityScore, next.reasonDetails.n, next.allottedTimeMs,\n"
-                          "                        next.started, next.completed, next.instance.score]\n"
-                          "    function tryToAppend() { training.trainingTestVariants.push(next) }\n"
-                          "}\n",
-            QUrl());
-        const std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> object = TestSupport::createFromQml(engine,
+            "import QtQml\nimport Models\nQtObject {\n"
+            "    property var texts: [training.id, training.selectionId, training.appVersion]\n"
+            "    property var times: [training.allottedTimeMs, training.plannedTimeMs]\n"
+            "    property int version: training.algorithmVersion\n"
+            "    property var dates: [training.startedAt.getTime(), training.completedAt,\n"
+            "                         training.abandonedAt]\n"
+            "    property var states: [training.active, training.completed, training.abandoned]\n"
+            "    property int count: training.trainingTestVariants.length\n"
+            "    property var ranks: [training.trainingTestVariants[0].rank,\n"
+            "                         training.trainingTestVariants[1].rank]\n"
+            "    property int completedCount: training.completedTestVariantCount\n"
+            "    property TrainingTestVariant next: training.nextTestVariant\n"
+            "    property var step: [next.id, next.reasonCode, next.testVariantId, next.testId,\n"
+            "                        next.priorityScore, next.reasonDetails.n, next.allottedTimeMs,\n"
+            "                        next.started, next.completed, next.instance.score]\n"
+            "    function tryToAppend() { training.trainingTestVariants.push(next) }\n"
+            "}\n");
+        QVERIFY(object);
         QCOMPARE(object->property("texts").toStringList(),
             QStringList({ QStringLiteral("t1"), QStringLiteral("s1"), QStringLiteral("26.9.814") }));
         QCOMPARE(object->property("times").toList(), QVariantList({ qlonglong(8589934592), qlonglong(5400000) }));
@@ -292,12 +279,8 @@ private slots:
         QCOMPARE(training.trainingTestVariants().size(), 2);
 
         for (const char *type : { "Training", "TrainingTestVariant" }) {
-            QQmlComponent creating(&engine);
-            creating.setData(QByteArray("import QtQml\nimport Models\n") + type + " {}\n", QUrl());
-            QVERIFY(creating.isError());
-            QVERIFY2(creating.errorString().contains(
-                         QStringLiteral("Models::%1 cannot be created in QML").arg(QLatin1String(type))),
-                qPrintable(creating.errorString()));
+            QVERIFY(TestSupport::refusesToCreate(engine, QByteArray("import QtQml\nimport Models\n") + type + " {}\n",
+                u"Models::%1 cannot be created in QML"_s.arg(QLatin1String(type))));
         }
     }
 };

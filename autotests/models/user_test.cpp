@@ -4,11 +4,12 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTest>
+
+#include "support/qml_creation.h"
 
 using Models::User;
 
@@ -68,11 +69,9 @@ private slots:
         QQmlEngine engine;
         UserHolder holder(QJsonDocument::fromJson(R"({"id": "u1", "public_name": "Camille"})").object());
         engine.rootContext()->setContextProperty(QStringLiteral("holder"), &holder);
-        QQmlComponent component(&engine);
-        component.setData(
-            "import QtQml\nQtObject { property var names: [holder.user.id, holder.user.publicName] }\n", QUrl());
-        const std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> object = TestSupport::createFromQml(
+            engine, "import QtQml\nQtObject { property var names: [holder.user.id, holder.user.publicName] }\n");
+        QVERIFY(object);
         QCOMPARE(
             object->property("names").toStringList(), QStringList({ QStringLiteral("u1"), QStringLiteral("Camille") }));
         // The holder keeps its user: QML never takes it over.

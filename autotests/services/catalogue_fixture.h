@@ -12,12 +12,12 @@
 
 #include "devserver/server.h"
 #include "misc/settings.h"
-#include "models/lookups.h"
 #include "server_fixture.h"
 #include "services/selection_fetcher.h"
 #include "services/session_handler.h"
 #include "services/test_bank.h"
 #include "services/test_variant_handler.h"
+#include "support/fake_model_lookups.h"
 
 // The catalogue and variant services of one run of the program over the stand-in server, wired as the
 // application wires them, with the models' lookups answered by them.
@@ -31,43 +31,18 @@ inline std::unique_ptr<Core::Tests::Test> noKind()
     return nullptr;
 }
 
-class Lookups final : public Models::Lookups
-{
-public:
-    Lookups(const Services::SelectionFetcher &catalogue, const Services::SessionHandler &session,
-        const Services::TestVariantHandler &variants)
-        : m_catalogue(catalogue)
-        , m_session(session)
-        , m_variants(variants)
-    {
-        connect(
-            &variants, &Services::TestVariantHandler::testVariantsFetched, this, &Models::Lookups::testVariantsFetched);
-        install(this);
-    }
-    ~Lookups() override { install(nullptr); }
-
-    Models::Test *findTestById(const QString &testId) const override { return m_catalogue.findTestById(testId); }
-    std::optional<qint64> derivedDuration(const Models::Test &, const Models::TestVariant &) const override
-    {
-        return std::nullopt;
-    }
-    Models::User *signedInUser() const override { return m_session.user(); }
-    QList<Models::TestVariant *> testVariants() const override { return m_variants.testVariants(); }
-
-private:
-    const Services::SelectionFetcher &m_catalogue;
-    const Services::SessionHandler &m_session;
-    const Services::TestVariantHandler &m_variants;
-};
-
 struct Client : ServerFixture::Client
 {
     // A loading bank holds a registration that its load has not run.
     explicit Client(bool bankLoading = false)
         : catalogue(&network, &session, &bank, &device)
         , variants(&network, &catalogue, &session, &device)
-        , lookups(catalogue, session, variants)
     {
+        lookups.setTestSource([this](const QString &testId) { return catalogue.findTestById(testId); });
+        lookups.setUserSource([this] { return session.user(); });
+        lookups.setVariantSource([this] { return variants.testVariants(); });
+        QObject::connect(&variants, &Services::TestVariantHandler::testVariantsFetched, &lookups,
+            &Models::Lookups::testVariantsFetched);
         if (bankLoading)
             bank.addFactory(&noKind);
         QObject::connect(
@@ -82,7 +57,8 @@ struct Client : ServerFixture::Client
     Services::TestBank bank;
     Services::SelectionFetcher catalogue;
     Services::TestVariantHandler variants;
-    Lookups lookups;
+    // The models' lookups, answered by the services.
+    TestSupport::FakeModelLookups lookups;
 };
 
 // Signs in (staying signed in, so that a later run can sign in offline), fetches the catalogue and waits

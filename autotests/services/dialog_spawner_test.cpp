@@ -3,12 +3,12 @@
 #include <memory>
 
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "misc/startup_hooks.h"
+#include "support/qml_creation.h"
 
 using Services::DialogData;
 using Services::DialogSpawner;
@@ -120,13 +120,11 @@ private slots:
     {
         m_spawner.reset();
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Services\n"
-                          "QtObject { property QtObject spawner: DialogSpawner\n"
-                          "           Component.onCompleted: DialogSpawner.spawn(\"From the scene\") }",
-            QUrl());
-        const std::unique_ptr<QObject> scene(component.create());
-        QVERIFY2(scene, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> scene = TestSupport::createFromQml(engine,
+            "import QtQml\nimport Services\n"
+            "QtObject { property QtObject spawner: DialogSpawner\n"
+            "           Component.onCompleted: DialogSpawner.spawn(\"From the scene\") }");
+        QVERIFY(scene);
         DialogSpawner *instance = DialogSpawner::instance();
         QCOMPARE(scene->property("spawner").value<QObject *>(), instance);
         QCOMPARE(instance->currentDialogData()->content(), u"From the scene"_qs);
@@ -139,17 +137,14 @@ private slots:
     void createsConstantDialogsInScenes()
     {
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Services\nDialogData {}", QUrl());
-        const std::unique_ptr<QObject> dialog(component.create());
-        QVERIFY2(dialog, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> dialog
+            = TestSupport::createFromQml(engine, "import QtQml\nimport Services\nDialogData {}");
+        QVERIFY(dialog);
         QVERIFY(dialog->property("content").toString().isEmpty());
         QVERIFY(!dialog->property("contentIsHtml").toBool());
 
-        QQmlComponent writing(&engine);
-        writing.setData("import QtQml\nimport Services\nDialogData { title: \"Changed\" }", QUrl());
-        QVERIFY(writing.isError());
-        QVERIFY(writing.errorString().contains(u"read-only"_qs));
+        QVERIFY(TestSupport::refusesToCreate(
+            engine, "import QtQml\nimport Services\nDialogData { title: \"Changed\" }", u"read-only"_qs));
     }
 
 private:

@@ -13,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "../core/instance_fixtures.h"
 #include "catalogue_fixture.h"
 #include "core/benchmark_instance.h"
 #include "core/instance.h"
@@ -24,9 +23,11 @@
 #include "models/instance.h"
 #include "models/test_variant.h"
 #include "models/user.h"
+#include "support/fake_engine_lookups.h"
 #include "support/question_tree.h"
 #include "server_fixture.h"
 #include "services/network_manager.h"
+#include "support/sum_kind.h"
 
 using namespace Qt::StringLiterals;
 using CatalogueFixture::countRequests;
@@ -638,7 +639,7 @@ private slots:
 
         // A test kind that this program lacks.
         {
-            const Fixtures::FakeLookups empty;
+            const TestSupport::FakeEngineLookups empty;
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The catalogue has no test of id"_s));
             run.instances.createInstance(nullptr, variantNamed(run, u"Quick practice"_s));
         }
@@ -862,8 +863,8 @@ private slots:
     }
 
 private:
-    Fixtures::FakeLookups m_lookups;
-    Fixtures::SumKind m_kind { QUuid::fromString(CatalogueFixture::textBankTestId) };
+    TestSupport::FakeEngineLookups m_lookups;
+    TestSupport::SumKind m_kind { QUuid::fromString(CatalogueFixture::textBankTestId) };
     std::unique_ptr<DevServer::Server> m_server;
     QString m_otherUserId;
 };

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QLocale>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -14,6 +13,7 @@
 #include <QXmlStreamReader>
 
 #include "misc/settings.h"
+#include "support/qml_creation.h"
 
 using Services::Localization;
 
@@ -163,11 +163,9 @@ private slots:
     void retranslatesTheScenesAtOnce()
     {
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(
-            "import QtQml\nQtObject { property string text: qsTranslate(\"SettingsForm\", \"Language\") }", QUrl());
-        const std::unique_ptr<QObject> scene(component.create());
-        QVERIFY2(scene, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> scene = TestSupport::createFromQml(
+            engine, "import QtQml\nQtObject { property string text: qsTranslate(\"SettingsForm\", \"Language\") }");
+        QVERIFY(scene);
         Localization localization;
         localization.setQmlEngine(&engine);
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_qs));
@@ -236,20 +234,18 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         Localization localization;
-        const auto test = withNames(QVariantMap{{u"fr"_qs, u"Calcul"_qs}, {u"en"_qs, u"Calculation"_qs}});
+        const auto test = withNames(QVariantMap { { u"fr"_qs, u"Calcul"_qs }, { u"en"_qs, u"Calculation"_qs } });
         QQmlEngine engine;
         engine.rootContext()->setContextProperty(u"localization"_qs, &localization);
         engine.rootContext()->setContextProperty(u"test"_qs, test.get());
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\n"
-                          "QtObject {\n"
-                          "    property string name: localization.translateProperty(test, \"names\")\n"
-                          "    property string duration: localization.formatDuration(65000)\n"
-                          "    property string number: localization.formatInteger(-3, true)\n"
-                          "}\n",
-                          QUrl());
-        const std::unique_ptr<QObject> scene(component.create());
-        QVERIFY2(scene, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> scene = TestSupport::createFromQml(engine,
+            "import QtQml\n"
+            "QtObject {\n"
+            "    property string name: localization.translateProperty(test, \"names\")\n"
+            "    property string duration: localization.formatDuration(65000)\n"
+            "    property string number: localization.formatInteger(-3, true)\n"
+            "}\n");
+        QVERIFY(scene);
         QCOMPARE(scene->property("name").toString(), u"Calcul"_qs);
         QCOMPARE(scene->property("duration").toString(), u"1:05"_qs);
         QCOMPARE(scene->property("number").toString(), u"\u2212 3"_qs);
@@ -361,7 +357,7 @@ private slots:
                 QStringList forms;
                 QString text;
                 while (!reader.atEnd()
-                       && !(reader.readNext() == QXmlStreamReader::EndElement && reader.name() == u"translation")) {
+                    && !(reader.readNext() == QXmlStreamReader::EndElement && reader.name() == u"translation")) {
                     if (reader.isStartElement() && reader.name() == u"numerusform")
                         forms.append(reader.readElementText());
                     else if (reader.isCharacters())

@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "../core/instance_fixtures.h"
 #include "catalogue_fixture.h"
 #include "core/instance.h"
 #include "core/questions/composite_question.h"
@@ -21,6 +20,8 @@
 #include "server_fixture.h"
 #include "services/instance_handler.h"
 #include "services/network_manager.h"
+#include "support/fake_engine_lookups.h"
+#include "support/sum_kind.h"
 
 using namespace Qt::StringLiterals;
 using DevServer::RouteScript;
@@ -299,8 +300,8 @@ private slots:
     }
 
 private:
-    Fixtures::FakeLookups m_lookups;
-    Fixtures::SumKind m_kind { QUuid::fromString(CatalogueFixture::textBankTestId) };
+    TestSupport::FakeEngineLookups m_lookups;
+    TestSupport::SumKind m_kind { QUuid::fromString(CatalogueFixture::textBankTestId) };
     QQuickWindow m_window;
     std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<Client> m_client;

@@ -12,7 +12,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "../core/instance_fixtures.h"
 #include "catalogue_fixture.h"
 #include "core/instance.h"
 #include "core/questions/composite_question.h"
@@ -27,7 +26,9 @@
 #include "server_fixture.h"
 #include "services/instance_handler.h"
 #include "services/network_manager.h"
+#include "support/fake_engine_lookups.h"
 #include "support/question_tree.h"
+#include "support/sum_kind.h"
 
 using namespace Qt::StringLiterals;
 using CatalogueFixture::countRequests;
@@ -199,7 +200,7 @@ private slots:
     {
         for (const QString &uuid : { u"{f0000000-0000-4000-8000-000000000001}"_s, CatalogueFixture::textBankTestId,
                  u"{0A000000-0000-4000-8000-000000000002}"_s })
-            m_client->bank.insert(std::make_unique<Fixtures::SumKind>(QUuid::fromString(uuid)));
+            m_client->bank.insert(std::make_unique<TestSupport::SumKind>(QUuid::fromString(uuid)));
         QVERIFY(signInAndFetchTraining());
         const QString own = variantNamed(*m_client, u"My exam rehearsal"_s)->id();
         const QString quick = variantNamed(*m_client, u"Quick practice"_s)->id();
@@ -431,8 +432,8 @@ private:
         return m_server->catalogue().testVariants().first().toObject().value("id"_L1).toString();
     }
 
-    Fixtures::FakeLookups m_lookups;
-    Fixtures::SumKind m_kind { textBankUuid };
+    TestSupport::FakeEngineLookups m_lookups;
+    TestSupport::SumKind m_kind { textBankUuid };
     std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<Client> m_client;
 };

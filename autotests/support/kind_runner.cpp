@@ -10,14 +10,14 @@
 #include <QStringList>
 #include <QThread>
 
-#include "core/lookups.h"
 #include "core/questions/question.h"
 #include "core/tests/test.h"
-#include "models/lookups.h"
-#include "models/selection.h"
-#include "models/test.h"
 #include "models/test_variant.h"
 #include "models/test_variant_parameter.h"
+#include "support/fake_engine_lookups.h"
+#include "support/fake_model_lookups.h"
+
+using namespace Qt::StringLiterals;
 
 namespace TestSupport {
 
@@ -27,16 +27,15 @@ namespace {
 // catalogue has one test per test id of the live runners' variants: the runner's definition, or one
 // with a definition of each of their parameter ids, named after the id, so that runners of different
 // parameters can live side by side.
-class RunnerLookups final : public Models::Lookups, public Core::Lookups
+class RunnerLookups final
 {
+    Q_DISABLE_COPY_MOVE(RunnerLookups)
+
 public:
     static void enter(const KindRunner *runner)
     {
-        if (!s_instance) {
+        if (!s_instance)
             s_instance = new RunnerLookups;
-            Models::Lookups::install(s_instance);
-            Core::Lookups::install(s_instance);
-        }
         s_instance->m_runners.push_back(runner);
         s_instance->rebuild();
     }
@@ -48,62 +47,37 @@ public:
             s_instance->rebuild();
             return;
         }
-        Models::Lookups::install(s_instance->m_previous);
-        Core::Lookups::install(s_instance->m_previousEngineLookups);
+        Models::Lookups *const previousModelLookups = s_instance->m_previousModelLookups;
+        Core::Lookups *const previousEngineLookups = s_instance->m_previousEngineLookups;
         delete s_instance;
         s_instance = nullptr;
-    }
-
-    Models::Test *findTestById(const QString &testId) const override
-    {
-        for (Models::Test *test : m_catalogue->tests()) {
-            if (test->id() == testId)
-                return test;
-        }
-        return nullptr;
-    }
-
-    std::optional<qint64> derivedDuration(const Models::Test &, const Models::TestVariant &variant) const override
-    {
-        for (const KindRunner *runner : m_runners) {
-            if (runner->variant() == &variant)
-                return runner->kind().derivedDuration(&variant);
-        }
-        return std::nullopt;
-    }
-
-    Models::User *signedInUser() const override { return nullptr; }
-    QList<Models::TestVariant *> testVariants() const override { return {}; }
-
-    QUuid findTestUuid(const QString &testId) const override
-    {
-        for (const KindRunner *runner : m_runners) {
-            if (runner->variant()->testId() == testId)
-                return runner->kind().uuid();
-        }
-        return {};
-    }
-
-    Core::Tests::Test *findTestKind(const QUuid &uuid) const override
-    {
-        for (const KindRunner *runner : m_runners) {
-            if (runner->kind().uuid() == uuid)
-                return &runner->kind();
-        }
-        return nullptr;
+        Models::Lookups::install(previousModelLookups);
+        Core::Lookups::install(previousEngineLookups);
     }
 
 private:
     RunnerLookups()
-        : m_previous(Models::Lookups::installed())
+        : m_previousModelLookups(Models::Lookups::installed())
         , m_previousEngineLookups(Core::Lookups::installed())
-    { }
+    {
+        m_models.setDurationRule(
+            [this](const Models::Test &, const Models::TestVariant &variant) -> std::optional<qint64> {
+                for (const KindRunner *runner : m_runners) {
+                    if (runner->variant() == &variant)
+                        return runner->kind().derivedDuration(&variant);
+                }
+                return std::nullopt;
+            });
+    }
 
     void rebuild()
     {
         QMap<QString, QStringList> parameterIds;
         QMap<QString, QJsonObject> definitions;
+        m_engine.clear();
         for (const KindRunner *runner : m_runners) {
+            m_engine.addTest(runner->variant()->testId(), runner->kind().uuid());
+            m_engine.addKind(&runner->kind());
             if (!runner->testDefinition().isEmpty()) {
                 definitions.insert(runner->variant()->testId(), runner->testDefinition());
                 continue;
@@ -122,19 +96,19 @@ private:
                 continue;
             QJsonArray parameters;
             for (const QString &id : std::as_const(it.value()))
-                parameters.append(QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("name"), id } });
-            tests.append(
-                QJsonObject { { QStringLiteral("id"), it.key() }, { QStringLiteral("parameters"), parameters } });
+                parameters.append(QJsonObject { { u"id"_s, id }, { u"name"_s, id } });
+            tests.append(QJsonObject { { u"id"_s, it.key() }, { u"parameters"_s, parameters } });
         }
         // The variants look their definitions up at each use: nothing keeps the old catalogue's.
-        m_catalogue = std::make_unique<Models::Selection>(QJsonObject { { QStringLiteral("tests"), tests } });
+        m_models.setCatalogue(QJsonArray { QJsonObject { { u"tests"_s, tests } } });
     }
 
     static inline RunnerLookups *s_instance = nullptr;
-    Models::Lookups *const m_previous;
+    Models::Lookups *const m_previousModelLookups;
     Core::Lookups *const m_previousEngineLookups;
+    FakeModelLookups m_models;
+    FakeEngineLookups m_engine;
     std::vector<const KindRunner *> m_runners;
-    std::unique_ptr<Models::Selection> m_catalogue;
 };
 
 // While it lives, passes each distinct message of its thread once: a kind that is exhausted says so at

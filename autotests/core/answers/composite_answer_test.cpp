@@ -3,7 +3,6 @@
 #include <memory>
 
 #include <QDataStream>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QRegularExpression>
@@ -14,6 +13,7 @@
 #include "core/answers/textual_answer.h"
 #include "core/answers/tristate_checkable_answer.h"
 #include "misc/startup_hooks.h"
+#include "support/qml_creation.h"
 
 using Core::Answers::Answer;
 using Core::Answers::CheckableAnswer;
@@ -315,12 +315,10 @@ private slots:
         QCOMPARE(read.value<CompositeAnswer::SelectionPolicy>(), CompositeAnswer::OrderedMultipleChoice);
 
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Core.Answers\nQtObject {\n"
-                          "    property int policy: CompositeAnswer.OrderedMultipleChoice\n}\n",
-            QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> object = TestSupport::createFromQml(engine,
+            "import QtQml\nimport Core.Answers\nQtObject {\n"
+            "    property int policy: CompositeAnswer.OrderedMultipleChoice\n}\n");
+        QVERIFY(object);
         QCOMPARE(object->property("policy").toInt(), 2);
     }
 };

@@ -13,6 +13,7 @@
 
 #include "core/questions/composite_question.h"
 #include "core/questions/statements_answers_question.h"
+#include "support/qml_creation.h"
 
 // Classes that only lend their names to the component URL rule.
 class Foo : public QObject
@@ -174,14 +175,12 @@ private slots:
     {
         Shown shown(qrc(QStringLiteral("/core/questions/Question.qml")));
         m_engine.rootContext()->setContextProperty(QStringLiteral("shown"), &shown);
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nItem {\n"
-                          "    property Item created\n"
-                          "    Component.onCompleted: created = shown.createVisualItem(this)\n"
-                          "}\n",
-            QUrl());
-        std::unique_ptr<QObject> scene(component.create());
-        QVERIFY2(scene, qPrintable(component.errorString()));
+        std::unique_ptr<QObject> scene = TestSupport::createFromQml(m_engine,
+            "import QtQuick\nItem {\n"
+            "    property Item created\n"
+            "    Component.onCompleted: created = shown.createVisualItem(this)\n"
+            "}\n");
+        QVERIFY(scene);
         auto *created = scene->property("created").value<QQuickItem *>();
         QVERIFY(created);
         QCOMPARE(created->parentItem(), scene.get());

@@ -20,7 +20,9 @@
 #include "core/questions/statements_answers_question.h"
 #include "core/statements/textual_statement.h"
 #include "misc/startup_hooks.h"
+#include "support/qml_creation.h"
 
+using namespace Qt::StringLiterals;
 using Core::Base::Visualizable;
 using Core::Questions::Question;
 using Fixtures::FakeQuestion;
@@ -150,17 +152,13 @@ private slots:
 
     void isRegisteredInQml()
     {
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQml\nimport Core.Questions\nQtObject { property int fit: Question.Fit }\n", QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> object = TestSupport::createFromQml(
+            m_engine, "import QtQml\nimport Core.Questions\nQtObject { property int fit: Question.Fit }\n");
+        QVERIFY(object);
         QCOMPARE(object->property("fit").toInt(), int(Question::Fit));
 
-        QQmlComponent creating(&m_engine);
-        creating.setData("import QtQml\nimport Core.Questions\nRatedTimedQuestion {}\n", QUrl());
-        QVERIFY(creating.isError());
-        QVERIFY(creating.errorString().contains(
-            QStringLiteral("Core::Questions::RatedTimedQuestion cannot be created in QML")));
+        QVERIFY(TestSupport::refusesToCreate(m_engine, "import QtQml\nimport Core.Questions\nRatedTimedQuestion {}\n",
+            u"Core::Questions::RatedTimedQuestion cannot be created in QML"_s));
     }
 
     // A statement shown between questions: it runs the statement and scores nothing.

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +13,7 @@
 #include "core/statements/composite_statement.h"
 #include "core/statements/textual_statement.h"
 #include "misc/startup_hooks.h"
+#include "support/qml_creation.h"
 
 using Core::Questions::StatementsAnswersQuestion;
 using Core::Statements::CompositeStatement;
@@ -91,13 +91,11 @@ private slots:
     void registersTypes()
     {
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Core.Statements\nQtObject {\n"
-                          "    property int role: TextualStatement.Long\n"
-                          "    property int sizing: CompositeStatement.Fit\n}\n",
-            QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> object = TestSupport::createFromQml(engine,
+            "import QtQml\nimport Core.Statements\nQtObject {\n"
+            "    property int role: TextualStatement.Long\n"
+            "    property int sizing: CompositeStatement.Fit\n}\n");
+        QVERIFY(object);
         QCOMPARE(object->property("role").toInt(), 5);
         QCOMPARE(object->property("sizing").toInt(), 1);
     }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QString>
+
+namespace TestSupport::ModelCatalogue {
+
+// autotests/data/models/catalogue.json: two selections that share the attention test.
+QJsonArray selections();
+
+extern const QString calculationTestId;
+extern const QString attentionTestId;
+
+} // namespace TestSupport::ModelCatalogue
