@@ -20,12 +20,14 @@
 #include "misc/settings.h"
 #include "misc/startup_hooks.h"
 
+using namespace Qt::StringLiterals;
+
 Application::Application(int &argc, char **argv, Misc::Logger *logger)
     : QGuiApplication(argc, argv)
     , m_logger(logger)
     , m_runId(QUuid::createUuid())
-    , m_mainPack(Misc::resourceFilePath(QStringLiteral("main.pak")))
-    , m_testPack(Misc::resourceFilePath(QStringLiteral("tests.pak")))
+    , m_mainPack(Misc::resourceFilePath(u"main.pak"_s))
+    , m_testPack(Misc::resourceFilePath(u"tests.pak"_s))
     , m_deviceHandler(&m_networkManager)
     , m_telemetry(&m_deviceHandler, m_logger, &m_networkManager, m_runId)
     , m_sessionHandler(&m_deviceHandler, &m_networkManager, m_runId)
@@ -46,15 +48,15 @@ Application::Application(int &argc, char **argv, Misc::Logger *logger)
     , m_shaderLibrary(std::make_unique<Misc::ShaderLibrary>())
 {
     logWelcome();
-    QThread::currentThread()->setObjectName(QStringLiteral("Main thread (GUI)"));
-    addLibraryPath(applicationDirPath() + QStringLiteral("/../lib"));
+    QThread::currentThread()->setObjectName(u"Main thread (GUI)"_s);
+    addLibraryPath(applicationDirPath() + u"/../lib"_s);
     connect(
         this, &QCoreApplication::aboutToQuit, this, [this] { onAboutToQuit(); }, Qt::SingleShotConnection);
     OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
     m_localization.setQmlEngine(m_engine.get());
     m_deviceHandler.setMainWindowProvider([this] { return m_engine->mainWindow(); });
     m_ticketSubmitter.setMainWindowProvider([this] { return m_engine->mainWindow(); });
-    m_localization.setDesiredLocaleName(Misc::Settings().value(QStringLiteral("o"), QString()).toString());
+    m_localization.setDesiredLocaleName(Misc::Settings().value(u"o"_s, QString()).toString());
     GraphicsSetup::logDefaultGraphicsApi();
     GraphicsSetup::installDefaultSurfaceFormat();
     connectServices();

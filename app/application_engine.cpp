@@ -7,6 +7,8 @@
 #include "misc/shapes_image_provider.h"
 #include "services/design.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double pointsPerInch = 72;
@@ -40,7 +42,7 @@ ApplicationEngine::ApplicationEngine(Services::Design *design)
     : m_design(design)
 {
     // The engine owns the provider from now on.
-    addImageProvider(QStringLiteral("shapes"), Misc::ShapesImageProvider::instance());
+    addImageProvider(u"shapes"_s, Misc::ShapesImageProvider::instance());
     setNetworkAccessManagerFactory(LocalNetworkAccessManagerFactory::instance());
     connect(this, &QQmlApplicationEngine::objectCreated, this, &ApplicationEngine::onObjectCreated);
 }

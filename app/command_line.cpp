@@ -13,11 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QCommandLineOption option(const char *shortName, const char *longName, const char *description,
-                          const char *valueName = nullptr)
+QCommandLineOption option(
+    const char *shortName, const char *longName, const char *description, const char *valueName = nullptr)
 {
-    QCommandLineOption result({QLatin1String(shortName), QLatin1String(longName)},
-                              QCoreApplication::translate("QObject", description));
+    QCommandLineOption result(
+        { QLatin1String(shortName), QLatin1String(longName) }, QCoreApplication::translate("QObject", description));
     if (valueName)
         result.setValueName(QCoreApplication::translate("QObject", valueName));
     return result;
@@ -42,29 +42,29 @@ std::optional<quint64> parseUnsigned(const QString &text)
 } // namespace
 
 CommandLine::CommandLine()
-    : m_forceAllottedTime(
-          option("a", "force-allotted-time",
-                 QT_TRANSLATE_NOOP("QObject", "Forces all test instances to last <seconds> seconds at maximum."),
-                 QT_TRANSLATE_NOOP("QObject", "seconds")))
+    : m_forceAllottedTime(option("a", "force-allotted-time",
+        QT_TRANSLATE_NOOP("QObject", "Forces all test instances to last <seconds> seconds at maximum."),
+        QT_TRANSLATE_NOOP("QObject", "seconds")))
     , m_benchmark(option("b", "benchmark", QT_TRANSLATE_NOOP("QObject", "Start a benchmark of all tests and exit.")))
-    , m_disableCountdown(option("c", "disable-countdown",
-                                QT_TRANSLATE_NOOP("QObject", "Disables the countdown before starting a test.")))
-    , m_takeScreenshots(option("o", "take-screenshots",
-                               QT_TRANSLATE_NOOP("QObject", "Takes screenshots of the application and exit.")))
+    , m_disableCountdown(option(
+          "c", "disable-countdown", QT_TRANSLATE_NOOP("QObject", "Disables the countdown before starting a test.")))
+    , m_takeScreenshots(option(
+          "o", "take-screenshots", QT_TRANSLATE_NOOP("QObject", "Takes screenshots of the application and exit.")))
     , m_autostartVariant(option("r", "autostart-variant",
-                                QT_TRANSLATE_NOOP("QObject", "Starts a test instance of variant <variant_id> after "
-                                                             "application boot. Overrides the --autostart-test option."),
-                                QT_TRANSLATE_NOOP("QObject", "variant_id")))
+          QT_TRANSLATE_NOOP("QObject",
+              "Starts a test instance of variant <variant_id> after "
+              "application boot. Overrides the --autostart-test option."),
+          QT_TRANSLATE_NOOP("QObject", "variant_id")))
     , m_forceSeed(option("s", "force-seed",
-                         QT_TRANSLATE_NOOP("QObject",
-                                           "Starts test instances with the seed <seed> instead of the server one."),
-                         QT_TRANSLATE_NOOP("QObject", "seed")))
+          QT_TRANSLATE_NOOP("QObject", "Starts test instances with the seed <seed> instead of the server one."),
+          QT_TRANSLATE_NOOP("QObject", "seed")))
     , m_autostartTest(option("t", "autostart-test",
-                             QT_TRANSLATE_NOOP("QObject", "Starts a test instance of id <test_id> after application "
-                                                          "boot, choosing the first variant."),
-                             QT_TRANSLATE_NOOP("QObject", "test_id")))
-    , m_disableTelemetry(option("y", "disable-telemetry",
-                                QT_TRANSLATE_NOOP("QObject", "Disables automatic log sending to the server.")))
+          QT_TRANSLATE_NOOP("QObject",
+              "Starts a test instance of id <test_id> after application "
+              "boot, choosing the first variant."),
+          QT_TRANSLATE_NOOP("QObject", "test_id")))
+    , m_disableTelemetry(option(
+          "y", "disable-telemetry", QT_TRANSLATE_NOOP("QObject", "Disables automatic log sending to the server.")))
 {
     declareOptions(m_parser);
 }
@@ -110,18 +110,18 @@ bool CommandLine::asksOnlyForText(const QStringList &arguments)
 CommandLine::Outcome CommandLine::process(const QStringList &arguments)
 {
     if (!m_parser.parse(arguments)) {
-        print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + m_parser.errorText() + u'\n');
+        print(stderr, QCoreApplication::applicationName() + u": "_s + m_parser.errorText() + u'\n');
         return Outcome::Fail;
     }
     if (m_parser.isSet(u"help-all"_s)) {
         print(stdout, helpTextWithQtOptions());
         return Outcome::Exit;
     }
-    if (m_parser.isSet(QStringLiteral("help"))) {
+    if (m_parser.isSet(u"help"_s)) {
         print(stdout, m_parser.helpText());
         return Outcome::Exit;
     }
-    if (m_parser.isSet(QStringLiteral("version"))) {
+    if (m_parser.isSet(u"version"_s)) {
         print(stdout, QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
         return Outcome::Exit;
     }
@@ -184,6 +184,5 @@ bool CommandLine::disableTelemetry() const
 
 QUrl CommandLine::firstScene() const
 {
-    return QUrl(benchmark() && !takeScreenshots() ? QStringLiteral("qrc:/benchmark.qml")
-                                                  : QStringLiteral("qrc:/main.qml"));
+    return QUrl(benchmark() && !takeScreenshots() ? u"qrc:/benchmark.qml"_s : u"qrc:/main.qml"_s);
 }

@@ -5,6 +5,8 @@
 
 #include "misc/loggable.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class LocalNetworkAccessManager final : public QNetworkAccessManager, public Misc::Loggable<LocalNetworkAccessManager>
@@ -22,7 +24,7 @@ protected:
                         << "for a scene";
         // A scheme that no backend serves gives a reply that fails at once.
         QNetworkRequest refused(request);
-        refused.setUrl(QUrl(QStringLiteral("refused:")));
+        refused.setUrl(QUrl(u"refused:"_s));
         return QNetworkAccessManager::createRequest(operation, refused, data);
     }
 };

@@ -13,13 +13,15 @@
 #include "app/logger.h"
 #include "misc/build_config.h"
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char *argv[])
 {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
-    QCoreApplication::setApplicationName(QStringLiteral("Trivola"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TRIVOLA_VERSION));
-    QCoreApplication::setOrganizationName(QStringLiteral("Trivola"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral(TRIVOLA_ORGANIZATION_DOMAIN));
+    QCoreApplication::setApplicationName(u"Trivola"_s);
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(TRIVOLA_VERSION));
+    QCoreApplication::setOrganizationName(u"Trivola"_s);
+    QCoreApplication::setOrganizationDomain(QString::fromUtf8(TRIVOLA_ORGANIZATION_DOMAIN));
 
     {
         QStringList arguments;
@@ -32,10 +34,10 @@ int main(int argc, char *argv[])
     }
 
     Misc::Logger logger;
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.scenegraph.general=true\n"
-                                                    "qt.qpa.gl=true\n"
-                                                    "qt.quick3d.general=true\n"
-                                                    "qt.core.qobject.connect.warning=false\n"));
+    QLoggingCategory::setFilterRules(u"qt.scenegraph.general=true\n"
+                                     "qt.qpa.gl=true\n"
+                                     "qt.quick3d.general=true\n"
+                                     "qt.core.qobject.connect.warning=false\n"_s);
     {
         const std::lock_guard lock(Misc::ConsoleCapture::mutex());
         std::setvbuf(stdout, nullptr, _IONBF, 0);

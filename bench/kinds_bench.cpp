@@ -113,9 +113,8 @@ void registerKind(const QString &folder, const TestSupport::KindEnvironment &env
     for (const KindFile::Variant &variant : file->variants()) {
         const QString name = u"generate/%1/%2"_s.arg(folder, variant.json["names"_L1]["en"_L1].toString());
         benchmark::RegisterBenchmark(name.toStdString().c_str(),
-            [kind, json = variant.json, test = file->test()](benchmark::State &state) {
-                generate(state, *kind, json, test);
-            })
+            [kind, json = variant.json, test = file->test()](
+                benchmark::State &state) { generate(state, *kind, json, test); })
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
@@ -130,7 +129,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    const TestSupport::KindEnvironment environment(QStringLiteral(TRIVOLA_PACK_FOLDER));
+    const TestSupport::KindEnvironment environment(QString::fromUtf8(TRIVOLA_PACK_FOLDER));
     if (!environment.packsRegistered())
         qFatal("The packs of %s did not load", TRIVOLA_PACK_FOLDER);
     for (const QString &folder : QString::fromLatin1(TRIVOLA_TEST_KINDS).split(u' ', Qt::SkipEmptyParts))

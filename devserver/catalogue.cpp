@@ -120,7 +120,8 @@ void Catalogue::addDemoData(const QString &ownerUserId, const QString &ownerPubl
         if (kind.family() == verbalFamily)
             selectionIds.append(verbalSelectionId);
         for (const KindFile::Variant &variant : kind.variants()) {
-            addTestVariant(withSelections(variant.json, selectionIds), variant.ownedByDemoUser ? ownerUserId : QString(),
+            addTestVariant(withSelections(variant.json, selectionIds),
+                variant.ownedByDemoUser ? ownerUserId : QString(),
                 variant.ownedByDemoUser ? ownerPublicName : QString());
         }
     }
@@ -132,8 +133,7 @@ void Catalogue::addDemoData(const QString &ownerUserId, const QString &ownerPubl
             texts(u"Read each text, then answer its questions."_s,
                 u"Lisez chaque texte, puis répondez à ses questions."_s) },
         { "detailed_instructions"_L1, texts(u"Only one answer is right."_s, u"Une seule réponse est juste."_s) },
-        { "scrap_paper_allowed"_L1, false },
-        { "test_variant_parameters"_L1, QJsonArray() } });
+        { "scrap_paper_allowed"_L1, false }, { "test_variant_parameters"_L1, QJsonArray() } });
 }
 
 QJsonArray Catalogue::selections() const

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     Fuzz::setUpEnvironment();
     QCoreApplication::setApplicationName(u"Trivola"_s);
-    QCoreApplication::setApplicationVersion(QStringLiteral(TRIVOLA_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(TRIVOLA_VERSION));
     // The help and the version go to the standard output, at every input that asks for them.
     if (!std::freopen("/dev/null", "w", stdout))
         qFatal("Cannot silence the standard output");

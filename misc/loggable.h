@@ -9,8 +9,7 @@ namespace Misc {
 // Gives T its own logging category, named after the last component of T's meta-object class name
 // ("Services::InstanceHandler" logs as "InstanceHandler"). A class without a meta-object of its own
 // takes the name of its nearest Qt base.
-template <typename T>
-class Loggable
+template <typename T> class Loggable
 {
 public:
     static const QLoggingCategory &lc()

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+using namespace Qt::StringLiterals;
+
 namespace Misc {
 
 QByteArray qmlElementName(const QByteArray &className)
@@ -21,7 +23,7 @@ bool checkQmlRegistration(int typeId, const char *className, const char *policy)
 {
     if (typeId >= 0)
         return true;
-    qWarning().noquote() << className << QStringLiteral("(%1) could not be registered in QML").arg(QLatin1String(policy));
+    qWarning().noquote() << className << u"(%1) could not be registered in QML"_s.arg(QLatin1String(policy));
     return false;
 }
 

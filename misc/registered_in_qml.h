@@ -30,8 +30,7 @@ bool checkQmlRegistration(int typeId, const char *className, const char *policy)
 // Registers T with the QML engine, version 1.0, under the URI of its namespace, from a start-up hook
 // queued by every unit that constructs a T. A Misc::Singleton is registered as a singleton whose one
 // instance stays owned by C++.
-template <typename T, typename Policy = AsUncreatable>
-class RegisteredInQml
+template <typename T, typename Policy = AsUncreatable> class RegisteredInQml
 {
 public:
     static bool isRegisteredInQml() { return s_registered; }
@@ -47,20 +46,19 @@ public:
         const char *policy = nullptr;
         if constexpr (std::is_base_of_v<Singleton<T>, T>) {
             policy = "singleton";
-            typeId = qmlRegisterSingletonType<T>(uri.constData(), 1, 0, element.constData(),
-                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                                     T *object = Singleton<T>::instance();
-                                                     QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-                                                     return object;
-                                                 });
+            typeId = qmlRegisterSingletonType<T>(
+                uri.constData(), 1, 0, element.constData(), [](QQmlEngine *, QJSEngine *) -> QObject * {
+                    T *object = Singleton<T>::instance();
+                    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+                    return object;
+                });
         } else if constexpr (std::is_same_v<Policy, AsCreatable>) {
             policy = "creatable";
             typeId = qmlRegisterType<T>(uri.constData(), 1, 0, element.constData());
         } else {
             policy = "uncreatable";
             typeId = qmlRegisterUncreatableType<T>(uri.constData(), 1, 0, element.constData(),
-                                                   QString::fromLatin1(className)
-                                                       + QStringLiteral(" cannot be created in QML"));
+                QString::fromLatin1(className) + QLatin1StringView(" cannot be created in QML"));
         }
         s_registered = checkQmlRegistration(typeId, className, policy);
     }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+using namespace Qt::StringLiterals;
+
 namespace Misc {
 
 namespace {
@@ -15,8 +17,7 @@ QString organization()
 } // namespace
 
 Settings::Settings()
-    : QSettings(QSettings::NativeFormat, QSettings::UserScope, organization(), QStringLiteral("Trivola"))
-{
-}
+    : QSettings(QSettings::NativeFormat, QSettings::UserScope, organization(), u"Trivola"_s)
+{ }
 
 } // namespace Misc

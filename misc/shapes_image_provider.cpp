@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+using namespace Qt::StringLiterals;
+
 namespace Misc {
 
 namespace {
@@ -67,16 +69,16 @@ void drawDomino(QPainter &painter, const QUrlQuery &query, qreal width, qreal he
     painter.setBrush(QColor(0x00, 0x91, 0xd9));
     painter.drawEllipse(body.center(), 1.75 * penWidth, 1.75 * penWidth);
 
-    const int topNumber = query.queryItemValue(QStringLiteral("topNumber")).toInt();
-    const int bottomNumber = query.queryItemValue(QStringLiteral("bottomNumber")).toInt();
+    const int topNumber = query.queryItemValue(u"topNumber"_s).toInt();
+    const int bottomNumber = query.queryItemValue(u"bottomNumber"_s).toInt();
     if (topNumber == unknownFace && bottomNumber == unknownFace) {
         QFont font = painter.font();
         // A font needs a positive size, whatever the pen leaves of the halves.
         font.setPixelSize(std::max(1, static_cast<int>(halfHeight)));
         painter.setFont(font);
         painter.setPen(Qt::darkGray);
-        painter.drawText(top, Qt::AlignCenter, QStringLiteral("?"));
-        painter.drawText(bottom, Qt::AlignCenter, QStringLiteral("?"));
+        painter.drawText(top, Qt::AlignCenter, u"?"_s);
+        painter.drawText(bottom, Qt::AlignCenter, u"?"_s);
         return;
     }
     painter.setBrush(brush);
@@ -105,13 +107,13 @@ QPixmap ShapesImageProvider::requestPixmap(const QString &id, QSize *size, const
     QPen pen(Qt::red);
     pen.setWidthF(2.0);
     pen.setJoinStyle(Qt::MiterJoin);
-    if (query.hasQueryItem(QStringLiteral("penColor")))
-        pen.setColor(QColor::fromString(query.queryItemValue(QStringLiteral("penColor"), QUrl::FullyDecoded)));
-    if (query.hasQueryItem(QStringLiteral("penWidth")))
-        pen.setWidthF(query.queryItemValue(QStringLiteral("penWidth"), QUrl::FullyDecoded).toDouble());
+    if (query.hasQueryItem(u"penColor"_s))
+        pen.setColor(QColor::fromString(query.queryItemValue(u"penColor"_s, QUrl::FullyDecoded)));
+    if (query.hasQueryItem(u"penWidth"_s))
+        pen.setWidthF(query.queryItemValue(u"penWidth"_s, QUrl::FullyDecoded).toDouble());
     painter.setPen(pen);
-    if (query.hasQueryItem(QStringLiteral("brushColor")))
-        painter.setBrush(QColor::fromString(query.queryItemValue(QStringLiteral("brushColor"), QUrl::FullyDecoded)));
+    if (query.hasQueryItem(u"brushColor"_s))
+        painter.setBrush(QColor::fromString(query.queryItemValue(u"brushColor"_s, QUrl::FullyDecoded)));
     else
         painter.setBrush(Qt::NoBrush);
 

@@ -4,8 +4,7 @@ namespace Misc {
 
 // One lazily created T per process, without parent; destroying it clears the process-wide pointer,
 // so that the next request creates a new one.
-template <typename T>
-class Singleton
+template <typename T> class Singleton
 {
 public:
     static T *instance()

@@ -13,8 +13,7 @@ void runQmlRegistrations();
 
 // Queues Hook at most once per process, however many units instantiate it: the instantiation of
 // `queued` runs during static initialisation of the unit that names it.
-template <StartupHook Hook>
-struct QueuedStartupHook
+template <StartupHook Hook> struct QueuedStartupHook
 {
     static inline const bool queued = (addQmlRegistration(Hook), true);
 };

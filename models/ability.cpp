@@ -5,6 +5,8 @@
 #include "models/test.h"
 #include "models/text_map_functions.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Models {
 
 Ability::Ability(Test *test, const QJsonObject &json)
@@ -19,11 +21,11 @@ Ability::Ability(Test *test, const QJsonObject &json)
 QJsonObject Ability::toJson() const
 {
     return {
-        { QStringLiteral("id"), m_id },
-        { QStringLiteral("names"), textsToJson(m_names) },
-        { QStringLiteral("short_names"), textsToJson(m_shortNames) },
-        { QStringLiteral("client_icon_path"), m_clientIconPath },
-        { QStringLiteral("coefficient"), m_coefficient },
+        { u"id"_s, m_id },
+        { u"names"_s, textsToJson(m_names) },
+        { u"short_names"_s, textsToJson(m_shortNames) },
+        { u"client_icon_path"_s, m_clientIconPath },
+        { u"coefficient"_s, m_coefficient },
     };
 }
 

@@ -12,6 +12,8 @@
 #include "models/text_map_functions.h"
 #include "models/user.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Models {
 
 Exam::Exam(Selection *selection, const QJsonObject &json)
@@ -36,13 +38,13 @@ Exam::Exam(Selection *selection, const QJsonObject &json)
 QJsonObject Exam::toJson() const
 {
     return {
-        { QStringLiteral("id"), m_id },
-        { QStringLiteral("names"), textsToJson(m_names) },
-        { QStringLiteral("descriptions"), textsToJson(m_descriptions) },
-        { QStringLiteral("seed"), QJsonValue(m_seed) },
-        { QStringLiteral("start_at"), dateTimeToJson(m_startAt) },
-        { QStringLiteral("end_at"), dateTimeToJson(m_endAt) },
-        { QStringLiteral("mail_at"), dateTimeToJson(m_mailAt) },
+        { u"id"_s, m_id },
+        { u"names"_s, textsToJson(m_names) },
+        { u"descriptions"_s, textsToJson(m_descriptions) },
+        { u"seed"_s, QJsonValue(m_seed) },
+        { u"start_at"_s, dateTimeToJson(m_startAt) },
+        { u"end_at"_s, dateTimeToJson(m_endAt) },
+        { u"mail_at"_s, dateTimeToJson(m_mailAt) },
     };
 }
 

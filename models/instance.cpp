@@ -4,6 +4,8 @@
 
 #include "models/json_functions.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Models {
 
 namespace {
@@ -41,19 +43,19 @@ Instance::Instance(const QJsonObject &json, QObject *parent)
 QJsonObject Instance::toJson() const
 {
     return {
-        { QStringLiteral("id"), m_id },
-        { QStringLiteral("exam_id"), m_examId },
-        { QStringLiteral("training_test_variant_id"), m_trainingTestVariantId },
-        { QStringLiteral("test_variant_id"), m_testVariantId },
-        { QStringLiteral("app_version"), m_appVersion },
-        { QStringLiteral("seed"), QJsonValue(m_seed) },
-        { QStringLiteral("remaining_time_ms"), static_cast<qint32>(m_remainingTimeMs) },
-        { QStringLiteral("finished"), m_finished },
-        { QStringLiteral("score"), m_score },
-        { QStringLiteral("max_score"), static_cast<qint32>(m_maxScore) },
-        { QStringLiteral("submitted_at"), dateTimeToJson(m_submittedAt) },
-        { QStringLiteral("rank_percent"), m_rankPercent },
-        { QStringLiteral("stanine_class"), m_stanineClass },
+        { u"id"_s, m_id },
+        { u"exam_id"_s, m_examId },
+        { u"training_test_variant_id"_s, m_trainingTestVariantId },
+        { u"test_variant_id"_s, m_testVariantId },
+        { u"app_version"_s, m_appVersion },
+        { u"seed"_s, QJsonValue(m_seed) },
+        { u"remaining_time_ms"_s, static_cast<qint32>(m_remainingTimeMs) },
+        { u"finished"_s, m_finished },
+        { u"score"_s, m_score },
+        { u"max_score"_s, static_cast<qint32>(m_maxScore) },
+        { u"submitted_at"_s, dateTimeToJson(m_submittedAt) },
+        { u"rank_percent"_s, m_rankPercent },
+        { u"stanine_class"_s, m_stanineClass },
     };
 }
 

@@ -11,6 +11,8 @@
 #include "models/test.h"
 #include "models/text_map_functions.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Models {
 
 Selection::Selection(const QJsonObject &json)
@@ -50,14 +52,14 @@ QJsonObject Selection::toJson() const
     for (const Test *test : m_tests)
         tests.append(test->toJson());
     return {
-        { QStringLiteral("id"), m_id },
-        { QStringLiteral("rank"), m_rank },
-        { QStringLiteral("names"), textsToJson(m_names) },
-        { QStringLiteral("descriptions"), textsToJson(m_descriptions) },
-        { QStringLiteral("client_icon_path"), m_clientIconPath },
-        { QStringLiteral("classify_tests_by_ability"), m_classifyTestsByAbility },
-        { QStringLiteral("exams"), exams },
-        { QStringLiteral("tests"), tests },
+        { u"id"_s, m_id },
+        { u"rank"_s, m_rank },
+        { u"names"_s, textsToJson(m_names) },
+        { u"descriptions"_s, textsToJson(m_descriptions) },
+        { u"client_icon_path"_s, m_clientIconPath },
+        { u"classify_tests_by_ability"_s, m_classifyTestsByAbility },
+        { u"exams"_s, exams },
+        { u"tests"_s, tests },
     };
 }
 

@@ -11,6 +11,8 @@
 #include "models/test_parameter.h"
 #include "models/text_map_functions.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Models {
 
 Test::Test(Selection *selection, const QJsonObject &json)
@@ -35,10 +37,10 @@ QJsonObject Test::toJson() const
     for (const TestParameter *parameter : m_parameters)
         parameters.append(parameter->toJson());
     return {
-        { QStringLiteral("id"), m_id },
-        { QStringLiteral("names"), textsToJson(m_names) },
-        { QStringLiteral("abilities"), abilities },
-        { QStringLiteral("parameters"), parameters },
+        { u"id"_s, m_id },
+        { u"names"_s, textsToJson(m_names) },
+        { u"abilities"_s, abilities },
+        { u"parameters"_s, parameters },
     };
 }
 

@@ -6,6 +6,8 @@
 #include "models/test.h"
 #include "models/text_map_functions.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Models {
 
 namespace {
@@ -58,15 +60,15 @@ TestParameter::TestParameter(Test *test, const QJsonObject &json)
 QJsonObject TestParameter::toJson() const
 {
     return {
-        { QStringLiteral("id"), m_id },
-        { QStringLiteral("name"), m_name },
-        { QStringLiteral("type"), typeToText(typeName()) },
-        { QStringLiteral("range_set"), QJsonObject::fromVariantMap(m_rangeSet) },
+        { u"id"_s, m_id },
+        { u"name"_s, m_name },
+        { u"type"_s, typeToText(typeName()) },
+        { u"range_set"_s, QJsonObject::fromVariantMap(m_rangeSet) },
         // A number or a boolean keeps its value as text ("5", "true"); arrays, objects and null have no
         // text form.
-        { QStringLiteral("default_value"), m_defaultValue.toString() },
-        { QStringLiteral("labels"), QJsonObject::fromVariantMap(m_labels) },
-        { QStringLiteral("descriptions"), textsToJson(m_descriptions) },
+        { u"default_value"_s, m_defaultValue.toString() },
+        { u"labels"_s, QJsonObject::fromVariantMap(m_labels) },
+        { u"descriptions"_s, textsToJson(m_descriptions) },
     };
 }
 

@@ -21,6 +21,8 @@
 #include "models/text_map_functions.h"
 #include "models/user.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Models {
 
 namespace {
@@ -95,7 +97,7 @@ QVariantList integersOf(const QStringList &items, bool *allRead)
 // "[a; b]", the trailing "; " of the last item removed.
 QString joined(const QVariantList &items)
 {
-    QString text = QStringLiteral("[");
+    QString text = u"["_s;
     for (const QVariant &item : items)
         text += item.toString() + QLatin1String("; ");
     if (text.endsWith(QLatin1String("; ")))
@@ -153,10 +155,10 @@ QJsonObject TestVariant::toJson() const
     QJsonArray parameters;
     for (const TestVariantParameter *parameter : m_parameters) {
         parameters.append(QJsonObject {
-            { QStringLiteral("test_parameter_id"), parameter->testParameterId() },
-            { QStringLiteral("test_variant_id"), m_id },
+            { u"test_parameter_id"_s, parameter->testParameterId() },
+            { u"test_variant_id"_s, m_id },
             // Numbers and booleans as "5", "2.5", "true"; lists, maps and null have no text form.
-            { QStringLiteral("value"), parameter->value().toString() },
+            { u"value"_s, parameter->value().toString() },
         });
     }
     // The reader reads 32 bits: a longer time set by a scene is kept at the longest it can carry,
@@ -164,22 +166,20 @@ QJsonObject TestVariant::toJson() const
     const qint64 allottedTimeMs = std::clamp<qint64>(
         effectiveAllottedTimeMs(), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     QJsonObject json {
-        { QStringLiteral("id"), m_id },
-        { QStringLiteral("test_id"), m_testId },
-        { QStringLiteral("selection_ids"), QJsonArray::fromStringList(m_selectionIds) },
-        { QStringLiteral("allotted_time_ms"), static_cast<qint32>(allottedTimeMs) },
+        { u"id"_s, m_id },
+        { u"test_id"_s, m_testId },
+        { u"selection_ids"_s, QJsonArray::fromStringList(m_selectionIds) },
+        { u"allotted_time_ms"_s, static_cast<qint32>(allottedTimeMs) },
         // -1 read as 4294967295 goes back as -1.
-        { QStringLiteral("questions_maximum"), static_cast<qint32>(m_questionsMaximum) },
-        { QStringLiteral("names"), textsToJson(m_names) },
-        { QStringLiteral("briefings"), textsToJson(m_briefings) },
-        { QStringLiteral("detailed_instructions"), textsToJson(m_detailedInstructions) },
-        { QStringLiteral("scrap_paper_allowed"), m_scrapPaperAllowed },
-        { QStringLiteral("test_variant_parameters"), parameters },
+        { u"questions_maximum"_s, static_cast<qint32>(m_questionsMaximum) },
+        { u"names"_s, textsToJson(m_names) },
+        { u"briefings"_s, textsToJson(m_briefings) },
+        { u"detailed_instructions"_s, textsToJson(m_detailedInstructions) },
+        { u"scrap_paper_allowed"_s, m_scrapPaperAllowed },
+        { u"test_variant_parameters"_s, parameters },
     };
     if (m_user) {
-        json.insert(QStringLiteral("user"),
-            QJsonObject {
-                { QStringLiteral("id"), m_user->id() }, { QStringLiteral("public_name"), m_user->publicName() } });
+        json.insert(u"user"_s, QJsonObject { { u"id"_s, m_user->id() }, { u"public_name"_s, m_user->publicName() } });
     }
     return json;
 }
@@ -407,7 +407,7 @@ QStringList TestVariant::splitStringIntoList(const QString &text)
 QList<QStringList> TestVariant::splitStringIntoLists(const QString &text)
 {
     // A ";" between a "]" and a "[", with blanks around it.
-    static const QRegularExpression separator(QStringLiteral(R"((?<=\])\s*;\s*(?=\[))"));
+    static const QRegularExpression separator(uR"((?<=\])\s*;\s*(?=\[))"_s);
     QList<QStringList> lists;
     const QStringList parts = stripBrackets(text).split(separator, Qt::SkipEmptyParts);
     for (const QString &part : parts) {
@@ -427,10 +427,8 @@ Models::TestVariant *TestVariant::makeCopy() const
 {
     auto *copy = new TestVariant(parent(), toJson());
     copy->m_id.clear();
-    copy->m_names.insert(
-        QStringLiteral("en"), QStringLiteral("Copy of %1").arg(m_names.value(QStringLiteral("en")).toString()));
-    copy->m_names.insert(
-        QStringLiteral("fr"), QStringLiteral("Copie de %1").arg(m_names.value(QStringLiteral("fr")).toString()));
+    copy->m_names.insert(u"en"_s, u"Copy of %1"_s.arg(m_names.value(u"en"_s).toString()));
+    copy->m_names.insert(u"fr"_s, u"Copie de %1"_s.arg(m_names.value(u"fr"_s).toString()));
     copy->m_selectionIds.clear();
     const Lookups *lookups = Lookups::installed();
     User *signedIn = lookups ? lookups->signedInUser() : nullptr;
@@ -479,7 +477,7 @@ QString TestVariant::joinListOfIntIntoString(const QVariantList &variantList)
 
 QString TestVariant::joinListOfIntsListIntoString(const QVariantList &variantListList)
 {
-    QString text = QStringLiteral("[ ");
+    QString text = u"[ "_s;
     for (const QVariant &list : variantListList)
         text += joined(list.toList()) + QLatin1String("; ");
     if (text.endsWith(QLatin1String("; ")))

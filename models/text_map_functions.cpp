@@ -4,13 +4,15 @@
 #include <QJsonValue>
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 namespace Models {
 
 QString localizedText(const QVariantMap &texts)
 {
     const QString locale = QLocale().bcp47Name();
     const QString currentLanguage = locale.left(locale.indexOf(u'-'));
-    for (const QString &language : { currentLanguage, QStringLiteral("en"), QStringLiteral("fr") }) {
+    for (const QString &language : { currentLanguage, u"en"_s, u"fr"_s }) {
         const QString text = texts.value(language).toString();
         if (!text.isEmpty())
             return text;

@@ -10,14 +10,16 @@
 #include "misc/design_colors.h"
 #include "misc/settings.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Services {
 
 namespace {
 
-const QString stanineClassPrecisionKey = QStringLiteral("j");
-const QString userFontRatioKey = QStringLiteral("s");
-const QString testZoomNeverSavedKey = QStringLiteral("t");
-const QString testZoomKey = QStringLiteral("z");
+const QString stanineClassPrecisionKey = u"j"_s;
+const QString userFontRatioKey = u"s"_s;
+const QString testZoomNeverSavedKey = u"t"_s;
+const QString testZoomKey = u"z"_s;
 
 constexpr double pointsPerInch = 72;
 constexpr double minimumTestZoom = 0.5;

@@ -11,14 +11,16 @@
 
 #include "misc/settings.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Services {
 
 namespace {
 
-const QString desiredLocaleNameKey = QStringLiteral("o");
-const QString applicationTranslationsDirectory = QStringLiteral(":/i18n/");
+const QString desiredLocaleNameKey = u"o"_s;
+const QString applicationTranslationsDirectory = u":/i18n/"_s;
 // Differs from every stored name, so that the first setting applies a locale.
-const QString unsetLocaleName = QStringLiteral("undefined");
+const QString unsetLocaleName = u"undefined"_s;
 
 constexpr qint64 millisecondsPerSecond = 1000;
 constexpr qint64 millisecondsPerMinute = 60 * millisecondsPerSecond;
@@ -26,13 +28,13 @@ constexpr qint64 millisecondsPerHour = 60 * millisecondsPerMinute;
 
 QString twoDigits(qint64 number)
 {
-    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    return u"%1"_s.arg(number, 2, 10, QLatin1Char('0'));
 }
 
 // A negative duration keeps its digits and carries the minus sign in front.
 QString withSignOf(qlonglong duration, const QString &magnitude)
 {
-    return duration < 0 ? Localization::withMinusSign(QStringLiteral("-")) + magnitude : magnitude;
+    return duration < 0 ? Localization::withMinusSign(u"-"_s) + magnitude : magnitude;
 }
 
 qlonglong magnitudeOf(qlonglong duration)
@@ -47,7 +49,7 @@ QString textInCurrentLanguage(const QVariant &value)
     if (value.metaType() != QMetaType::fromType<QVariantMap>())
         return {};
     const QVariantMap texts = value.toMap();
-    for (const QString &language : { Localization::currentLanguage(), QStringLiteral("en"), QStringLiteral("fr") }) {
+    for (const QString &language : { Localization::currentLanguage(), u"en"_s, u"fr"_s }) {
         const QString text = texts.value(language).toString();
         if (!text.isEmpty())
             return text;
@@ -99,9 +101,8 @@ QStringList Localization::availableLocaleNames(bool withSystemDefault)
     QStringList names;
     if (withSystemDefault)
         names.append(QString());
-    names.append(QStringLiteral("en"));
-    const QStringList files
-        = QDir(applicationTranslationsDirectory).entryList({ QStringLiteral("*.qm") }, QDir::Files, QDir::Name);
+    names.append(u"en"_s);
+    const QStringList files = QDir(applicationTranslationsDirectory).entryList({ u"*.qm"_s }, QDir::Files, QDir::Name);
     for (const QString &file : files)
         names.append(file.chopped(3));
     return names;
@@ -134,10 +135,10 @@ QString Localization::formatDuration(qlonglong duration)
     const qint64 minutes = magnitude / millisecondsPerMinute;
     const qint64 seconds = magnitude / millisecondsPerSecond - minutes * 60;
     if (magnitude < millisecondsPerHour)
-        return withSignOf(duration, QStringLiteral("%1:%2").arg(minutes).arg(twoDigits(seconds)));
+        return withSignOf(duration, u"%1:%2"_s.arg(minutes).arg(twoDigits(seconds)));
     const qint64 hours = magnitude / millisecondsPerHour;
-    return withSignOf(duration,
-        QStringLiteral("%1:%2:%3").arg(twoDigits(hours), twoDigits(minutes - hours * 60), twoDigits(seconds)));
+    return withSignOf(
+        duration, u"%1:%2:%3"_s.arg(twoDigits(hours), twoDigits(minutes - hours * 60), twoDigits(seconds)));
 }
 
 QString Localization::formatDurationLong(qlonglong duration)
@@ -146,15 +147,14 @@ QString Localization::formatDurationLong(qlonglong duration)
     const qint64 minutes = magnitude / millisecondsPerMinute;
     const qint64 seconds = magnitude / millisecondsPerSecond - minutes * 60;
     return withSignOf(duration,
-        QStringLiteral("%1:%2.%3")
-            .arg(minutes)
+        u"%1:%2.%3"_s.arg(minutes)
             .arg(twoDigits(seconds))
             .arg(magnitude % millisecondsPerSecond, 3, 10, QLatin1Char('0')));
 }
 
 QString Localization::withMinusSign(QString text)
 {
-    return text.replace(u'-', QStringLiteral("\u2212 "));
+    return text.replace(u'-', u"\u2212 "_s);
 }
 
 QString Localization::formatInteger(int number)
@@ -178,12 +178,12 @@ QString Localization::formatUnsigned(quint32 number)
 
 QString Localization::formatDegrees(double value)
 {
-    return withMinusSign(QStringLiteral("%1 \u00B0").arg(value, 0, 'g', QLocale::FloatingPointShortest));
+    return withMinusSign(u"%1 \u00B0"_s.arg(value, 0, 'g', QLocale::FloatingPointShortest));
 }
 
 QString Localization::formatInterval(std::pair<int, int> range)
 {
-    return withMinusSign(QStringLiteral("[%1; %2]").arg(range.first).arg(range.second));
+    return withMinusSign(u"[%1; %2]"_s.arg(range.first).arg(range.second));
 }
 
 void Localization::applyLocale(const QLocale &locale)
@@ -202,8 +202,7 @@ void Localization::applyLocale(const QLocale &locale)
     }
 
     m_qtTranslator = std::make_unique<QTranslator>();
-    if (m_qtTranslator->load(
-            current, QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (m_qtTranslator->load(current, u"qt"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(m_qtTranslator.get());
     } else {
         qCInfo(lc()) << "Failed to load QT" << m_qtTranslator.get() << "for the locale of BCP47" << current.bcp47Name()

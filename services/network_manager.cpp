@@ -108,7 +108,7 @@ QUrl NetworkManager::configuredBaseUrl()
     if (url.isEmpty())
         url = acceptedServerUrl(Misc::Settings().value(u"serverUrl"_s).toString(), "the setting serverUrl");
     if (url.isEmpty())
-        url = acceptedServerUrl(QStringLiteral(TRIVOLA_DEFAULT_SERVER_URL), "the build");
+        url = acceptedServerUrl(QString::fromUtf8(TRIVOLA_DEFAULT_SERVER_URL), "the build");
     return url;
 }
 

@@ -174,8 +174,8 @@ void SelectionFetcher::rebuildAllTests()
     QList<Models::Test *> tests;
     for (const Models::Selection *selection : std::as_const(m_selections))
         tests.append(selection->tests());
-    std::stable_sort(tests.begin(), tests.end(),
-        [](const Models::Test *a, const Models::Test *b) { return a->id() < b->id(); });
+    std::stable_sort(
+        tests.begin(), tests.end(), [](const Models::Test *a, const Models::Test *b) { return a->id() < b->id(); });
     const auto duplicates = std::unique(
         tests.begin(), tests.end(), [](const Models::Test *a, const Models::Test *b) { return a->id() == b->id(); });
     tests.erase(duplicates, tests.end());

@@ -2,6 +2,8 @@
 
 #include <QQmlContext>
 
+using namespace Qt::StringLiterals;
+
 namespace Core::Answers {
 
 bool Answer::answered() const
@@ -30,7 +32,7 @@ bool Answer::hasCorrection() const
 QQuickItem *Answer::createVisualItem(QQuickItem *visualParent, SetupContextFunction setupContextFn) const
 {
     return createItemFromComponent(visualParent, qmlUrl(), [this, setupContextFn](QQmlContext *context) {
-        context->setContextProperty(QStringLiteral("answer"), const_cast<Answer *>(this));
+        context->setContextProperty(u"answer"_s, const_cast<Answer *>(this));
         if (setupContextFn)
             setupContextFn(context);
     });

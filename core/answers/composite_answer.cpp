@@ -9,6 +9,8 @@
 #include "core/answers/checkable_answer.h"
 #include "misc/startup_hooks.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Core::Answers {
 
 namespace {
@@ -108,7 +110,7 @@ QQuickItem *CompositeAnswer::createVisualItem(QQuickItem *visualParent, SetupCon
 {
     const int selectionPolicy = m_selectionPolicy;
     return Answer::createVisualItem(visualParent, [selectionPolicy, setupContextFn](QQmlContext *context) {
-        context->setContextProperty(QStringLiteral("selectionPolicy"), selectionPolicy);
+        context->setContextProperty(u"selectionPolicy"_s, selectionPolicy);
         if (setupContextFn)
             setupContextFn(context);
     });

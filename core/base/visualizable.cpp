@@ -9,6 +9,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+using namespace Qt::StringLiterals;
+
 namespace Core::Base {
 
 namespace {
@@ -60,8 +62,8 @@ int Visualizable::fadeOutAnimationDuration() const
 
 QUrl Visualizable::qmlUrlOf(const QMetaObject *metaObject)
 {
-    const QStringList parts = QString::fromLatin1(metaObject->className()).split(QStringLiteral("::"));
-    QString path = QStringLiteral("/");
+    const QStringList parts = QString::fromLatin1(metaObject->className()).split(u"::"_s);
+    QString path = u"/"_s;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         const QString &part = parts.at(i);
         QString folder;
@@ -73,10 +75,10 @@ QUrl Visualizable::qmlUrlOf(const QMetaObject *metaObject)
         }
         path += folder.toLower() + u'/';
     }
-    path += parts.constLast() + QStringLiteral(".qml");
+    path += parts.constLast() + u".qml"_s;
 
     QUrl url;
-    url.setScheme(QStringLiteral("qrc"));
+    url.setScheme(u"qrc"_s);
     url.setPath(path, QUrl::DecodedMode);
     return url;
 }

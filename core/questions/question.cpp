@@ -2,6 +2,8 @@
 
 #include <QQmlContext>
 
+using namespace Qt::StringLiterals;
+
 namespace Core::Questions {
 
 Question::Question(int completeOnLeave)
@@ -13,7 +15,7 @@ QQuickItem *Question::createVisualItem(QQuickItem *visualParent, SetupContextFun
     // Scenes read and drive the question through its context property.
     auto *self = const_cast<Question *>(this);
     return createItemFromComponent(visualParent, qmlUrl(), [self, &setupContextFn](QQmlContext *context) {
-        context->setContextProperty(QStringLiteral("question"), self);
+        context->setContextProperty(u"question"_s, self);
         if (setupContextFn)
             setupContextFn(context);
     });

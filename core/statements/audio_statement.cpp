@@ -29,8 +29,7 @@ AudioStatement::AudioStatement(std::shared_ptr<QMediaPlayer> player)
 std::shared_ptr<QMediaPlayer> AudioStatement::makePlayer(const QUrl &source)
 {
     if (!canPlaySounds()) {
-        qCCritical(lc()) << "No media backend on this machine can play sounds: the sound" << source
-                         << "stays silent";
+        qCCritical(lc()) << "No media backend on this machine can play sounds: the sound" << source << "stays silent";
         return nullptr;
     }
     auto player = std::make_shared<QMediaPlayer>();

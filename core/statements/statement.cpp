@@ -4,6 +4,8 @@
 
 #include "core/questions/question.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Core::Statements {
 
 bool Statement::questionCompleted() const
@@ -18,7 +20,7 @@ bool Statement::questionCompleted() const
 QQuickItem *Statement::createVisualItem(QQuickItem *visualParent, SetupContextFunction setupContextFn) const
 {
     return createItemFromComponent(visualParent, qmlUrl(), [this, setupContextFn](QQmlContext *context) {
-        context->setContextProperty(QStringLiteral("statement"), const_cast<Statement *>(this));
+        context->setContextProperty(u"statement"_s, const_cast<Statement *>(this));
         if (setupContextFn)
             setupContextFn(context);
     });

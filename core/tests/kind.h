@@ -28,8 +28,7 @@ namespace Core::Tests {
 // start-up. The registration is instantiated with the kind's virtual functions, so a kind defines one
 // of them (generate, as every kind does) outside its class. Base is Test or one of its subclasses, such
 // as QuestionFileTest.
-template <typename Derived, typename Base = Test>
-class Kind : public Base
+template <typename Derived, typename Base = Test> class Kind : public Base
 {
 public:
     static QUuid staticUuid()
@@ -49,7 +48,7 @@ public:
     // A file of the kind's folder in the test pack, ":/tests/<uuid>/<name>".
     static QString packFile(const QString &name) { return testDirectory(staticUuid()) + name; }
     // A scene of that folder, "qrc:/tests/<uuid>/<name>".
-    static QUrl sceneUrl(const QString &name) { return QUrl(QStringLiteral("qrc") + packFile(name)); }
+    static QUrl sceneUrl(const QString &name) { return QUrl(QLatin1StringView("qrc") + packFile(name)); }
 
 protected:
     template <typename... Arguments>

@@ -19,6 +19,8 @@
 #include "misc/file_functions.h"
 #include "models/test_variant.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Core::Tests {
 
 namespace {
@@ -74,39 +76,39 @@ private:
         const QStringView name = m_xml.name();
         if (name == u"questions") {
             if (m_inQuestions)
-                return QStringLiteral("already inside a <questions> element");
+                return u"already inside a <questions> element"_s;
             m_inQuestions = true;
         } else if (m_inQuestions && name == u"question") {
             if (m_inQuestion)
-                return QStringLiteral("already inside a <question> element");
+                return u"already inside a <question> element"_s;
             m_record.id = m_xml.attributes().value(QLatin1String("id")).toString();
             m_record.lang = m_xml.attributes().value(QLatin1String("lang")).toString();
             m_inQuestion = true;
         } else if (m_inQuestion && name == u"statement") {
             if (m_inStatement)
-                return QStringLiteral("already inside a <statement> element");
+                return u"already inside a <statement> element"_s;
             if (m_inAnswers)
-                return QStringLiteral("<statement> element found in <answers>");
+                return u"<statement> element found in <answers>"_s;
             m_inStatement = true;
         } else if (m_inQuestion && name == u"answers") {
             if (m_inAnswers)
-                return QStringLiteral("already inside an <answers> element");
+                return u"already inside an <answers> element"_s;
             if (m_inStatement)
-                return QStringLiteral("<answers> element found in <statement>");
+                return u"<answers> element found in <statement>"_s;
             m_inAnswers = true;
         } else if (m_inQuestion && m_inAnswers && name == u"answer") {
             if (m_inAnswer)
-                return QStringLiteral("already inside an <answer> element");
+                return u"already inside an <answer> element"_s;
             m_currentAnswerRight = m_xml.attributes().value(QLatin1String("right")) == u"true";
             m_inAnswer = true;
         } else if (m_inQuestion && name == u"correctionExplanation") {
             if (m_inExplanation)
-                return QStringLiteral("already inside a <correctionExplanation> element");
+                return u"already inside a <correctionExplanation> element"_s;
             if (m_inAnswers)
-                return QStringLiteral("<correctionExplanation> element found in <answers>");
+                return u"<correctionExplanation> element found in <answers>"_s;
             m_inExplanation = true;
         } else {
-            return QStringLiteral("Unkwon element <%1>").arg(name);
+            return u"Unkwon element <%1>"_s.arg(name);
         }
         return {};
     }
@@ -193,7 +195,7 @@ QuestionFileTest::QuestionFileTest(bool wrapInTimer, bool rated, bool avoidRepea
 
 QString QuestionFileTest::questionFilePath(const QString &directory, Format format)
 {
-    return directory + QStringLiteral("questions.") + (format == Xml ? QStringLiteral("xml") : QStringLiteral("csv"));
+    return directory + u"questions."_s + (format == Xml ? u"xml"_s : u"csv"_s);
 }
 
 const std::vector<QuestionFileTest::Record> &QuestionFileTest::records() const

@@ -1,10 +1,12 @@
 #include "core/tests/test_directory.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Core::Tests {
 
 QString testDirectory(const QUuid &uuid)
 {
-    return QStringLiteral(":/tests/") + uuid.toString(QUuid::WithoutBraces) + u'/';
+    return u":/tests/"_s + uuid.toString(QUuid::WithoutBraces) + u'/';
 }
 
 } // namespace Core::Tests

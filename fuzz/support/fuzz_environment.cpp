@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+using namespace Qt::StringLiterals;
+
 namespace Fuzz {
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 QTemporaryDir &scratch()
 {
     // Removed at a normal exit; a crash leaves it behind with the reproducer.
-    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/trivola-fuzz-XXXXXX"));
+    static QTemporaryDir folder(QDir::tempPath() + u"/trivola-fuzz-XXXXXX"_s);
     if (!folder.isValid())
         qFatal("No temporary folder: %s", qPrintable(folder.errorString()));
     return folder;

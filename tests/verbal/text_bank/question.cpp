@@ -6,6 +6,8 @@
 #include "core/statements/textual_statement.h"
 #include "core/tests/random_source.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Tests::Verbal::TextBank {
 
 using Core::Statements::TextualStatement;
@@ -19,7 +21,7 @@ Question::Question(const std::vector<Test::Topic> &topics, std::size_t topicInde
     const Test::Topic &topic = topics.at(topicIndex);
     const Test::TopicQuestion &topicQuestion = topic.questions.at(questionIndex);
 
-    const QString text = QStringLiteral("<span>%1</span>").arg(QString()) + topic.text + QStringLiteral("<br>");
+    const QString text = u"<span>%1</span>"_s.arg(QString()) + topic.text + u"<br>"_s;
     setStatement(new Core::Statements::CompositeStatement(
         { new TextualStatement(text, TextualStatement::Long),
             new TextualStatement(topicQuestion.question, TextualStatement::Normal) },
@@ -38,7 +40,7 @@ Question::Question(const std::vector<Test::Topic> &topics, std::size_t topicInde
 
 QUrl Question::qmlUrl() const
 {
-    return Test::sceneUrl(QStringLiteral("Question.qml"));
+    return Test::sceneUrl(u"Question.qml"_s);
 }
 
 std::size_t Question::topicIndex() const

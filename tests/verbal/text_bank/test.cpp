@@ -8,6 +8,8 @@
 #include "misc/file_functions.h"
 #include "tests/verbal/text_bank/question.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Tests::Verbal::TextBank {
 
 namespace {
@@ -20,13 +22,13 @@ std::vector<Test::Topic> readTopics(const QString &path)
         const QString &line = lines.at(i);
         if (line.isEmpty())
             continue;
-        QStringList pieces = line.split(QStringLiteral("***"), Qt::KeepEmptyParts);
+        QStringList pieces = line.split(u"***"_s, Qt::KeepEmptyParts);
         // Whatever follows the last separator is not part of the topic.
         pieces.removeLast();
         Test::Topic topic;
         topic.text = pieces.value(0);
         for (qsizetype j = 1; j < pieces.size(); ++j) {
-            QStringList parts = pieces.at(j).split(QStringLiteral("----"), Qt::KeepEmptyParts);
+            QStringList parts = pieces.at(j).split(u"----"_s, Qt::KeepEmptyParts);
             Test::TopicQuestion question { parts.takeFirst(), parts };
             if (question.answers.isEmpty()) {
                 qWarning() << "Question" << j << "of line" << i + 1 << "of" << path << "has no answer and is skipped";
@@ -70,7 +72,7 @@ Test::Test(const QString &path)
 
 QString Test::bankPath()
 {
-    return packFile(QStringLiteral("questions.txt"));
+    return packFile(u"questions.txt"_s);
 }
 
 const std::vector<Test::Topic> &Test::topics() const
