@@ -61,11 +61,15 @@ qint64 zstdContentSize(const uchar *frame, qint64 length)
 }
 
 // Whether a path can name a node called `name` (UTF-16, big-endian, `length` code units): "", "." and
-// ".." cannot, and a folder so named makes a directory walk go round for ever.
+// "..", and a name with a "/", cannot; a folder so named makes a directory walk go round for ever.
 bool isAddressableName(const uchar *name, qint64 length)
 {
-    const auto isDot = [name](qint64 unit) { return qFromBigEndian<quint16>(name + 2 * unit) == u'.'; };
-    return length > 2 || (length == 1 && !isDot(0)) || (length == 2 && !(isDot(0) && isDot(1)));
+    const auto unit = [name](qint64 index) { return qFromBigEndian<quint16>(name + 2 * index); };
+    for (qint64 i = 0; i < length; ++i) {
+        if (unit(i) == u'/')
+            return false;
+    }
+    return length > 2 || (length == 1 && unit(0) != u'.') || (length == 2 && !(unit(0) == u'.' && unit(1) == u'.'));
 }
 
 } // namespace
@@ -121,7 +125,7 @@ QString resourceImageDefect(QByteArrayView image)
             if (!fits(name, 6) || !fits(name + 6, 2 * qint64(u16(name))))
                 return atNode(node, "name outside the image"_L1);
             if (!isAddressableName(bytes + name + 6, u16(name)))
-                return atNode(node, "empty, \".\" or \"..\" name"_L1);
+                return atNode(node, "empty, \".\", \"..\" or \"/\" name"_L1);
         }
         if (flags == Directory) {
             const qint64 childCount = i32(offset + 6);

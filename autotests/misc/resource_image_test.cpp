@@ -189,6 +189,9 @@ void ResourceImageTest::refusesMalformedImages_data()
     QTest::newRow("folder named .") << withName(image, nameEntry(image, Sub), "."_L1) << u"node 2: empty"_s;
     QTest::newRow("folder named ..") << withName(image, nameEntry(image, Sub), ".."_L1) << u"node 2: empty"_s;
     QTest::newRow("file named ..") << withName(image, nameEntry(image, Hello), ".."_L1) << u"node 3: empty"_s;
+    // Found by fuzzing: a folder named "./" made the walk of the tree go round for ever.
+    QTest::newRow("folder named ./") << withName(image, nameEntry(image, Sub), "./"_L1) << u"node 2: empty"_s;
+    QTest::newRow("file with a slash") << withName(image, nameEntry(image, Long), "a/b.txt"_L1) << u"node 4: empty"_s;
     QTest::newRow("version 1 with a child outside")
         << withU32(v1, node(v1, Sub) + 6, 1000) << u"node 2: children outside the image"_s;
 }

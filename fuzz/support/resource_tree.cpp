@@ -10,6 +10,11 @@ namespace Fuzz {
 
 namespace {
 
+// A file is split into lines, as the kinds read their banks, only up to this size: a well-formed image
+// of a few kilobytes can hold a file of tens of megabytes (a zstd block of one repeated byte), whose
+// millions of lines cost memory in proportion to what the file really holds, which is no defect.
+constexpr qint64 maximumLinesFileSize = 1024 * 1024;
+
 QDirIterator filesBelow(const QString &root)
 {
     return QDirIterator(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -24,10 +29,10 @@ void readResourceTree(const QString &root, const QSet<QString> &skipped)
         if (skipped.contains(path))
             continue;
         const QFileInfo info = files.fileInfo();
-        info.size();
         info.lastModified();
         Misc::readFile(path);
-        Misc::readLines(path);
+        if (info.size() <= maximumLinesFileSize)
+            Misc::readLines(path);
     }
 }
 
