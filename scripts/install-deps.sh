@@ -17,6 +17,8 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     # The fuzz targets: clang, its libFuzzer and sanitizer runtimes, and llvm-symbolizer for their reports.
     clang libclang-rt-14-dev llvm
+    # The format check.
+    clang-format
 )
 missing=()
 for package in "${packages[@]}"; do
