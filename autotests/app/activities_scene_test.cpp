@@ -27,6 +27,7 @@
 #include "support/fake_engine_lookups.h"
 #include "support/find_item.h"
 #include "support/sum_kind.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -106,7 +107,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
 
-    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void cleanupTestCase()
     {

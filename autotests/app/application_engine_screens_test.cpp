@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "services/design.h"
+#include "support/unexpected_warnings.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ private slots:
         QCOMPARE(screen(u"Plain"_qs)->logicalDotsPerInch(), 96.0);
         QCOMPARE(screen(u"AlsoPlain"_qs)->logicalDotsPerInch(), 96.0);
     }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // The window opens at the origin, on the dense screen.
     void followsTheScreenOfTheMainWindow()

@@ -12,6 +12,7 @@
 
 #include "misc/shapes_image_provider.h"
 #include "services/design.h"
+#include "support/unexpected_warnings.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ private slots:
 
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(u".*"_qs));
+        TestSupport::failOnUnexpectedWarnings();
         m_design = std::make_unique<Services::Design>();
         m_engine = std::make_unique<ApplicationEngine>(m_design.get());
     }

@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/logger.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +42,8 @@ class ApplicationTeardownTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void quitsCleanlyAtAnyMoment_data()
     {
         QTest::addColumn<QString>("moment");

@@ -25,6 +25,7 @@
 #include "devserver/server.h"
 #include "misc/settings.h"
 #include "services/server_fixture.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -189,6 +190,8 @@ private slots:
         QTRY_VERIFY(!publishedService<Services::TestBank>(m_application, "TestBank")->hasPendingRegistrations());
     }
 
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void cleanupTestCase()
     {
         m_recorder.reset();
@@ -233,11 +236,14 @@ private slots:
         selectionFetcher->fetchSelections();
         m_application->instanceHandler()->setAutostartVariantId(missingVariantId);
         m_recorder->clear();
+        // The variant to start is not there: once the variants are fetched, the program says so.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(autostartFailure));
         QVERIFY(signIn());
         const QStringList order = firstOccurrences(
             m_recorder->texts(), { u"^GET /api/blog_posts/last$"_s, u"^push channel$"_s, u"^GET /api/selections$"_s });
         QCOMPARE(
             order, QStringList({ u"^GET /api/blog_posts/last$"_s, u"^push channel$"_s, u"^GET /api/selections$"_s }));
+        QTRY_VERIFY(!firstOccurrences(m_recorder->texts(), { autostartFailure }).isEmpty());
     }
 
     // The catalogue is saved before anything else reacts to it; then come the polls, the test variants and
@@ -256,11 +262,9 @@ private slots:
     // The fetched variants start the command-line auto-start first, then the active training's fetch.
     void variantsReachAutostartThenTraining()
     {
-        const QString autostart
-            = u"^Could not start the test variant of id \"%1\" because it was not found$"_s.arg(missingVariantId);
         QTRY_VERIFY(m_recorder->find(u"GET /api/trainings/active"_s));
-        QCOMPARE(firstOccurrences(m_recorder->texts(), { u"^GET /api/trainings/active$"_s, autostart }),
-            QStringList({ autostart, u"^GET /api/trainings/active$"_s }));
+        QCOMPARE(firstOccurrences(m_recorder->texts(), { u"^GET /api/trainings/active$"_s, autostartFailure }),
+            QStringList({ autostartFailure, u"^GET /api/trainings/active$"_s }));
     }
 
     // A new auth token id saves the offline copies of the catalogue, the variants and the results, in this
@@ -273,6 +277,9 @@ private slots:
         QVERIFY(QFile::rename(settingsFile, settingsFile + u".saved"_s));
         QVERIFY(QDir().mkpath(settingsFile));
         m_recorder->clear();
+        for (const char *store : { "p", "r", "i" })
+            QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression(u"^The record \"%1\" could not be written to "_s.arg(QLatin1String(store))));
         QSignalSpy changed(m_session, &Services::SessionHandler::authTokenIdChanged);
         m_session->logout();
         QTRY_VERIFY(!changed.isEmpty());
@@ -319,6 +326,8 @@ private:
     }
 
     const QString missingVariantId = u"00000000-0000-4000-8000-00000000dead"_s;
+    const QString autostartFailure
+        = u"^Could not start the test variant of id \"%1\" because it was not found$"_s.arg(missingVariantId);
     Application *m_application;
     DevServer::Server *m_server;
     std::unique_ptr<Recorder> m_recorder;

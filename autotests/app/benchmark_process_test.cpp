@@ -12,6 +12,7 @@
 
 #include "misc/secure_store.h"
 #include "misc/settings.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +70,8 @@ private slots:
         QCoreApplication::setOrganizationName(u"Trivola"_s);
         QCoreApplication::setApplicationName(u"Trivola"_s);
     }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // Nothing stored: no variant to show, and the benchmark ends at once.
     void endsAtOnceWithoutVariants()

@@ -20,6 +20,7 @@
 #include "services/localization.h"
 #include "services/server_fixture.h"
 #include "support/find_item.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +63,8 @@ private slots:
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void cleanupTestCase()
     {

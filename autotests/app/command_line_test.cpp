@@ -4,12 +4,16 @@
 #include <QTest>
 #include <QUrl>
 
+#include "support/unexpected_warnings.h"
+
 class CommandLineTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Trivola")); }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void readsAllottedTime_data()
     {

@@ -10,12 +10,12 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/console_capture.h"
 #include "app/logger.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,7 +76,7 @@ void ConsoleCaptureTest::initTestCase()
 
 void ConsoleCaptureTest::init()
 {
-    QTest::failOnWarning(QRegularExpression(u".*"_s));
+    TestSupport::failOnUnexpectedWarnings();
     m_logger.emplace();
     Misc::ConsoleCapture::start();
 }

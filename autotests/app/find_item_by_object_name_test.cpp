@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/find_item_by_object_name.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +25,8 @@ class FindItemByObjectNameTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     // root
     // ├─ a (visual)
     // │  └─ a1 (visual)

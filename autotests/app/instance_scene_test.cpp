@@ -28,6 +28,7 @@
 #include "services/test_bank.h"
 #include "services/test_variant_handler.h"
 #include "support/find_item.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +107,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         QTRY_COMPARE_WITH_TIMEOUT(m_client->variants.testVariants().size(), 3, 10000);
     }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void cleanupTestCase()
     {

@@ -18,6 +18,7 @@
 
 #include "app/console_capture.h"
 #include "app/logger.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -114,8 +115,8 @@ void LoggerTest::initTestCase()
 
 void LoggerTest::init()
 {
+    TestSupport::failOnUnexpectedWarnings();
     qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
-    QTest::failOnWarning(QRegularExpression(u".*"_s));
     const QMutexLocker locker(&printedMutex);
     printed.clear();
 }

@@ -14,7 +14,9 @@
 #include "services/dialog_spawner.h"
 #include "services/localization.h"
 #include "support/find_item.h"
+#include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Services::DialogData;
 using Services::DialogSpawner;
 
@@ -30,6 +32,8 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome.path()));
         QCoreApplication::setApplicationName(u"Trivola"_qs);
         QCoreApplication::setApplicationVersion(u"26.9.814"_qs);
+        // No bank here: the kinds that the start-up hooks hand over are dropped, which this scene does not need.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No test bank to register the test kind "_s));
         Misc::runQmlRegistrations();
         m_design = std::make_unique<Services::Design>();
         m_localization = std::make_unique<Services::Localization>();
@@ -46,6 +50,8 @@ private slots:
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void cleanupTestCase()
     {

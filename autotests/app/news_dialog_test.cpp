@@ -19,6 +19,7 @@
 #include "services/network_manager.h"
 #include "services/server_fixture.h"
 #include "support/find_item.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +43,8 @@ private slots:
     {
         ServerFixture::isolate();
         ServerFixture::clearSettings();
+        // No bank here: the kinds that the start-up hooks hand over are dropped, which this scene does not need.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No test bank to register the test kind "_s));
         Misc::runQmlRegistrations();
         m_server = ServerFixture::startServer();
         m_design = std::make_unique<Services::Design>();
@@ -57,6 +60,8 @@ private slots:
         for (const QString &scheme : { u"http"_s, u"https"_s })
             QDesktopServices::setUrlHandler(scheme, &m_catcher, "open");
     }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void cleanupTestCase()
     {
@@ -79,6 +84,13 @@ private slots:
         Services::NetworkManager network;
         Services::BlogPostFetcher fetcher(&network);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Refused to fetch \".*/api/news-image.png\""_s));
+        // The refused image fails to load in the dialog's text, which says so.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QML Label: Protocol \"refused\" is unknown$"_s));
+        // Qt Quick lays rich text out on the render thread: the first image that a text names makes the
+        // engine's image reader there, which Qt cannot give the engine as its parent.
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(uR"(^QObject: Cannot create children for a parent that is in a different thread\.\n)"
+                               uR"(\(Parent is QQmlApplicationEngine\()"_s));
         fetcher.fetch();
 
         QQuickItem *overlay = item("dialogOverlay");

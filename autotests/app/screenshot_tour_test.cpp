@@ -12,6 +12,7 @@
 #include "app/application.h"
 #include "misc/settings.h"
 #include "services/server_fixture.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,8 @@ public:
 
 private slots:
     void initTestCase() { QVERIFY(loadMainScene(m_application)); }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // The first catalogue starts the tour; it goes through the four steps in the three sizes and the five
     // languages, then quits with code 0.

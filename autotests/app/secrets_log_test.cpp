@@ -16,6 +16,7 @@
 #include "services/server_fixture.h"
 #include "services/session_id_decorator.h"
 #include "services/telemetry.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Request = Services::NetworkManager::Request;
@@ -36,6 +37,8 @@ private slots:
         // (and those of its HTTP framework, which prints whole requests) never reach the program's log.
         QLoggingCategory::setFilterRules(u"*.debug=true\nqt.httpserver*=false\nDevServer*=false"_s);
     }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void logsNoSecret()
     {

@@ -17,6 +17,7 @@
 #include "services/session_handler.h"
 #include "services/test_bank.h"
 #include "services/test_variant_handler.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,7 @@ private slots:
 
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         m_network = std::make_unique<Services::NetworkManager>();
         m_bank = std::make_unique<Services::TestBank>();
         m_device = std::make_unique<Services::DeviceHandler>(m_network.get());

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "devserver/server.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -41,6 +42,7 @@ private slots:
 
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         m_server = std::make_unique<DevServer::Server>();
         QVERIFY(m_server->listen(0) != 0);
         m_server->addDemoData();

@@ -22,6 +22,7 @@
 #include "services/session_handler.h"
 #include "services/test_variant_handler.h"
 #include "support/find_item.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +62,8 @@ private slots:
         startDemoSignIn(m_application);
         QTRY_COMPARE_WITH_TIMEOUT(m_variants->testVariants().size(), 3, 10000);
     }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void cleanupTestCase()
     {

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/unexpected_warnings.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -46,6 +48,8 @@ private slots:
         installTestPack(TestPack::Good);
     }
 
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void printsHelp_data()
     {
         QTest::addColumn<QString>("option");
@@ -60,7 +64,7 @@ private slots:
     {
         QFETCH(QString, option);
         QFETCH(Display, display);
-        const Run run = start({ option }, display);
+        const Run run = start({ option }, 0, display);
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.contains(
             QStringLiteral("Successfully pass your psychotechnical pilot tests by training with Trivola.")));
@@ -103,7 +107,7 @@ private slots:
         QFETCH(QString, out);
         QFETCH(QString, err);
         QFETCH(Display, display);
-        const Run run = start(arguments, display);
+        const Run run = start(arguments, exitCode, display);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, out);
         // The pack chain logs on the pool until the teardown has waited for it, before or after the command
@@ -192,7 +196,8 @@ private:
         }
     }
 
-    Run start(const QStringList &arguments, Display display = Display::Offscreen)
+    // What the program printed is passed on when it ends otherwise than expected, for the check that then fails.
+    Run start(const QStringList &arguments, int expectedExitCode = 0, Display display = Display::Offscreen)
     {
         const QString cache = m_home.filePath(QStringLiteral("cache"));
         QDir(cache).removeRecursively();
@@ -224,7 +229,7 @@ private:
             if (log.open(QIODevice::ReadOnly | QIODevice::Text))
                 run.log = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
         }
-        if (run.exitCode != 0)
+        if (run.exitCode != expectedExitCode)
             qWarning().noquote() << run.err;
         return run;
     }

@@ -12,6 +12,7 @@
 #include "support/fake_engine_lookups.h"
 #include "support/question_tree.h"
 #include "support/sum_kind.h"
+#include "support/unexpected_warnings.h"
 #include "support/variant_store.h"
 
 using Core::BenchmarkInstance;
@@ -48,7 +49,7 @@ class BenchmarkInstanceTest : public QObject
 private slots:
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        TestSupport::failOnUnexpectedWarnings();
         m_lookups = std::make_unique<FakeEngineLookups>();
         m_sums = std::make_unique<SumKind>(sumsUuid);
         m_products = std::make_unique<SumKind>(productsUuid);

@@ -12,6 +12,7 @@
 #include "support/fake_engine_lookups.h"
 #include "support/question_tree.h"
 #include "support/sum_kind.h"
+#include "support/unexpected_warnings.h"
 #include "support/variant_store.h"
 
 using Core::Instance;
@@ -57,7 +58,7 @@ class InstanceTest : public QObject
 private slots:
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        TestSupport::failOnUnexpectedWarnings();
         m_lookups = std::make_unique<FakeEngineLookups>();
         m_kind = std::make_unique<SumKind>(sumsUuid);
         m_lookups->addTest(sumsTestId, sumsUuid);

@@ -11,6 +11,7 @@
 #include "devserver/polls.h"
 #include "devserver/tickets.h"
 #include "devserver/trainings.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +83,7 @@ class ActivityRoutesTest : public QObject
 private slots:
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         m_catalogue.addDemoData(userId, u"Demo Pilot"_s);
         m_polls.addDemoData();
     }

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include "support/unexpected_warnings.h"
+
 using namespace Qt::StringLiterals;
 using DevServer::Catalogue;
 using DevServer::RecordedRequest;
@@ -54,6 +56,7 @@ class CatalogueTest : public QObject
 private slots:
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         m_catalogue = Catalogue();
         m_catalogue.addDemoData(owner, u"Owner"_s);
         const QJsonArray variants = m_catalogue.testVariants();

@@ -8,6 +8,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include "support/unexpected_warnings.h"
+
 using namespace Qt::StringLiterals;
 using DevServer::PushChannel;
 
@@ -20,6 +22,7 @@ class PushChannelTest : public QObject
 private slots:
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         m_violations.clear();
         m_channel = std::make_unique<PushChannel>(
             [](const QString &sessionId) { return sessionId == "S1"_L1 ? u"U1"_s : QString(); },

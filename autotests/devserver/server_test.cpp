@@ -7,6 +7,8 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include "support/unexpected_warnings.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -63,6 +65,8 @@ class ServerTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void listensOnLoopbackOnly()
     {
         DevServer::Server server;

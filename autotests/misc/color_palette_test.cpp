@@ -2,11 +2,15 @@
 
 #include <QTest>
 
+#include "support/unexpected_warnings.h"
+
 class ColorPaletteTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void holdsTenOpaqueColours()
     {
         const QList<QColor> expected { QColor(0xdd, 0x1a, 0x20), QColor(0x82, 0x5a, 0x2c), QColor(0x00, 0x91, 0xd9),

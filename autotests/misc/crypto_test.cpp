@@ -1,11 +1,11 @@
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
 #include <openssl/evp.h>
 
 #include "misc/crypto.h"
+#include "support/unexpected_warnings.h"
 
 using Misc::Crypto;
 
@@ -62,7 +62,7 @@ private slots:
 
 void CryptoTest::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    TestSupport::failOnUnexpectedWarnings();
 }
 
 void CryptoTest::tables_data()

@@ -3,20 +3,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/unexpected_warnings.h"
+
 class FileFunctionsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void readsLines_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("last line without newline")
-            << QByteArray("un\ndeux\ntrois") << QStringList{u"un"_qs, u"deux"_qs, u"trois"_qs};
+            << QByteArray("un\ndeux\ntrois") << QStringList { u"un"_qs, u"deux"_qs, u"trois"_qs };
         QTest::newRow("windows line ends and utf-8")
-            << QByteArray("été\r\nœuf\r\n") << QStringList{QStringLiteral("été"), QStringLiteral("œuf")};
-        QTest::newRow("empty line kept") << QByteArray("a\n\nb\n") << QStringList{u"a"_qs, QString(), u"b"_qs};
+            << QByteArray("été\r\nœuf\r\n") << QStringList { QStringLiteral("été"), QStringLiteral("œuf") };
+        QTest::newRow("empty line kept") << QByteArray("a\n\nb\n") << QStringList { u"a"_qs, QString(), u"b"_qs };
         QTest::newRow("empty file") << QByteArray() << QStringList();
     }
 
@@ -28,15 +32,13 @@ private slots:
         QCOMPARE(Misc::readLines(path), lines);
     }
 
-    void readsWholeFiles()
-    {
-        QCOMPARE(Misc::readFile(write("a\r\nb")), QByteArray("a\nb"));
-    }
+    void readsWholeFiles() { QCOMPARE(Misc::readFile(write("a\r\nb")), QByteArray("a\nb")); }
 
     void warnsOnMissingFiles()
     {
         const QString path = m_dir.filePath(QStringLiteral("missing.txt"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open \".*missing.txt\" : \".+\"$")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open \".*missing.txt\" : \".+\"$")));
         QVERIFY(Misc::readLines(path).isEmpty());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open ")));
         QVERIFY(Misc::readFile(path).isEmpty());

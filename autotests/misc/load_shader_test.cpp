@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
+
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +20,7 @@ class LoadShaderTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void loadsEmbeddedShaders()
     {

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include "support/unexpected_warnings.h"
+
 namespace Services::Deep {
 
 class Named final : public QObject, public Misc::Loggable<Named>
@@ -21,6 +23,8 @@ class LoggableTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void namesCategoriesAfterTheClass()
     {
         const Services::Deep::Named named;

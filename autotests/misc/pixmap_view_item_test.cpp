@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/unexpected_warnings.h"
+
 using Misc::PixmapViewItem;
 
 namespace {
@@ -26,6 +28,7 @@ class PixmapViewItemTest : public QObject
 private slots:
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         m_window = std::make_unique<QQuickWindow>();
         m_window->setColor(Qt::white);
         m_window->resize(200, 200);

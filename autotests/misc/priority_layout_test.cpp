@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "misc/startup_hooks.h"
+#include "support/unexpected_warnings.h"
 
 using Misc::PriorityLayout;
 using Misc::PriorityLayoutAttached;
@@ -31,6 +32,8 @@ class PriorityLayoutTest : public QObject
 
 private slots:
     void initTestCase() { Misc::runQmlRegistrations(); }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void placesNothingWithoutRoom_data()
     {

@@ -5,6 +5,7 @@
 
 #include "misc/startup_hooks.h"
 #include "support/qml_creation.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -62,9 +63,14 @@ class RegisteredInQmlTest : public QObject
 private slots:
     void initTestCase()
     {
+        // Qt refuses the name, then the registration says what it could not register.
+        QTest::ignoreMessage(
+            QtWarningMsg, R"(Invalid QML element name "lowercase"; type names must begin with an uppercase letter)");
         QTest::ignoreMessage(QtWarningMsg, "Fixtures::Shapes::lowercase (uncreatable) could not be registered in QML");
         Misc::runQmlRegistrations();
     }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void derivesNames_data()
     {

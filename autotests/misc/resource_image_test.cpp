@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include "misc/resource_image.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -78,11 +79,18 @@ class ResourceImageTest final : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+
     void acceptsWhatRccWrites_data();
     void acceptsWhatRccWrites();
     void refusesMalformedImages_data();
     void refusesMalformedImages();
 };
+
+void ResourceImageTest::init()
+{
+    TestSupport::failOnUnexpectedWarnings();
+}
 
 void ResourceImageTest::acceptsWhatRccWrites_data()
 {
@@ -95,8 +103,8 @@ void ResourceImageTest::acceptsWhatRccWrites_data()
     QTest::newRow("zlib") << fixture("image-zlib.rcc") << true;
     QTest::newRow("zstd") << fixture("image-zstd.rcc") << true;
     // Dots are names like any other but for "." and "..".
-    QTest::newRow("folder named ...")
-        << withName(fixture("image.rcc"), nameEntry(fixture("image.rcc"), Sub), "..."_L1) << true;
+    QTest::newRow("folder named ...") << withName(fixture("image.rcc"), nameEntry(fixture("image.rcc"), Sub), "..."_L1)
+                                      << true;
     // What rcc writes for a .qrc without files: an empty root folder.
     QTest::newRow("no files") << fixture("empty.rcc") << false;
 }
@@ -172,17 +180,16 @@ void ResourceImageTest::refusesMalformedImages_data()
         << withU16(image, node(image, Sub) + 4, 0x03) << u"node 2: unknown flags"_s;
     QTest::newRow("zlib data without its size")
         << withU32(zlib, dataEntry(zlib, Long), 2) << u"node 4: compressed data without its size"_s;
-    QTest::newRow("zlib size of 4 GiB")
-        << withU32(zlib, dataEntry(zlib, Long) + 4, 0xf70000e0) << u"node 4: uncompressed size larger"_s;
+    QTest::newRow("zlib size of 4 GiB") << withU32(zlib, dataEntry(zlib, Long) + 4, 0xf70000e0)
+                                        << u"node 4: uncompressed size larger"_s;
     QTest::newRow("zlib size beyond the ratio")
         << withU32(zlib, dataEntry(zlib, Long) + 4, u32(zlib, dataEntry(zlib, Long)) * 1032 + 1)
         << u"node 4: uncompressed size larger"_s;
     // Single segment with a 4-byte and an 8-byte content size.
-    QTest::newRow("zstd size of 2 GiB")
-        << withBytes(zstd, zstdFrame + 4, QByteArray::fromHex("a000000080")) << u"node 4: uncompressed size larger"_s;
-    QTest::newRow("zstd size of 16 EiB")
-        << withBytes(zstd, zstdFrame + 4, QByteArray::fromHex("e000ffffffffffffff"))
-        << u"node 4: uncompressed size larger"_s;
+    QTest::newRow("zstd size of 2 GiB") << withBytes(zstd, zstdFrame + 4, QByteArray::fromHex("a000000080"))
+                                        << u"node 4: uncompressed size larger"_s;
+    QTest::newRow("zstd size of 16 EiB") << withBytes(zstd, zstdFrame + 4, QByteArray::fromHex("e000ffffffffffffff"))
+                                         << u"node 4: uncompressed size larger"_s;
     QTest::newRow("zstd header cut before its size")
         << withU32(zstd, dataEntry(zstd, Long), 5) << u"node 4: compressed data without its size"_s;
     QTest::newRow("empty folder name") << withName(image, nameEntry(image, Sub), ""_L1) << u"node 2: empty"_s;

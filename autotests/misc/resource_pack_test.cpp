@@ -14,6 +14,7 @@
 #include "misc/pack_passphrase_default.h"
 #include "misc/resource_file_path.h"
 #include "misc/resource_pack.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,8 +70,8 @@ private slots:
 
 void ResourcePackTest::init()
 {
+    TestSupport::failOnUnexpectedWarnings();
     qputenv("TRIVOLA_PACK_PASSPHRASE", FixturePassphrase);
-    QTest::failOnWarning(QRegularExpression(u".*"_s));
 }
 
 void ResourcePackTest::cleanup()

@@ -16,6 +16,7 @@
 
 #include "misc/crypto.h"
 #include "misc/settings.h"
+#include "support/unexpected_warnings.h"
 
 using Misc::Crypto;
 using Misc::SecureStore;
@@ -171,8 +172,8 @@ void SecureStoreTest::initTestCase()
 
 void SecureStoreTest::init()
 {
+    TestSupport::failOnUnexpectedWarnings();
     Misc::Settings().clear();
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
 void SecureStoreTest::roundTripAcrossRestart()

@@ -16,6 +16,8 @@
 #include <QtGui/private/qrhi_p.h>
 #include <QtGui/private/qrhinull_p.h>
 
+#include "support/unexpected_warnings.h"
+
 using namespace Qt::StringLiterals;
 using Misc::ShaderLibrary;
 
@@ -136,7 +138,7 @@ class ShaderLibraryTest : public QObject
 private slots:
     void initTestCase() { m_library.load(); }
 
-    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void isEmptyWhenBuilt()
     {

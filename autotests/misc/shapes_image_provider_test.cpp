@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include "support/unexpected_warnings.h"
+
 using Misc::ShapesImageProvider;
 
 namespace {
@@ -42,6 +44,8 @@ class ShapesImageProviderTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void usesSixteenPixelsWithoutARequestedSize()
     {
         QSize size;

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include "support/unexpected_warnings.h"
+
 extern int unreferencedUnitHookRuns;
 
 namespace {
@@ -36,6 +38,8 @@ class StartupHooksTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void runsEachQueuedHookOnce()
     {
         Misc::runQmlRegistrations();

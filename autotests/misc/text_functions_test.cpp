@@ -5,19 +5,23 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "support/unexpected_warnings.h"
+
 class TextFunctionsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void removesDiacritics_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("folded");
-        QTest::newRow("ligatures and sharp s") << QStringLiteral("Œuvre Ärger straße") << QStringLiteral("OEuvre Arger strase");
-        QTest::newRow("every upper letter")
-            << QStringLiteral("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝŸ¥ŠŽŒ")
-            << QStringLiteral("AAAAAAAECEEEEIIIIDNOOOOOOUUUUYYYSZOE");
+        QTest::newRow("ligatures and sharp s")
+            << QStringLiteral("Œuvre Ärger straße") << QStringLiteral("OEuvre Arger strase");
+        QTest::newRow("every upper letter") << QStringLiteral("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝŸ¥ŠŽŒ")
+                                            << QStringLiteral("AAAAAAAECEEEEIIIIDNOOOOOOUUUUYYYSZOE");
         QTest::newRow("every lower letter") << QStringLiteral("àáâãäåæçèéêëìíîïðñòóôõöøùúûüýÿšžœßµ")
                                             << QStringLiteral("aaaaaaaeceeeeiiiionoooooouuuuyyszoesu");
         QTest::newRow("kept characters") << QStringLiteral("×÷Þþ€ abc-1") << QStringLiteral("×÷Þþ€ abc-1");
@@ -50,7 +54,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(int, clampedFirst);
         QFETCH(int, clampedSecond);
-        QCOMPARE(Misc::clampRange({first, second}, limit), std::make_pair(clampedFirst, clampedSecond));
+        QCOMPARE(Misc::clampRange({ first, second }, limit), std::make_pair(clampedFirst, clampedSecond));
     }
 
     void placesTextOnCircle()

@@ -6,11 +6,11 @@
 
 #include <QElapsedTimer>
 #include <QMetaMethod>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "support/manual_clock.h"
+#include "support/unexpected_warnings.h"
 
 using Misc::Timer;
 using TestSupport::ManualClock;
@@ -76,7 +76,7 @@ class TimerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void exposesSignalsAndSlotsToTheMetaObject()
     {

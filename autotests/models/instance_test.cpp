@@ -6,12 +6,12 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "misc/startup_hooks.h"
 #include "support/json_text.h"
 #include "support/qml_creation.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Models::Instance;
@@ -33,7 +33,7 @@ class InstanceTest final : public QObject
 
 private slots:
     void initTestCase() { Misc::runQmlRegistrations(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void readsTexts()
     {

@@ -23,6 +23,7 @@
 #include "support/json_text.h"
 #include "support/model_catalogue.h"
 #include "support/qml_creation.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Models::Ability;
@@ -76,7 +77,7 @@ class SelectionTest final : public QObject
 private slots:
     void initTestCase() { Misc::runQmlRegistrations(); }
 
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void readsTheTree()
     {

@@ -11,6 +11,7 @@
 #include "support/fake_model_lookups.h"
 #include "support/json_text.h"
 #include "support/model_catalogue.h"
+#include "support/unexpected_warnings.h"
 
 using Models::TestVariant;
 using TestSupport::FakeModelLookups;
@@ -90,7 +91,7 @@ class TestVariantReadersTest final : public QObject
 private slots:
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        TestSupport::failOnUnexpectedWarnings();
         m_lookups = std::make_unique<FakeModelLookups>(TestSupport::ModelCatalogue::selections());
     }
 

@@ -22,6 +22,7 @@
 #include "support/json_text.h"
 #include "support/model_catalogue.h"
 #include "support/qml_creation.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Models::TestVariant;
@@ -108,7 +109,7 @@ private slots:
 
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        TestSupport::failOnUnexpectedWarnings();
         m_lookups = std::make_unique<FakeModelLookups>(ModelCatalogue::selections());
         m_signedIn = std::make_unique<Models::User>(nullptr, jsonObject(R"({"id": "u-ana", "public_name": "Ana"})"));
     }

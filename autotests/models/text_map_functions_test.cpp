@@ -2,10 +2,10 @@
 
 #include <QJsonObject>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "support/json_text.h"
+#include "support/unexpected_warnings.h"
 
 using TestSupport::jsonValue;
 
@@ -15,7 +15,7 @@ class TextMapFunctionsTest final : public QObject
 
 private slots:
     void initTestCase() { m_locale = QLocale(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
     void cleanup() { QLocale::setDefault(m_locale); }
 
     void picksTheCurrentLanguage_data()

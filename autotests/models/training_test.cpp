@@ -14,6 +14,7 @@
 #include "models/training_test_variant.h"
 #include "support/json_text.h"
 #include "support/qml_creation.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Models::Training;
@@ -39,7 +40,7 @@ class TrainingTest final : public QObject
 
 private slots:
     void initTestCase() { Misc::runQmlRegistrations(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void readsFields()
     {

@@ -6,10 +6,10 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "support/qml_creation.h"
+#include "support/unexpected_warnings.h"
 
 using Models::User;
 
@@ -39,7 +39,7 @@ class UserTest final : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void reads_data()
     {

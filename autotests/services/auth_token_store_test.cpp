@@ -6,6 +6,7 @@
 
 #include "misc/settings.h"
 #include "server_fixture.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Services::AuthTokenStore;
@@ -23,7 +24,11 @@ private slots:
         m_keyring = !qEnvironmentVariableIsEmpty("TRIVOLA_TEST_KEYRING");
     }
 
-    void init() { ServerFixture::clearSettings(); }
+    void init()
+    {
+        TestSupport::failOnUnexpectedWarnings();
+        ServerFixture::clearSettings();
+    }
 
     void keepsTheTokenProtected()
     {

@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +14,7 @@
 #include "server_fixture.h"
 #include "services/dialog_data.h"
 #include "services/dialog_spawner.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Services::DialogSpawner;
@@ -38,14 +38,11 @@ class BlogPostFetcherTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        ServerFixture::isolate();
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
-    }
+    void initTestCase() { ServerFixture::isolate(); }
 
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         ServerFixture::clearSettings();
         m_server = ServerFixture::startServer();
         m_client = std::make_unique<ServerFixture::Client>();

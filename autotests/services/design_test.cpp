@@ -10,6 +10,7 @@
 #include "core/design_feed.h"
 #include "misc/design_colors.h"
 #include "misc/settings.h"
+#include "support/unexpected_warnings.h"
 
 using Services::Design;
 
@@ -52,7 +53,11 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome.path()));
     }
 
-    void init() { Misc::Settings().clear(); }
+    void init()
+    {
+        TestSupport::failOnUnexpectedWarnings();
+        Misc::Settings().clear();
+    }
 
     void readsThePreferences_data()
     {

@@ -6,6 +6,7 @@
 
 #include "server_fixture.h"
 #include "services/network_manager.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +17,8 @@ class DeviceHandlerRhiTest : public QObject
 
 private slots:
     void initTestCase() { ServerFixture::isolate(); }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void describesTheWindowsGraphics()
     {

@@ -19,6 +19,7 @@
 #include "services/dialog_data.h"
 #include "services/dialog_spawner.h"
 #include "services/network_manager.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Services::DeviceHandler;
@@ -70,6 +71,7 @@ private slots:
 
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         ServerFixture::clearSettings();
         m_server = ServerFixture::startServer();
     }

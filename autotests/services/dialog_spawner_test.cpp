@@ -9,6 +9,7 @@
 
 #include "misc/startup_hooks.h"
 #include "support/qml_creation.h"
+#include "support/unexpected_warnings.h"
 
 using Services::DialogData;
 using Services::DialogSpawner;
@@ -20,7 +21,11 @@ class DialogSpawnerTest : public QObject
 private slots:
     void initTestCase() { Misc::runQmlRegistrations(); }
 
-    void init() { m_spawner = std::make_unique<DialogSpawner>(); }
+    void init()
+    {
+        TestSupport::failOnUnexpectedWarnings();
+        m_spawner = std::make_unique<DialogSpawner>();
+    }
 
     void cleanup() { m_spawner.reset(); }
 

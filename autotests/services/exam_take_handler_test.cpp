@@ -20,6 +20,7 @@
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
 #include "services/session_id_decorator.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using CatalogueFixture::countRequests;
@@ -60,7 +61,7 @@ private slots:
 
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        TestSupport::failOnUnexpectedWarnings();
         ServerFixture::clearSettings();
         m_server = ServerFixture::startServer();
         m_client = std::make_unique<Client>();

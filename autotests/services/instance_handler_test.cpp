@@ -28,6 +28,7 @@
 #include "server_fixture.h"
 #include "services/network_manager.h"
 #include "support/sum_kind.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using CatalogueFixture::countRequests;
@@ -189,6 +190,7 @@ private slots:
 
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         ServerFixture::clearSettings();
         m_server = ServerFixture::startServer();
         m_otherUserId = m_server->addAccount(otherMail, otherPassword, u"Second Pilot"_s);
@@ -770,10 +772,12 @@ private slots:
             const int fault = offline ? 0 : int(random.bounded(4));
             const QString path = u"/api/instances/"_s + model->id();
             // Twice: the access manager sends a put again by itself when its connection drops.
-            if (fault == 1)
+            if (fault == 1) {
                 m_server->script("PUT", path, DevServer::RouteScript::droppedConnection().repeated(2));
-            else if (fault == 2)
+            } else if (fault == 2) {
                 m_server->script("PUT", path, DevServer::RouteScript::reply(500, "{}"));
+                QTest::ignoreMessage(QtWarningMsg, "Instance submit error: 500 {}");
+            }
             if (fault == 3) {
                 m_server->script("PUT", path, DevServer::RouteScript::expiredSession());
                 QSignalSpy loginNeeded(&run->session, &Services::SessionHandler::loginNeeded);
@@ -787,7 +791,13 @@ private slots:
                 }
                 QVERIFY(signInAs(*run, DevServer::Server::demoMail(), DevServer::Server::demoPassword()));
             } else {
-                QVERIFY(finish(*run, random.bounded(4) == 0));
+                const bool abandon = random.bounded(4) == 0;
+                // The candidate waits for a finished result, and hears of a failure; an abandoned one is
+                // sent in the background, and only the log hears.
+                if (fault == 1 && abandon)
+                    QTest::ignoreMessage(QtWarningMsg,
+                        u"No answer to \"PUT\" \"%1\" : \"Connection closed\""_s.arg(path).toUtf8().constData());
+                QVERIFY(finish(*run, abandon));
             }
 
             switch (random.bounded(5)) {
@@ -795,13 +805,22 @@ private slots:
                 run->network.setOffline(false);
                 if (!run->session.user())
                     QVERIFY(signInAs(*run, DevServer::Server::demoMail(), DevServer::Server::demoPassword()));
-                // The first resend meets a fault too.
+                // The first resend meets a fault too, when a result made offline is resent.
                 const int resendFault = int(random.bounded(3));
-                if (resendFault == 1)
+                const QList<Models::Instance *> pending = run->instances.pendingInstances();
+                const bool resendsOfflineResult
+                    = std::ranges::any_of(pending, [](const Models::Instance *result) { return result->offline(); });
+                if (resendFault == 1) {
                     m_server->script(
                         "POST", u"/api/instances"_s, DevServer::RouteScript::droppedConnection().repeated(2));
-                else if (resendFault == 2)
+                    if (resendsOfflineResult)
+                        QTest::ignoreMessage(
+                            QtWarningMsg, R"(No answer to "POST" "/api/instances" : "Connection closed")");
+                } else if (resendFault == 2) {
                     m_server->script("POST", u"/api/instances"_s, DevServer::RouteScript::reply(500, "{}"));
+                    if (resendsOfflineResult)
+                        QTest::ignoreMessage(QtWarningMsg, "Instance submit error: 500 {}");
+                }
                 QVERIFY(fetchLastInstances(*run));
                 // The resends answered, the next creations meet no fault.
                 QTest::qWait(100);

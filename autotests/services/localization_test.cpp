@@ -14,6 +14,7 @@
 
 #include "misc/settings.h"
 #include "support/qml_creation.h"
+#include "support/unexpected_warnings.h"
 
 using Services::Localization;
 
@@ -65,7 +66,11 @@ private slots:
         QCOMPARE(QLocale::system().name(), systemLocaleName);
     }
 
-    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void init()
+    {
+        TestSupport::failOnUnexpectedWarnings();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
 
     void installsTheTranslationsOfTheChosenLanguage_data()
     {

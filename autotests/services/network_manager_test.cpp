@@ -21,6 +21,7 @@
 #include "services/network_manager_multipart_request.h"
 #include "services/request_decorator.h"
 #include "services/server_config.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Services::NetworkManager;
@@ -111,14 +112,11 @@ class NetworkManagerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        ServerFixture::isolate();
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
-    }
+    void initTestCase() { ServerFixture::isolate(); }
 
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         ServerFixture::clearSettings();
         m_server = ServerFixture::startServer();
     }

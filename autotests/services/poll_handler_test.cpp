@@ -19,6 +19,7 @@
 #include "services/dialog_data.h"
 #include "services/dialog_spawner.h"
 #include "services/network_manager.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using CatalogueFixture::countRequests;
@@ -70,7 +71,7 @@ private slots:
 
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        TestSupport::failOnUnexpectedWarnings();
         ServerFixture::clearSettings();
         m_server = ServerFixture::startServer();
         m_client = std::make_unique<Client>();

@@ -17,6 +17,7 @@
 #include "server_fixture.h"
 #include "services/session_handler.h"
 #include "services/test_bank.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using CatalogueFixture::Client;
@@ -53,6 +54,7 @@ private slots:
 
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         ServerFixture::clearSettings();
         m_server = ServerFixture::startServer();
     }

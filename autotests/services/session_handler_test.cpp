@@ -19,6 +19,7 @@
 #include "services/network_manager_json_request.h"
 #include "services/session_id_decorator.h"
 #include "services/update_supervisor.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using ServerFixture::Client;
@@ -61,6 +62,7 @@ private slots:
 
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         ServerFixture::clearSettings();
         m_server = ServerFixture::startServer();
     }

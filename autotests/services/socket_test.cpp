@@ -16,6 +16,7 @@
 #include "services/app_version_decorator.h"
 #include "services/network_manager_json_request.h"
 #include "services/session_id_decorator.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -60,6 +61,7 @@ private slots:
 
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         ServerFixture::clearSettings();
         m_server = ServerFixture::startServer();
         m_client = std::make_unique<ServerFixture::Client>();

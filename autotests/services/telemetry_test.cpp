@@ -12,6 +12,7 @@
 #include "devserver/server.h"
 #include "misc/message_store.h"
 #include "server_fixture.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -84,6 +85,7 @@ private slots:
 
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         ServerFixture::clearSettings();
         m_server = ServerFixture::startServer();
         m_client = std::make_unique<ServerFixture::Client>();

@@ -11,6 +11,7 @@
 
 #include "core/tests/kind.h"
 #include "misc/startup_hooks.h"
+#include "support/unexpected_warnings.h"
 
 namespace {
 
@@ -96,7 +97,6 @@ std::unique_ptr<Core::Tests::Test> makeAlphaAgain()
     return std::make_unique<RecordingKind>(alphaUuid, 3);
 }
 
-
 } // namespace
 
 class TestBankTest : public QObject
@@ -106,7 +106,7 @@ class TestBankTest : public QObject
 private slots:
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        TestSupport::failOnUnexpectedWarnings();
         kindLog.clear();
         m_bank = std::make_unique<Services::TestBank>();
         QCOMPARE(Services::TestBank::applicationBank(), m_bank.get());

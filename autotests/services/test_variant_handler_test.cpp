@@ -21,6 +21,7 @@
 #include "server_fixture.h"
 #include "services/network_manager.h"
 #include "services/selection_fetcher.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using CatalogueFixture::Client;
@@ -69,6 +70,7 @@ private slots:
 
     void init()
     {
+        TestSupport::failOnUnexpectedWarnings();
         ServerFixture::clearSettings();
         m_server = ServerFixture::startServer();
     }

@@ -22,6 +22,7 @@
 #include "services/network_manager.h"
 #include "support/fake_engine_lookups.h"
 #include "support/sum_kind.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using DevServer::RouteScript;
@@ -80,7 +81,7 @@ private slots:
 
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        TestSupport::failOnUnexpectedWarnings();
         ServerFixture::clearSettings();
         m_server = ServerFixture::startServer();
         m_client = std::make_unique<Client>();

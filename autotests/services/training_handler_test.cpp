@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,6 +28,7 @@
 #include "support/fake_engine_lookups.h"
 #include "support/question_tree.h"
 #include "support/sum_kind.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using CatalogueFixture::countRequests;
@@ -117,7 +117,7 @@ private slots:
 
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        TestSupport::failOnUnexpectedWarnings();
         ServerFixture::clearSettings();
         m_server = ServerFixture::startServer();
         m_client = std::make_unique<Client>();

@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/unexpected_warnings.h"
+
 using Services::UpdateSupervisor;
 
 class UpdateSupervisorTest : public QObject
@@ -10,6 +12,8 @@ class UpdateSupervisorTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void isOneObjectPerProcess()
     {
         UpdateSupervisor *supervisor = UpdateSupervisor::instance();

@@ -6,7 +6,6 @@
 #include <set>
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "core/instance.h"
@@ -19,6 +18,7 @@
 #include "support/kind_environment.h"
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using DevServer::KindFile;
@@ -59,7 +59,7 @@ private slots:
         QVERIFY2(m_kind, "no start-up hook made a kind of the file's test id");
     }
 
-    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void sameSeedSameQuestions_data() { variantRows(); }
 
@@ -174,8 +174,8 @@ private:
         Run run;
         for (quint32 i = 0; i < questionsMaximum(demo) && composite->currentChild(); ++i) {
             Core::Questions::Question *question = composite->currentChild();
-            run.answered &= i == 0 && firstWrong ? Candidate::answerWrongly(question)
-                                                 : Candidate::answerRightly(question);
+            run.answered
+                &= i == 0 && firstWrong ? Candidate::answerWrongly(question) : Candidate::answerRightly(question);
             composite->goNext();
         }
         instance.finish();

@@ -9,6 +9,7 @@
 #include "core/answers/preset_answer.h"
 #include "core/answers/textual_answer.h"
 #include "core/base/has_text.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Answers::Answer;
 using Core::Answers::ButtonAnswer;
@@ -21,6 +22,8 @@ class AnswerTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void completesOnce_data()
     {
         QTest::addColumn<bool>("verified");

@@ -8,6 +8,7 @@
 
 #include "core/answers/textual_answer.h"
 #include "core/answers/tristate_checkable_answer.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Answers::CheckableAnswer;
 using Core::Answers::TextualAnswer;
@@ -32,7 +33,7 @@ class CheckableAnswerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void toggles_data()
     {

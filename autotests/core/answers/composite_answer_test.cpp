@@ -14,6 +14,7 @@
 #include "core/answers/tristate_checkable_answer.h"
 #include "misc/startup_hooks.h"
 #include "support/qml_creation.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Answers::Answer;
 using Core::Answers::CheckableAnswer;
@@ -96,7 +97,7 @@ class CompositeAnswerTest : public QObject
 private slots:
     void initTestCase() { Misc::runQmlRegistrations(); }
 
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void checkOrders_data()
     {

@@ -1,8 +1,9 @@
 #include "core/answers/input_answer.h"
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "support/unexpected_warnings.h"
 
 using Core::Answers::InputAnswer;
 
@@ -11,7 +12,7 @@ class InputAnswerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void verifiesTheTypedText_data()
     {

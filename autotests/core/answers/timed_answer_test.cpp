@@ -5,6 +5,7 @@
 
 #include "core/answers/checkable_answer.h"
 #include "core/answers/textual_answer.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Answers::Answer;
 using Core::Answers::CheckableAnswer;
@@ -16,6 +17,8 @@ class TimedAnswerTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     // The wrapper judges with its child but is never the one answered: the scene shows the child.
     void forwardsTheChild()
     {

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/answers/preset_answer.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Answers::Answer;
 using Core::Answers::PresetAnswer;
@@ -35,6 +36,8 @@ class VisibleWhenCompletedAnswerTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void showsTheChildOnceCompleted()
     {
         auto *option = new ItemAnswer;

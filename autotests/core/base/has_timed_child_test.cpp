@@ -1,10 +1,10 @@
 #include "core/base/has_timed_child.h"
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "core/base/timeable_visualizable.h"
+#include "support/unexpected_warnings.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ class HasTimedChildTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void timeableDefaultsOnlyEmit()
     {

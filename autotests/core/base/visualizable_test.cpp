@@ -14,6 +14,7 @@
 #include "core/questions/composite_question.h"
 #include "core/questions/statements_answers_question.h"
 #include "support/qml_creation.h"
+#include "support/unexpected_warnings.h"
 
 // Classes that only lend their names to the component URL rule.
 class Foo : public QObject
@@ -86,7 +87,7 @@ class VisualizableTest : public QObject
 private slots:
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        TestSupport::failOnUnexpectedWarnings();
         QQmlComponent rootComponent(&m_engine);
         rootComponent.setData("import QtQuick\nItem {}\n", QUrl());
         m_root.reset(qobject_cast<QQuickItem *>(rootComponent.create()));

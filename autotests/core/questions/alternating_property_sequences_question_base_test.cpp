@@ -1,10 +1,10 @@
 #include "core/questions/alternating_property_sequences_question_base.h"
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "core/questions/alternating_property_sequences_item_base.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Questions::AlternatingPropertySequencesItemBase;
 using Core::Questions::AlternatingPropertySequencesQuestionBase;
@@ -70,7 +70,7 @@ class AlternatingPropertySequencesQuestionBaseTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void publishesAGridOfFiveByNine()
     {

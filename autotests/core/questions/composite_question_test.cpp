@@ -11,6 +11,7 @@
 #include "core/questions/statements_answers_question.h"
 #include "core/questions/timed_question.h"
 #include "core/statements/statement.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Questions::CompositeQuestion;
 using Core::Questions::Question;
@@ -57,7 +58,7 @@ class CompositeQuestionTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // Flags per child: "n" grants next, "p" grants previous, "c" is completed.
     void guards_data()

@@ -7,7 +7,6 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,6 +20,7 @@
 #include "core/statements/textual_statement.h"
 #include "misc/startup_hooks.h"
 #include "support/qml_creation.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Core::Base::Visualizable;
@@ -46,7 +46,7 @@ private slots:
 
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        TestSupport::failOnUnexpectedWarnings();
         QQmlComponent rootComponent(&m_engine);
         rootComponent.setData("import QtQuick\nItem {}\n", QUrl());
         m_root.reset(qobject_cast<QQuickItem *>(rootComponent.create()));

@@ -2,12 +2,12 @@
 
 #include <chrono>
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "autotests/core/questions/question_fixtures.h"
 #include "support/manual_clock.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Questions::Question;
 using Core::Questions::RatedTimedQuestion;
@@ -19,7 +19,7 @@ class RatedTimedQuestionTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // The live countdown feeds the score: 20 s allotted, of which the first 5 s earn the full speed
     // bonus, so the score falls from 15000 to 7500 over the last 15 s and stays there once the time

@@ -1,12 +1,12 @@
 #include "core/questions/statements_answers_question.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "autotests/core/questions/question_fixtures.h"
 #include "core/statements/statement.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Questions::Question;
 using Core::Questions::StatementsAnswersQuestion;
@@ -18,7 +18,7 @@ class StatementsAnswersQuestionTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // Answered but not yet right: no score, but the user may go on.
     void scoresFromTheAnswer()

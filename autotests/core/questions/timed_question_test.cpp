@@ -8,6 +8,7 @@
 
 #include "autotests/core/questions/question_fixtures.h"
 #include "core/questions/rated_timed_question.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Questions::Question;
 using Core::Questions::RatedTimedQuestion;
@@ -20,7 +21,7 @@ class TimedQuestionTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void ratesTheTimeLeft_data()
     {

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/unexpected_warnings.h"
+
+using namespace Qt::StringLiterals;
 using Core::Statements::AudioStatement;
 using Core::Statements::Statement;
 
@@ -51,6 +54,14 @@ class AudioStatementTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Without a sound server on the machine, the media backend says so for each player it makes: the
+    // checks follow the players' states, which need none.
+    void init()
+    {
+        TestSupport::failOnUnexpectedWarnings({ uR"(PulseAudioService: pa_context_connect\(\) failed)"_s,
+            uR"(Warning: "Failed to connect: Connection refused")"_s });
+    }
+
     void followsTheQuestionsTimingWithItsPlayer()
     {
         QTemporaryDir directory;

@@ -1,6 +1,7 @@
 // A machine whose GStreamer has none of its plugins, as when the base plugins are not installed: the
 // media backend would crash while constructing a player.
 #include "core/statements/audio_statement.h"
+#include "support/unexpected_warnings.h"
 
 #include <QMediaPlayer>
 #include <QSignalSpy>
@@ -24,6 +25,8 @@ private slots:
         qputenv("GST_PLUGIN_PATH_1_0", m_plugins.path().toLocal8Bit());
         qputenv("GST_REGISTRY_1_0", m_plugins.filePath(QStringLiteral("registry.bin")).toLocal8Bit());
     }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void makesNoPlayerAndStaysSilent()
     {

@@ -1,7 +1,6 @@
 #include "core/statements/circle_shapes_statement.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "core/answers/textual_answer.h"
@@ -11,6 +10,7 @@
 #include "misc/startup_hooks.h"
 #include "scene_host.h"
 #include "statement_fixtures.h"
+#include "support/unexpected_warnings.h"
 
 using Core::DesignFeed;
 using Core::Statements::CircleShapesStatement;
@@ -26,7 +26,7 @@ private slots:
 
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        TestSupport::failOnUnexpectedWarnings();
         DesignFeed::setForegroundColor(Qt::black);
     }
 

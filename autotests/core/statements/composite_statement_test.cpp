@@ -4,11 +4,11 @@
 #include <vector>
 
 #include <QQmlListReference>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "core/statements/textual_statement.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Statements::CompositeStatement;
 using Core::Statements::Statement;
@@ -31,7 +31,7 @@ class CompositeStatementTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // start, pause and resume reach every child; the group's signals are its children's, one per
     // child, and none of its own.

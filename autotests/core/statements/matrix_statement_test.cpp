@@ -1,11 +1,11 @@
 #include "core/statements/matrix_statement.h"
 
 #include <QQmlListReference>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "core/statements/textual_statement.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Statements::MatrixStatement;
 using Core::Statements::Statement;
@@ -25,7 +25,7 @@ class MatrixStatementTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // A null cell is an empty position: listed as null, never parented or touched.
     void publishesTheGrid()

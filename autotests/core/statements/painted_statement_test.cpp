@@ -1,12 +1,12 @@
 #include "core/statements/painted_statement.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "core/statements/painted_statement_item.h"
 #include "scene_host.h"
 #include "statement_fixtures.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Statements::PaintedStatement;
 using Core::Statements::PaintedStatementItem;
@@ -54,7 +54,7 @@ class PaintedStatementTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void paintsTheFigureIntoAnImage()
     {

@@ -1,11 +1,11 @@
 #include "core/statements/progress_bar_statement.h"
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "core/statements/timed_statement.h"
 #include "statement_fixtures.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Statements::ProgressBarStatement;
 using Core::Statements::Statement;
@@ -18,7 +18,7 @@ class ProgressBarStatementTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void followsTheElapsedShareOfATimedStatement()
     {

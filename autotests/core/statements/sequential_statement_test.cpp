@@ -1,11 +1,11 @@
 #include "core/statements/sequential_statement.h"
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "core/statements/previous_next_buttons_statement.h"
 #include "statement_fixtures.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Statements::PreviousNextButtonsStatement;
 using Core::Statements::SequentialStatement;
@@ -17,7 +17,7 @@ class SequentialStatementTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // As a test kind wires them: the buttons browse the sequence, the caption follows the index.
     void browsesWithTheButtonPair()

@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +11,7 @@
 #include "core/statements/timed_statement_skip_button_statement.h"
 #include "statement_fixtures.h"
 #include "support/manual_clock.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Statements::SequentialTimedStatement;
 using Core::Statements::Statement;
@@ -68,7 +68,7 @@ class SequentialTimedStatementTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void runsThePhasesInOrderAndTimesOutAfterTheLast()
     {

@@ -2,7 +2,6 @@
 // without a warning, shows what its object holds, and sends the candidate's clicks and keys back.
 #include <QPointer>
 #include <QQmlContext>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +21,7 @@
 #include "misc/startup_hooks.h"
 #include "scene_host.h"
 #include "statement_fixtures.h"
+#include "support/unexpected_warnings.h"
 
 using namespace Core::Statements;
 using Fixtures::waitTimeout;
@@ -110,7 +110,7 @@ private slots:
         QVERIFY(m_scene.show());
     }
 
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // The items go first: a component whose object is gone would complain of null properties.
     void cleanup()

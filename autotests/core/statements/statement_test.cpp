@@ -14,6 +14,7 @@
 #include "core/statements/textual_statement.h"
 #include "misc/startup_hooks.h"
 #include "support/qml_creation.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Questions::StatementsAnswersQuestion;
 using Core::Statements::CompositeStatement;
@@ -26,6 +27,8 @@ class StatementTest : public QObject
 
 private slots:
     void initTestCase() { Misc::runQmlRegistrations(); }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // The base keeps the timing defaults: no time, and start, pause and resume only signal.
     void keepsTheTimingDefaults()

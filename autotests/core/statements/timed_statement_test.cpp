@@ -1,11 +1,11 @@
 #include "core/statements/timed_statement.h"
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "statement_fixtures.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Statements::Statement;
 using Core::Statements::TimedStatement;
@@ -17,7 +17,7 @@ class TimedStatementTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void countsDownFromItsAllottedTime()
     {

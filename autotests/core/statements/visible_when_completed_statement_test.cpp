@@ -1,7 +1,6 @@
 #include "core/statements/visible_when_completed_statement.h"
 
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -10,6 +9,7 @@
 #include "core/statements/composite_statement.h"
 #include "core/statements/hidden_when_completed_statement.h"
 #include "statement_fixtures.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Statements::HiddenWhenCompletedStatement;
 using Core::Statements::Statement;
@@ -33,7 +33,7 @@ class WhenCompletedStatementTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void followsTheQuestionsCompletion_data()
     {

@@ -18,6 +18,7 @@
 #include "support/hash_seed_runs.h"
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Questions::Question;
 using TestSupport::Candidate;
@@ -180,7 +181,7 @@ class KindHarnessTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void runsTheKindWithThePreviousQuestions()
     {

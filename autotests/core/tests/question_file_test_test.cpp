@@ -24,6 +24,7 @@
 #include "support/hash_seed_runs.h"
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
+#include "support/unexpected_warnings.h"
 
 using Core::Tests::QuestionFileTest;
 using Record = Core::Tests::QuestionFileTest::Record;
@@ -131,7 +132,7 @@ class QuestionFileTestTest : public QObject
 private slots:
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        TestSupport::failOnUnexpectedWarnings();
         Core::DesignFeed::setScaleFactor(1);
     }
 
@@ -347,8 +348,7 @@ private slots:
         for (Core::Questions::Question *question : questions)
             seen.insert(asked(question)->record.id);
         QCOMPARE(seen.size(), 3);
-        QTest::ignoreMessage(
-            QtWarningMsg, QRegularExpression(u"^No question of the bank of .* after 3 questions"_qs));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No question of the bank of .* after 3 questions"_qs));
         QCOMPARE(runner.next(), nullptr);
     }
 

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QTest>
 
+#include "support/unexpected_warnings.h"
+
 using Core::Tests::RandomSource;
 
 namespace {
@@ -41,6 +43,8 @@ class RandomSourceTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
     void engineFollowsTheReferenceSequence()
     {
         RandomSource random(5489);

@@ -7,7 +7,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,6 +19,7 @@
 #include "support/find_item.h"
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
+#include "support/unexpected_warnings.h"
 #include "tests/verbal/text_bank/question.h"
 #include "tests/verbal/text_bank/test.h"
 
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(m_kind);
     }
 
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void theTestPackHoldsABankOfFrenchTexts()
     {

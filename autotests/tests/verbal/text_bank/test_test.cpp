@@ -13,6 +13,7 @@
 #include "support/candidate.h"
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
+#include "support/unexpected_warnings.h"
 #include "tests/verbal/text_bank/question.h"
 
 using Tests::Verbal::TextBank::Question;
@@ -48,7 +49,7 @@ class TextBankTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void readsOneTopicPerLine()
     {
