@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "app/application_engine.h"
-#include "app/scene_click.h"
+#include "support/scene_click.h"
 #include "devserver/server.h"
 #include "misc/startup_hooks.h"
 #include "services/catalogue_fixture.h"

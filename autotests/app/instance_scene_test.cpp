@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "app/application_engine.h"
-#include "app/scene_click.h"
+#include "support/scene_click.h"
 #include "app/service_lookups.h"
 #include "core/instance.h"
 #include "core/questions/composite_question.h"

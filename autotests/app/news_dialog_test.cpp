@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "app/application_engine.h"
-#include "app/scene_click.h"
+#include "support/scene_click.h"
 #include "devserver/server.h"
 #include "misc/startup_hooks.h"
 #include "services/blog_post_fetcher.h"

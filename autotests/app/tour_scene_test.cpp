@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "app/application_fixture.h"
-#include "app/scene_click.h"
+#include "support/scene_click.h"
 #include "core/instance.h"
 #include "devserver/server.h"
 #include "models/test.h"

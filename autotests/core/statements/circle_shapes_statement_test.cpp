@@ -8,14 +8,14 @@
 #include "core/questions/statements_answers_question.h"
 #include "core/statements/shapes/circle.h"
 #include "misc/startup_hooks.h"
-#include "scene_host.h"
+#include "support/scene_host.h"
 #include "statement_fixtures.h"
 #include "support/unexpected_warnings.h"
 
 using Core::DesignFeed;
 using Core::Statements::CircleShapesStatement;
 using Core::Statements::Shapes::Circle;
-using Fixtures::near;
+using TestSupport::near;
 
 class CircleShapesStatementTest : public QObject
 {
@@ -106,7 +106,7 @@ private slots:
         statement->addCircle(std::move(letter));
         Core::Questions::StatementsAnswersQuestion question(statement, new Core::Answers::TextualAnswer(u"a"_qs, true));
         // After the question, so that the item goes first.
-        Fixtures::SceneHost scene;
+        TestSupport::SceneHost scene;
         QVERIFY(scene.show());
 
         QQuickItem *item = statement->createVisualItem(scene.host);

@@ -4,13 +4,13 @@
 #include <QTest>
 
 #include "core/statements/painted_statement_item.h"
-#include "scene_host.h"
+#include "support/scene_host.h"
 #include "statement_fixtures.h"
 #include "support/unexpected_warnings.h"
 
 using Core::Statements::PaintedStatement;
 using Core::Statements::PaintedStatementItem;
-using Fixtures::near;
+using TestSupport::near;
 
 namespace {
 
@@ -103,7 +103,7 @@ private slots:
     // Drawn by the scene graph: the fill colour around the figure, and a repaint on request.
     void rendersInAWindowAndRepaintsOnRequest()
     {
-        Fixtures::SceneHost scene;
+        TestSupport::SceneHost scene;
         QVERIFY(scene.show());
         SquareFigure figure;
         QQuickItem *item = figure.createVisualItem(scene.host);

@@ -19,7 +19,7 @@
 #include "core/statements/timed_statement.h"
 #include "core/statements/timed_statement_skip_button_statement.h"
 #include "misc/startup_hooks.h"
-#include "scene_host.h"
+#include "support/scene_host.h"
 #include "statement_fixtures.h"
 #include "support/unexpected_warnings.h"
 
@@ -262,7 +262,7 @@ private:
         return result;
     }
 
-    Fixtures::SceneHost m_scene;
+    TestSupport::SceneHost m_scene;
     std::vector<std::unique_ptr<QObject>> m_owned;
 };
 

@@ -1,28 +1,26 @@
 // The text-bank kind as the program runs it: the project's own packs are loaded and registered, the
-// bank constructs the kind from the test pack's questions.txt, and its questions are shown by the
+// kind's start-up hook makes it from the test pack's questions.txt, and its questions are shown by the
 // pack's Question.qml and answered with the mouse.
 #include <set>
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "core/answers/checkable_answer.h"
 #include "core/answers/textual_answer.h"
-#include "misc/resource_pack.h"
-#include "misc/startup_hooks.h"
-#include "services/test_bank.h"
 #include "support/candidate.h"
 #include "support/find_item.h"
+#include "support/kind_environment.h"
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
+#include "support/scene_click.h"
+#include "support/scene_host.h"
 #include "support/unexpected_warnings.h"
 #include "tests/verbal/text_bank/question.h"
 #include "tests/verbal/text_bank/test.h"
 
+using namespace Qt::StringLiterals;
 using Tests::Verbal::TextBank::Test;
 using TestSupport::KindRunner;
 using TestSupport::QuestionTree;
@@ -30,13 +28,6 @@ using TestSupport::QuestionTree;
 namespace {
 
 constexpr int waitTimeout = 20000;
-const QString packDir = QStringLiteral(TRIVOLA_BINARY_DIR "/external_resources/");
-
-void click(QQuickItem *item)
-{
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre);
-}
 
 } // namespace
 
@@ -47,22 +38,8 @@ class QuestionSceneTest : public QObject
 private slots:
     void initTestCase()
     {
-        // The first bank constructed is the one the kinds register in.
-        QCOMPARE(Services::TestBank::applicationBank(), &m_bank);
-        m_mainPack.load();
-        m_testPack.load();
-        m_mainPack.loadFuture().waitForFinished();
-        m_testPack.loadFuture().waitForFinished();
-        QVERIFY(m_mainPack.isRegistered());
-        QVERIFY(m_testPack.isRegistered());
-
-        Misc::runQmlRegistrations();
-        QVERIFY(m_bank.hasPendingRegistrations());
-        QSignalSpy loaded(&m_bank, &Services::TestBank::loaded);
-        m_bank.load();
-        QVERIFY(loaded.wait(waitTimeout));
-        QVERIFY(m_bank.contains(Test::staticUuid()));
-        m_kind = dynamic_cast<Test *>(m_bank.find(Test::staticUuid()));
+        QVERIFY(m_environment.packsRegistered());
+        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
         QVERIFY(m_kind);
     }
 
@@ -95,23 +72,13 @@ private slots:
 
     void aQuestionIsShownAndAnsweredWithTheMouse()
     {
-        // Outlives the window: the scene's item goes before its question.
+        // Outlives the scene: the scene's item goes before its question.
         KindRunner runner(*m_kind, 17, QVariantMap(), 10);
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Window\nWindow { width: 900; height: 800; visible: true;"
-                          " color: \"white\"; Item { objectName: \"host\"; width: 800; height: 760; x: 20; y: 20 } }",
-            QUrl(QStringLiteral("qrc:/question_scene_host.qml")));
-        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QQuickItem *host = TestSupport::sceneItem(window.get(), QStringLiteral("host"));
-        QVERIFY(host);
-
+        TestSupport::SceneHost scene({ 840, 800 });
+        QVERIFY(scene.show());
         Core::Questions::Question *question = runner.next();
-        QQuickItem *item = question->createVisualItem(host);
+        QQuickItem *item = scene.showQuestion(question);
         QVERIFY(item);
-        item->setWidth(host->width());
 
         const auto *textBankQuestion = dynamic_cast<const Tests::Verbal::TextBank::Question *>(question);
         const Test::Topic &topic = m_kind->topics()[textBankQuestion->topicIndex()];
@@ -135,10 +102,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(option(right)->height() > 0, waitTimeout);
 
         // One choice only: the second click moves the tick.
-        click(option(wrong));
+        clickItem(scene.window.get(), option(wrong));
         QCOMPARE(boxes[wrong]->checkState(), Qt::Checked);
         QCOMPARE(question->score(), 0);
-        click(option(right));
+        clickItem(scene.window.get(), option(right));
         QCOMPARE(boxes[right]->checkState(), Qt::Checked);
         QCOMPARE(boxes[wrong]->checkState(), Qt::Unchecked);
 
@@ -147,14 +114,12 @@ private slots:
         QCOMPARE(result.maxScore, 1U);
         // The correction shows; the options take no more clicks.
         QVERIFY(boxes[right]->backgroundColor().alpha() > 0);
-        click(option(wrong));
+        clickItem(scene.window.get(), option(wrong));
         QCOMPARE(boxes[wrong]->checkState(), Qt::Unchecked);
     }
 
 private:
-    Services::TestBank m_bank;
-    Misc::ResourcePack m_mainPack { packDir + QStringLiteral("main.pak") };
-    Misc::ResourcePack m_testPack { packDir + QStringLiteral("tests.pak") };
+    TestSupport::KindEnvironment m_environment { u"" TRIVOLA_BINARY_DIR "/external_resources"_s };
     Test *m_kind = nullptr;
 };
 

@@ -1,0 +1,65 @@
+#include "support/scene_host.h"
+
+#include <cstdlib>
+
+#include <QColor>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "core/questions/question.h"
+#include "support/find_item.h"
+
+using namespace Qt::StringLiterals;
+
+namespace TestSupport {
+
+SceneHost::SceneHost(QSize size)
+{
+    QQmlComponent component(&engine);
+    component.setData(u"import QtQuick\nimport QtQuick.Window\nWindow { width: %1; height: %2; color: \"white\";"
+                      " visible: true; Item { objectName: \"host\"; anchors.fill: parent } }"_s
+                          .arg(size.width())
+                          .arg(size.height())
+                          .toUtf8(),
+        QUrl(u"qrc:/scene_host.qml"_s));
+    window.reset(qobject_cast<QQuickWindow *>(component.create()));
+    if (window)
+        host = sceneItem(window.get(), u"host"_s);
+}
+
+// The items go before the engine that made them.
+SceneHost::~SceneHost()
+{
+    window.reset();
+}
+
+bool SceneHost::show()
+{
+    return window && host && QTest::qWaitForWindowExposed(window.get());
+}
+
+QQuickItem *SceneHost::showQuestion(Core::Questions::Question *question)
+{
+    QQuickItem *item = question->createVisualItem(host);
+    if (item)
+        item->setWidth(host->width());
+    return item;
+}
+
+QImage SceneHost::grab()
+{
+    window->update();
+    QTest::qWait(50);
+    return window->grabWindow().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool near(const QColor &actual, const QColor &expected, int tolerance)
+{
+    return std::abs(actual.red() - expected.red()) <= tolerance
+        && std::abs(actual.green() - expected.green()) <= tolerance
+        && std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+} // namespace TestSupport

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+
+class QColor;
+
+namespace Core::Questions {
+class Question;
+}
+
+namespace TestSupport {
+
+// A white window of a QML engine with an empty host item, where the tests of statements and of the
+// test kinds create the items of what they render, grab and click.
+class SceneHost final
+{
+    Q_DISABLE_COPY_MOVE(SceneHost)
+
+public:
+    explicit SceneHost(QSize size = { 400, 300 });
+    ~SceneHost();
+
+    // Shows the window; false when it has no host or is not exposed.
+    bool show();
+    // The scene of the question, made in the host and as wide as it, as the instance's scene makes
+    // it; null when the question makes no item.
+    QQuickItem *showQuestion(Core::Questions::Question *question);
+    // The window as drawn once the pending changes are rendered.
+    QImage grab();
+
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem *host = nullptr;
+};
+
+// Channels within tolerance, for antialiased and blended pixels.
+bool near(const QColor &actual, const QColor &expected, int tolerance = 24);
+
+} // namespace TestSupport
