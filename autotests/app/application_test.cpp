@@ -20,14 +20,16 @@
 #include <QTimer>
 #include <QWebSocket>
 
-#include "app/application_fixture.h"
 #include "app/application.h"
 #include "devserver/server.h"
 #include "misc/settings.h"
-#include "services/server_fixture.h"
+#include "support/application_fixture.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
+using namespace TestSupport::ApplicationFixture;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
@@ -195,7 +197,7 @@ private slots:
     void cleanupTestCase()
     {
         m_recorder.reset();
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
     }
 
     // Every service of the scenes under "Services" 1.0, owned by the application.

@@ -10,19 +10,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/application_engine.h"
-#include "support/scene_click.h"
 #include "devserver/server.h"
-#include "misc/startup_hooks.h"
-#include "services/catalogue_fixture.h"
-#include "services/design.h"
-#include "services/dialog_spawner.h"
-#include "services/localization.h"
-#include "services/server_fixture.h"
+#include "support/catalogue_client.h"
 #include "support/find_item.h"
+#include "support/main_scene.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 class CatalogueSceneTest : public QObject
 {
@@ -32,97 +28,73 @@ private slots:
     void initTestCase()
     {
         ServerFixture::isolate();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
-        m_client = std::make_unique<CatalogueFixture::Client>();
-        // The start-up hooks queue the test kinds in the bank: the catalogue waits for their load.
-        Misc::runQmlRegistrations();
+        m_server = ServerFixture::start();
+        m_client = std::make_unique<TestSupport::CatalogueClient>();
         // Without the test pack the text bank kind has no questions, which does not matter here.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open .*questions.txt"_s));
-        QSignalSpy loaded(&m_client->bank, &Services::TestBank::loaded);
-        m_client->bank.load();
-        QVERIFY(loaded.wait());
-        m_design = std::make_unique<Services::Design>();
-        m_localization = std::make_unique<Services::Localization>();
-        qmlRegisterSingletonInstance("Services", 1, 0, "Design", m_design.get());
-        qmlRegisterSingletonInstance("Services", 1, 0, "DeviceHandler", &m_client->device);
-        qmlRegisterSingletonInstance("Services", 1, 0, "Localization", m_localization.get());
-        qmlRegisterSingletonInstance("Services", 1, 0, "NetworkManager", &m_client->network);
-        qmlRegisterSingletonInstance("Services", 1, 0, "SelectionFetcher", &m_client->catalogue);
-        qmlRegisterSingletonInstance("Services", 1, 0, "SessionHandler", &m_client->session);
-        qmlRegisterSingletonInstance("Services", 1, 0, "TestBank", &m_client->bank);
-        qmlRegisterSingletonInstance("Services", 1, 0, "TestVariantHandler", &m_client->variants);
-        m_engine = std::make_unique<ApplicationEngine>(m_design.get());
-        m_localization->setQmlEngine(m_engine.get());
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_s));
-        m_localization->setDesiredLocaleName(u"en"_s);
-
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Application screen changed to"_s));
-        m_engine->load(QUrl::fromLocalFile(QStringLiteral(TRIVOLA_TEST_DATA_DIR "/../../packs/main/main.qml")));
-        m_window = m_engine->mainWindow();
-        QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(m_client->loadKinds());
+        m_scene = std::make_unique<TestSupport::MainScene>(m_client->sceneServices());
+        QVERIFY(m_scene->load());
     }
 
     void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void cleanupTestCase()
     {
-        m_engine.reset();
-        delete Services::DialogSpawner::instance();
-        m_localization.reset();
-        m_design.reset();
+        m_scene.reset();
         m_client.reset();
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
         m_server.reset();
     }
 
     // Before sign-in the scene asks for it and nothing is fetched.
     void asksToSignInFirst()
     {
-        QTRY_COMPARE(item("catalogueStatusLabel")->property("text").toString(), u"Sign in to see your tests."_s);
-        QVERIFY(item("catalogueLoader")->isVisible());
-        QCOMPARE(CatalogueFixture::countRequests(*m_server, "GET", u"/api/selections"_s), 0);
+        QTRY_COMPARE(m_scene->text("catalogueStatusLabel"), u"Sign in to see your tests."_s);
+        QVERIFY(m_scene->item("catalogueLoader")->isVisible());
+        QCOMPARE(ServerFixture::countRequests(*m_server, "GET", u"/api/selections"_s), 0);
     }
 
     void showsTheCatalogueAndTheVariantsAfterSignIn()
     {
-        click(item("emailField"));
-        type(DevServer::Server::demoMail());
-        click(item("passwordField"));
-        type(DevServer::Server::demoPassword());
-        click(item("signInButton"));
+        m_scene->click("emailField");
+        m_scene->type(DevServer::Server::demoMail());
+        m_scene->click("passwordField");
+        m_scene->type(DevServer::Server::demoPassword());
+        m_scene->click("signInButton");
 
-        QQuickItem *variants = item("variantList");
+        QQuickItem *variants = m_scene->item("variantList");
         QTRY_COMPARE_WITH_TIMEOUT(variants->property("count").toInt(), 3, 10000);
-        QCOMPARE(item("selectionList")->property("count").toInt(), 2);
+        QCOMPARE(m_scene->item("selectionList")->property("count").toInt(), 2);
+        QCOMPARE(m_scene->delegate(m_scene->item("selectionList"), 0)->property("text").toString(),
+            u"Airline pilot selection (1 test)"_s);
+        QCOMPARE(m_scene->item("allTestList")->property("count").toInt(), 1);
+        QCOMPARE(ServerFixture::countRequests(*m_server, "GET", u"/api/selections"_s), 1);
+        QCOMPARE(m_scene->delegate(variants, 0)->property("text").toString(), u"Reading comprehension"_s);
         QCOMPARE(
-            delegate(item("selectionList"), 0)->property("text").toString(), u"Airline pilot selection (1 test)"_s);
-        QCOMPARE(item("allTestList")->property("count").toInt(), 1);
-        QCOMPARE(CatalogueFixture::countRequests(*m_server, "GET", u"/api/selections"_s), 1);
-        QCOMPARE(delegate(variants, 0)->property("text").toString(), u"Reading comprehension"_s);
-        QCOMPARE(delegate(variants, 1)->property("text").toString(), u"Reading comprehension (Quick practice)"_s);
-        QCOMPARE(
-            delegate(variants, 2)->property("text").toString(), u"Reading comprehension (My exam rehearsal) — yours"_s);
-        QCOMPARE(delegate(item("allTestList"), 0)->property("text").toString(), u"Reading comprehension"_s);
+            m_scene->delegate(variants, 1)->property("text").toString(), u"Reading comprehension (Quick practice)"_s);
+        QCOMPARE(m_scene->delegate(variants, 2)->property("text").toString(),
+            u"Reading comprehension (My exam rehearsal) — yours"_s);
+        QCOMPARE(m_scene->delegate(m_scene->item("allTestList"), 0)->property("text").toString(),
+            u"Reading comprehension"_s);
     }
 
     void copiesChangesAndSavesAVariant()
     {
-        QQuickItem *variants = item("variantList");
-        click(delegate(variants, 1));
-        QVERIFY(!item("saveButton")->isEnabled());
+        QQuickItem *variants = m_scene->item("variantList");
+        m_scene->click(m_scene->delegate(variants, 1));
+        QVERIFY(!m_scene->item("saveButton")->isEnabled());
         QVERIFY(!firstParameterField()->isEnabled());
-        click(item("copyButton"));
+        m_scene->click("copyButton");
         QTRY_VERIFY(firstParameterField()->isEnabled());
         QCOMPARE(firstParameterField()->property("text").toString(), u"1"_s);
 
-        click(firstParameterField());
-        QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
-        type(u"4"_s);
-        QQuickItem *save = item("saveButton");
+        m_scene->click(firstParameterField());
+        QTest::keyClick(m_scene->window(), Qt::Key_A, Qt::ControlModifier);
+        m_scene->type(u"4"_s);
+        QQuickItem *save = m_scene->item("saveButton");
         QTRY_VERIFY(save->isEnabled());
-        click(save);
+        m_scene->click(save);
 
         QTRY_COMPARE_WITH_TIMEOUT(variants->property("count").toInt(), 4, 10000);
         const QJsonObject saved = m_server->catalogue().testVariants().at(4).toObject();
@@ -131,43 +103,22 @@ private slots:
             u"4"_s);
         QCOMPARE(saved.value("user"_L1).toObject().value("public_name"_L1).toString(), u"Demo Pilot"_s);
         QTRY_VERIFY(!save->isEnabled());
-        QCOMPARE(delegate(variants, 3)->property("text").toString(),
+        QCOMPARE(m_scene->delegate(variants, 3)->property("text").toString(),
             u"Reading comprehension (Copy of Quick practice) — yours"_s);
     }
 
 private:
-    QQuickItem *item(const char *name) const { return TestSupport::sceneItem(m_window, QLatin1String(name)); }
-
-    // The repeater's delegates are not children of the window's objects.
     QQuickItem *firstParameterField() const
     {
         QQuickItem *parameter = nullptr;
         QMetaObject::invokeMethod(
-            item("parameterRepeater"), "itemAt", Q_RETURN_ARG(QQuickItem *, parameter), Q_ARG(int, 0));
+            m_scene->item("parameterRepeater"), "itemAt", Q_RETURN_ARG(QQuickItem *, parameter), Q_ARG(int, 0));
         return TestSupport::findItem(parameter, u"parameterField"_s);
     }
 
-    static QQuickItem *delegate(QQuickItem *list, int index)
-    {
-        QQuickItem *found = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, found), Q_ARG(int, index));
-        return found;
-    }
-
-    void type(const QString &text) const
-    {
-        for (const char character : text.toLatin1())
-            QTest::keyClick(m_window, character);
-    }
-
-    void click(QQuickItem *target) const { clickItem(m_window, target); }
-
     std::unique_ptr<DevServer::Server> m_server;
-    std::unique_ptr<CatalogueFixture::Client> m_client;
-    std::unique_ptr<Services::Design> m_design;
-    std::unique_ptr<Services::Localization> m_localization;
-    std::unique_ptr<ApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<TestSupport::CatalogueClient> m_client;
+    std::unique_ptr<TestSupport::MainScene> m_scene;
 };
 
 QTEST_MAIN(CatalogueSceneTest)

@@ -8,20 +8,16 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "app/application_engine.h"
-#include "support/scene_click.h"
 #include "devserver/server.h"
 #include "misc/startup_hooks.h"
 #include "services/blog_post_fetcher.h"
-#include "services/design.h"
-#include "services/dialog_spawner.h"
-#include "services/localization.h"
 #include "services/network_manager.h"
-#include "services/server_fixture.h"
-#include "support/find_item.h"
+#include "support/main_scene.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 class UrlCatcher : public QObject
 {
@@ -42,21 +38,12 @@ private slots:
     void initTestCase()
     {
         ServerFixture::isolate();
-        ServerFixture::clearSettings();
         // No bank here: the kinds that the start-up hooks hand over are dropped, which this scene does not need.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No test bank to register the test kind "_s));
         Misc::runQmlRegistrations();
-        m_server = ServerFixture::startServer();
-        m_design = std::make_unique<Services::Design>();
-        m_localization = std::make_unique<Services::Localization>();
-        qmlRegisterSingletonInstance("Services", 1, 0, "Design", m_design.get());
-        qmlRegisterSingletonInstance("Services", 1, 0, "Localization", m_localization.get());
-        m_engine = std::make_unique<ApplicationEngine>(m_design.get());
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Application screen changed to"_s));
-        m_engine->load(QUrl::fromLocalFile(QStringLiteral(TRIVOLA_TEST_DATA_DIR "/../../packs/main/main.qml")));
-        m_window = m_engine->mainWindow();
-        QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_server = ServerFixture::start();
+        m_scene = std::make_unique<TestSupport::MainScene>();
+        QVERIFY(m_scene->load());
         for (const QString &scheme : { u"http"_s, u"https"_s })
             QDesktopServices::setUrlHandler(scheme, &m_catcher, "open");
     }
@@ -67,10 +54,7 @@ private slots:
     {
         for (const QString &scheme : { u"http"_s, u"https"_s })
             QDesktopServices::unsetUrlHandler(scheme);
-        m_engine.reset();
-        delete Services::DialogSpawner::instance();
-        m_localization.reset();
-        m_design.reset();
+        m_scene.reset();
         m_server.reset();
     }
 
@@ -93,19 +77,19 @@ private slots:
                                uR"(\(Parent is QQmlApplicationEngine\()"_s));
         fetcher.fetch();
 
-        QQuickItem *overlay = item("dialogOverlay");
+        QQuickItem *overlay = m_scene->item("dialogOverlay");
         QTRY_VERIFY(overlay->isVisible());
-        QCOMPARE(item("dialogTitle")->property("text").toString(), u"Big news"_s);
-        QQuickItem *content = item("dialogContent");
+        QCOMPARE(m_scene->text("dialogTitle"), u"Big news"_s);
+        QQuickItem *content = m_scene->item("dialogContent");
         QCOMPARE(content->property("text").toString(), html);
         QCOMPARE(content->property("textFormat").toInt(), int(Qt::RichText));
         // Rich text, not the markup: the heading and the link's text are laid out, the tags are not.
-        QVERIFY(content->height() > item("dialogTitle")->height());
+        QVERIFY(content->height() > m_scene->item("dialogTitle")->height());
 
-        waitForLayout(m_window);
+        m_scene->waitForLayout();
         const QPoint link = linkPosition(content);
         QVERIFY2(!link.isNull(), "the link is not laid out");
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, content->mapToScene(link).toPoint());
+        QTest::mouseClick(m_scene->window(), Qt::LeftButton, {}, content->mapToScene(link).toPoint());
         QTest::qWait(500);
         QVERIFY(m_catcher.urls.isEmpty());
         QCOMPARE(m_server->requests().size(), 1);
@@ -114,8 +98,6 @@ private slots:
     }
 
 private:
-    QQuickItem *item(const char *name) const { return TestSupport::sceneItem(m_window, QLatin1String(name)); }
-
     // A point of the text item over the link, found through the item's own hit test.
     static QPoint linkPosition(QQuickItem *text)
     {
@@ -132,10 +114,7 @@ private:
     }
 
     std::unique_ptr<DevServer::Server> m_server;
-    std::unique_ptr<Services::Design> m_design;
-    std::unique_ptr<Services::Localization> m_localization;
-    std::unique_ptr<ApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<TestSupport::MainScene> m_scene;
     UrlCatcher m_catcher;
 };
 

@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <QTest>
 
-#include "app/application_fixture.h"
 #include "app/application.h"
 #include "misc/settings.h"
-#include "services/server_fixture.h"
+#include "support/application_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
+using namespace TestSupport::ApplicationFixture;
 
 class ScreenshotTourTest : public QObject
 {

@@ -13,13 +13,15 @@
 #include "misc/pack_passphrase.h"
 #include "services/app_version_decorator.h"
 #include "services/network_manager_json_request.h"
-#include "services/server_fixture.h"
 #include "services/session_id_decorator.h"
 #include "services/telemetry.h"
+#include "support/server_client.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Request = Services::NetworkManager::Request;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 // Every log line is uploaded to the server later: signing in, authenticated requests, an expired
 // session, a refused login and a logout must leave no secret in the log file, at every level, nor in
@@ -32,7 +34,6 @@ private slots:
     void initTestCase()
     {
         ServerFixture::isolate();
-        ServerFixture::clearSettings();
         // The stand-in server runs in this process here but in its own one for real, where its lines
         // (and those of its HTTP framework, which prints whole requests) never reach the program's log.
         QLoggingCategory::setFilterRules(u"*.debug=true\nqt.httpserver*=false\nDevServer*=false"_s);
@@ -46,9 +47,9 @@ private slots:
         QStringList secrets { DevServer::Server::demoPassword(), QString::fromLatin1(Misc::packPassphrase()) };
         QString uploaded;
         {
-            const std::unique_ptr<DevServer::Server> server = ServerFixture::startServer();
-            ServerFixture::Client client;
-            QVERIFY(ServerFixture::signIn(client, true));
+            const std::unique_ptr<DevServer::Server> server = ServerFixture::start();
+            TestSupport::ServerClient client;
+            QVERIFY(ServerFixture::signIn(client.session, true));
             QTRY_VERIFY(!client.session.authTokenId().isEmpty());
             secrets << client.session.sessionId() << client.session.authTokenId();
 
@@ -70,7 +71,7 @@ private slots:
             QTRY_COMPARE(answers, 1);
 
             // Signed in again, then a refused password, then out.
-            QVERIFY(ServerFixture::signIn(client, true));
+            QVERIFY(ServerFixture::signIn(client.session, true));
             QTRY_VERIFY(client.session.authTokenId() != secrets.constLast());
             secrets << client.session.sessionId() << client.session.authTokenId();
             // The parked request went out again with the new session.
@@ -93,7 +94,7 @@ private slots:
             uploaded = QString::fromUtf8(server->requests().constLast().body);
             for (const QJsonObject &line : server->logLines())
                 uploaded += u'\n' + line.value("category"_L1).toString() + u' ' + line.value("message"_L1).toString();
-            QVERIFY(server->violations().isEmpty());
+            ServerFixture::verifyNoViolations(*server);
         }
 
         QFile file(logger.fileName());

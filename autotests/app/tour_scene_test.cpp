@@ -10,21 +10,23 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/application_fixture.h"
-#include "support/scene_click.h"
 #include "core/instance.h"
 #include "devserver/server.h"
 #include "models/test.h"
 #include "models/test_variant.h"
-#include "services/catalogue_fixture.h"
 #include "services/instance_handler.h"
 #include "services/selection_fetcher.h"
 #include "services/session_handler.h"
 #include "services/test_variant_handler.h"
-#include "support/find_item.h"
+#include "support/application_fixture.h"
+#include "support/catalogue_client.h"
+#include "support/scene_window.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
+using namespace TestSupport::ApplicationFixture;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
@@ -58,33 +60,31 @@ private slots:
         m_variants = publishedService<Services::TestVariantHandler>(m_application, "TestVariantHandler");
         m_instances = m_application->instanceHandler();
         QVERIFY(loadMainScene(m_application));
-        m_window = Application::mainWindow();
+        m_scene.setWindow(Application::mainWindow());
         startDemoSignIn(m_application);
         QTRY_COMPARE_WITH_TIMEOUT(m_variants->testVariants().size(), 3, 10000);
     }
 
     void init() { TestSupport::failOnUnexpectedWarnings(); }
 
-    void cleanupTestCase()
-    {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
-    }
+    void cleanupTestCase() { ServerFixture::verifyNoViolations(*m_server); }
 
     void previewsATest()
     {
-        QVERIFY(!item("testPreviewForm")->isVisible());
-        Models::Test *test = m_catalogue->findTestById(CatalogueFixture::textBankTestId);
+        QVERIFY(!m_scene.item("testPreviewForm")->isVisible());
+        Models::Test *test = m_catalogue->findTestById(TestSupport::CatalogueClient::textBankTestId());
         QVERIFY(test);
-        QVERIFY(QMetaObject::invokeMethod(item("swtf"), "needPreviewTest", Q_ARG(QVariant, objectArgument(test))));
+        QVERIFY(
+            QMetaObject::invokeMethod(m_scene.item("swtf"), "needPreviewTest", Q_ARG(QVariant, objectArgument(test))));
 
-        QTRY_VERIFY(item("testPreviewForm")->isVisible());
-        QVERIFY(!item("variantList")->isVisible());
-        QCOMPARE(text("previewTestName"), u"Reading comprehension"_s);
-        QCOMPARE(text("previewAbilities"), u"Abilities: Verbal reasoning, Attention"_s);
-        QCOMPARE(text("previewBriefing"), u"Read each text, then answer its questions."_s);
-        QCOMPARE(text("previewInstructions"), u"Only one answer is right."_s);
+        QTRY_VERIFY(m_scene.item("testPreviewForm")->isVisible());
+        QVERIFY(!m_scene.item("variantList")->isVisible());
+        QCOMPARE(m_scene.text("previewTestName"), u"Reading comprehension"_s);
+        QCOMPARE(m_scene.text("previewAbilities"), u"Abilities: Verbal reasoning, Attention"_s);
+        QCOMPARE(m_scene.text("previewBriefing"), u"Read each text, then answer its questions."_s);
+        QCOMPARE(m_scene.text("previewInstructions"), u"Only one answer is right."_s);
         // The variants of that test only: the demo variant of another kind is left out.
-        QCOMPARE(item("previewVariantList")->property("count").toInt(), 3);
+        QCOMPARE(m_scene.item("previewVariantList")->property("count").toInt(), 3);
     }
 
     // The copy is the tour's; the editor takes it as its own copy, which its save sends.
@@ -94,44 +94,44 @@ private slots:
         QVERIFY(rehearsal);
         Models::TestVariant *copy = rehearsal->makeCopy();
         QVERIFY(QMetaObject::invokeMethod(
-            item("testPreviewForm"), "needEditTestVariant", Q_ARG(QVariant, objectArgument(copy))));
+            m_scene.item("testPreviewForm"), "needEditTestVariant", Q_ARG(QVariant, objectArgument(copy))));
 
-        QTRY_COMPARE(text("variantNameField"), u"Copy of My exam rehearsal"_s);
-        QQuickItem *save = item("saveButton");
+        QTRY_COMPARE(m_scene.text("variantNameField"), u"Copy of My exam rehearsal"_s);
+        QQuickItem *save = m_scene.item("saveButton");
         QVERIFY(save->isEnabled());
-        click(save);
+        m_scene.click(save);
         QTRY_COMPARE_WITH_TIMEOUT(m_server->catalogue().testVariants().size(), 5, 10000);
         const QJsonObject saved = m_server->catalogue().testVariants().last().toObject();
         QCOMPARE(saved.value("names"_L1).toObject().value("en"_L1).toString(), u"Copy of My exam rehearsal"_s);
         QCOMPARE(saved.value("questions_maximum"_L1).toInt(), 11);
-        QTRY_COMPARE(item("previewVariantList")->property("count").toInt(), 4);
+        QTRY_COMPARE(m_scene.item("previewVariantList")->property("count").toInt(), 4);
         QVERIFY(!save->isEnabled());
 
-        click(item("closePreviewButton"));
-        QTRY_VERIFY(item("variantList")->isVisible());
-        QVERIFY(!item("testPreviewForm")->isVisible());
+        m_scene.click("closePreviewButton");
+        QTRY_VERIFY(m_scene.item("variantList")->isVisible());
+        QVERIFY(!m_scene.item("testPreviewForm")->isVisible());
     }
 
     void abandonsAnInstanceMadeOutsideTheScene()
     {
         Models::TestVariant *variant = m_variants->findTestVariantById(defaultVariantId);
         QVERIFY(variant);
-        QVERIFY(!item("instanceForm")->isVisible());
+        QVERIFY(!m_scene.item("instanceForm")->isVisible());
         QSignalSpy created(m_instances, &Services::InstanceHandler::instanceCreated);
         m_instances->createInstance(nullptr, variant);
         QVERIFY(created.wait(10000));
-        QTRY_VERIFY(item("instanceForm")->isVisible());
-        QVERIFY(item("briefing")->isVisible());
+        QTRY_VERIFY(m_scene.item("instanceForm")->isVisible());
+        QVERIFY(m_scene.item("briefing")->isVisible());
         Core::Instance *instance = m_instances->coreInstance();
         QVERIFY(instance);
         QCOMPARE(instance->testVariant(), variant);
 
         QSignalSpy abandoned(instance, &Core::Instance::abandoned);
-        QVERIFY(QMetaObject::invokeMethod(item("instanceForm"), "abandonInstance"));
+        QVERIFY(QMetaObject::invokeMethod(m_scene.item("instanceForm"), "abandonInstance"));
         QCOMPARE(abandoned.size(), 1);
-        QTRY_VERIFY(!item("instanceForm")->isVisible());
+        QTRY_VERIFY(!m_scene.item("instanceForm")->isVisible());
         QCOMPARE(m_instances->coreInstance(), nullptr);
-        QVERIFY(item("openInstancePanelButton")->isVisible());
+        QVERIFY(m_scene.item("openInstancePanelButton")->isVisible());
         // The abandoned result still reaches the server, as after the menu's abandon.
         QTRY_COMPARE_WITH_TIMEOUT(m_server->instances().records().size(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_server->instances().records().constFirst().resultCount, 1, 10000);
@@ -141,18 +141,12 @@ private slots:
     }
 
 private:
-    QQuickItem *item(const char *name) const { return TestSupport::sceneItem(m_window, QLatin1String(name)); }
-
-    QString text(const char *name) const { return item(name)->property("text").toString(); }
-
-    void click(QQuickItem *target) const { clickItem(m_window, target); }
-
     Application *m_application;
     DevServer::Server *m_server;
     Services::SelectionFetcher *m_catalogue = nullptr;
     Services::TestVariantHandler *m_variants = nullptr;
     Services::InstanceHandler *m_instances = nullptr;
-    QQuickWindow *m_window = nullptr;
+    TestSupport::SceneWindow m_scene;
 };
 
 int main(int argc, char *argv[])

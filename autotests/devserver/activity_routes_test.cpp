@@ -11,9 +11,11 @@
 #include "devserver/polls.h"
 #include "devserver/tickets.h"
 #include "devserver/trainings.h"
+#include "support/json_text.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
+using TestSupport::compactJson;
 
 Q_DECLARE_METATYPE(DevServer::RecordedRequest)
 
@@ -40,11 +42,6 @@ DevServer::RecordedRequest request(const QByteArray &method, const QString &path
     recorded.headers.insert("content-type", contentType);
     recorded.headers.insert("x-app-version", "26.9.814");
     return recorded;
-}
-
-QByteArray json(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 QJsonObject training(const QJsonArray &availableTestIds, const QJsonValue &allottedTimeMs = 1800000)
@@ -102,29 +99,29 @@ private slots:
         QTest::newRow("polls posted") << request("POST", u"/api/polls"_s);
         QTest::newRow("polls with a body") << request("GET", u"/api/polls"_s, "{}");
         QTest::newRow("answer with more") << request("POST", QString::fromLatin1(pollPath),
-            json({ { "answer"_L1, u"A friend"_s }, { "poll_id"_L1, u"poll-heard-of"_s } }));
+            compactJson({ { "answer"_L1, u"A friend"_s }, { "poll_id"_L1, u"poll-heard-of"_s } }));
         QTest::newRow("answer not a text")
-            << request("POST", QString::fromLatin1(pollPath), json({ { "answer"_L1, 2 } }));
+            << request("POST", QString::fromLatin1(pollPath), compactJson({ { "answer"_L1, 2 } }));
         const QString otherTestId = u"0a000000-0000-4000-8000-000000000002"_s;
         QTest::newRow("test ids unsorted") << request(
-            "POST", u"/api/trainings"_s, json({ { "training"_L1, training({ textBankTestId, otherTestId }) } }));
-        QTest::newRow("test ids twice") << request(
-            "POST", u"/api/trainings"_s, json({ { "training"_L1, training({ textBankTestId, textBankTestId }) } }));
-        QTest::newRow("test id in braces") << request(
-            "POST", u"/api/trainings"_s, json({ { "training"_L1, training({ u"{%1}"_s.arg(textBankTestId) }) } }));
-        QTest::newRow("allotted time as text") << request(
-            "POST", u"/api/trainings"_s, json({ { "training"_L1, training({ textBankTestId }, u"1800000"_s) } }));
+            "POST", u"/api/trainings"_s, compactJson({ { "training"_L1, training({ textBankTestId, otherTestId }) } }));
+        QTest::newRow("test ids twice") << request("POST", u"/api/trainings"_s,
+            compactJson({ { "training"_L1, training({ textBankTestId, textBankTestId }) } }));
+        QTest::newRow("test id in braces") << request("POST", u"/api/trainings"_s,
+            compactJson({ { "training"_L1, training({ u"{%1}"_s.arg(textBankTestId) }) } }));
+        QTest::newRow("allotted time as text") << request("POST", u"/api/trainings"_s,
+            compactJson({ { "training"_L1, training({ textBankTestId }, u"1800000"_s) } }));
         QJsonObject withoutExcluded = training({ textBankTestId });
         withoutExcluded.remove("excluded_test_variant_ids"_L1);
         QTest::newRow("training without a member")
-            << request("POST", u"/api/trainings"_s, json({ { "training"_L1, withoutExcluded } }));
+            << request("POST", u"/api/trainings"_s, compactJson({ { "training"_L1, withoutExcluded } }));
         QTest::newRow("abandon with a body") << request("POST", u"/api/trainings/t1/abandon"_s, "{}");
         QTest::newRow("training put") << request("PUT", u"/api/trainings/t1"_s);
         QTest::newRow("exam take with more") << request("POST", u"/api/exam_takes"_s,
-            json({ { "exam_take"_L1, QJsonObject { { "exam_id"_L1, u"e"_s }, { "user_id"_L1, userId } } } }));
+            compactJson({ { "exam_take"_L1, QJsonObject { { "exam_id"_L1, u"e"_s }, { "user_id"_L1, userId } } } }));
         QTest::newRow("next test with a body") << request("GET", u"/api/exam_takes/e"_s, "{}");
         QTest::newRow("ticket not multipart")
-            << request("POST", u"/api/tickets"_s, json({ { "ticket"_L1, QJsonObject() } }));
+            << request("POST", u"/api/tickets"_s, compactJson({ { "ticket"_L1, QJsonObject() } }));
         QList<Part> swapped = ticketFields();
         swapped.swapItemsAt(0, 1);
         QTest::newRow("ticket fields out of order") << ticket(swapped);
@@ -185,7 +182,7 @@ private slots:
     void keepsOnePlanAndAnswersOnce()
     {
         const DevServer::RecordedRequest create
-            = request("POST", u"/api/trainings"_s, json({ { "training"_L1, training({ textBankTestId }) } }));
+            = request("POST", u"/api/trainings"_s, compactJson({ { "training"_L1, training({ textBankTestId }) } }));
         QCOMPARE(m_trainings.answer(create, userId)->status, 201);
         QCOMPARE(m_trainings.answer(create, userId)->status, 201);
         const QStringList ids = m_trainings.trainingIds(userId);
@@ -199,7 +196,7 @@ private slots:
         QCOMPARE(m_trainings.answer(request("GET", u"/api/trainings/active"_s), u"someone else"_s)->status, 404);
 
         const DevServer::RecordedRequest answer
-            = request("POST", u"/api/polls/poll-heard-of/answer"_s, json({ { "answer"_L1, u"A friend"_s } }));
+            = request("POST", u"/api/polls/poll-heard-of/answer"_s, compactJson({ { "answer"_L1, u"A friend"_s } }));
         QCOMPARE(m_polls.answer(answer, userId)->status, 201);
         QCOMPARE(m_polls.answer(answer, userId)->status, 422);
         const QJsonArray offered

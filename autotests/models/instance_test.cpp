@@ -15,17 +15,9 @@
 
 using namespace Qt::StringLiterals;
 using Models::Instance;
+using TestSupport::compactJson;
 using TestSupport::jsonObject;
 using TestSupport::utc;
-
-namespace {
-
-QByteArray compact(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-} // namespace
 
 class InstanceTest final : public QObject
 {
@@ -174,9 +166,9 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(QByteArray, written);
         const Instance instance(jsonObject(json));
-        QCOMPARE(compact(instance.toJson()), written);
+        QCOMPARE(compactJson(instance.toJson()), written);
         // What was written reads back to the same record: the offline queue loses nothing.
-        QCOMPARE(compact(Instance(instance.toJson()).toJson()), written);
+        QCOMPARE(compactJson(Instance(instance.toJson()).toJson()), written);
     }
 
     void writesTheResultFilledIn()

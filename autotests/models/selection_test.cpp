@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(selection.clientIconPath(), QStringLiteral("icons/atpl.svg"));
         QVERIFY(selection.classifyTestsByAbility());
         QCOMPARE(idsOf(selection.exams()), QStringList({ QStringLiteral("e-mock"), QStringLiteral("e-quick") }));
-        QCOMPARE(idsOf(selection.tests()), QStringList({ calculationTestId, attentionTestId }));
+        QCOMPARE(idsOf(selection.tests()), QStringList({ calculationTestId(), attentionTestId() }));
 
         const Exam *mock = selection.exams().at(0);
         QCOMPARE(mock->parent(), &selection);
@@ -396,12 +396,12 @@ private slots:
                     { QStringLiteral("selection_ids"), QJsonArray { selectionId } },
                     { QStringLiteral("allotted_time_ms"), time } });
         };
-        const QList<Models::TestVariant *> variants { variant(calculationTestId, QStringLiteral("s-atpl"), 60000),
-            variant(attentionTestId, QStringLiteral("s-atpl"), 30000),
-            variant(calculationTestId, QStringLiteral("S-ATPL"), 1000),
-            variant(calculationTestId, QStringLiteral("s-cadet"), 5000),
+        const QList<Models::TestVariant *> variants { variant(calculationTestId(), QStringLiteral("s-atpl"), 60000),
+            variant(attentionTestId(), QStringLiteral("s-atpl"), 30000),
+            variant(calculationTestId(), QStringLiteral("S-ATPL"), 1000),
+            variant(calculationTestId(), QStringLiteral("s-cadet"), 5000),
             variant(QStringLiteral("unknown"), QStringLiteral("s-atpl"), 7000),
-            variant(attentionTestId, QStringLiteral("s-cadet"), 2000) };
+            variant(attentionTestId(), QStringLiteral("s-cadet"), 2000) };
         QSignalSpy mockChanged(mock, &Exam::allottedTimeMsChanged);
         QSignalSpy quickChanged(atpl.exams().at(1), &Exam::allottedTimeMsChanged);
         QSignalSpy cadetChanged(cadet.exams().at(0), &Exam::allottedTimeMsChanged);
@@ -415,7 +415,7 @@ private slots:
 
         // Effective times: a duration that the kind derives counts.
         lookups.setDurationRule([](const Models::Test &test, const Models::TestVariant &) -> std::optional<qint64> {
-            return test.id() == attentionTestId ? std::optional<qint64>(45000) : std::nullopt;
+            return test.id() == attentionTestId() ? std::optional<qint64>(45000) : std::nullopt;
         });
         QCOMPARE(mock->allottedTimeMs(), qint64(105000));
     }
@@ -477,7 +477,7 @@ private slots:
             QVariantList({ QStringLiteral("s-atpl"), 2, QStringLiteral("Airline pilot"),
                 QStringLiteral("The full battery"), QStringLiteral("icons/atpl.svg"), true, 3, 2, 2 }));
         QCOMPARE(object->property("testFields").toList(),
-            QVariantList({ calculationTestId, QStringLiteral("Calcul mental"), 2, 4, true, true, false }));
+            QVariantList({ calculationTestId(), QStringLiteral("Calcul mental"), 2, 4, true, true, false }));
         QCOMPARE(object->property("abilityFields").toList(),
             QVariantList({ QStringLiteral("a-num"), true, QStringLiteral("Numerical"), QStringLiteral("Num"),
                 QStringLiteral("icons/num.svg"), 1.0 }));

@@ -23,7 +23,7 @@ namespace {
 QJsonObject variantWithCount(const QByteArray &valueFragment)
 {
     return QJsonObject { { QStringLiteral("id"), QStringLiteral("v1") },
-        { QStringLiteral("test_id"), TestSupport::ModelCatalogue::calculationTestId },
+        { QStringLiteral("test_id"), TestSupport::ModelCatalogue::calculationTestId() },
         { QStringLiteral("test_variant_parameters"),
             QJsonArray { QJsonObject { { QStringLiteral("test_parameter_id"), QStringLiteral("p-count") },
                 { QStringLiteral("value"), jsonValue(valueFragment) } } } } };

@@ -57,7 +57,7 @@ QJsonObject variantJsonWith(const char *key, const QByteArray &valueJson)
 // What a test kind of the calculation test derives: 100 ms per counted item and question.
 std::optional<qint64> calculationDuration(const Models::Test &test, const TestVariant &variant)
 {
-    if (test.id() != calculationTestId)
+    if (test.id() != calculationTestId())
         return std::nullopt;
     return qint64(variant.intParameter(QLatin1String("count"))) * variant.questionsMaximum() * 100;
 }
@@ -126,7 +126,7 @@ private slots:
         const TestVariant variant(&owner, variantJson());
         QCOMPARE(variant.parent(), &owner);
         QCOMPARE(variant.id(), QStringLiteral("v1"));
-        QCOMPARE(variant.testId(), calculationTestId);
+        QCOMPARE(variant.testId(), calculationTestId());
         QCOMPARE(variant.test(), m_lookups->selection(0)->tests().at(0));
         QCOMPARE(variant.selectionIds(), QStringList { QStringLiteral("s-atpl") });
         QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(90000));
@@ -350,8 +350,8 @@ private slots:
     {
         QTest::addColumn<QString>("testId");
         QTest::addColumn<bool>("withRule");
-        QTest::newRow("kind derives nothing") << ModelCatalogue::attentionTestId << true;
-        QTest::newRow("no rule installed") << calculationTestId << false;
+        QTest::newRow("kind derives nothing") << ModelCatalogue::attentionTestId() << true;
+        QTest::newRow("no rule installed") << calculationTestId() << false;
         QTest::newRow("test not in the catalogue") << QStringLiteral("unknown") << true;
     }
 
@@ -491,7 +491,7 @@ private slots:
         if (signedIn)
             QCOMPARE(copy->user(), m_signedIn.get());
         QCOMPARE(copy->editable(), signedIn);
-        QCOMPARE(copy->testId(), calculationTestId);
+        QCOMPARE(copy->testId(), calculationTestId());
         QCOMPARE(copy->questionsMaximum(), quint32(20));
         QCOMPARE(copy->effectiveAllottedTimeMs(), qint64(90000));
         QCOMPARE(copy->parameters().size(), 2);
@@ -548,13 +548,13 @@ private slots:
         QTest::addColumn<QString>("testId");
         QTest::addColumn<QByteArray>("names");
         QTest::addColumn<QString>("title");
-        QTest::newRow("own name") << calculationTestId << QByteArray(R"({"en": "Short"})")
+        QTest::newRow("own name") << calculationTestId() << QByteArray(R"({"en": "Short"})")
                                   << QStringLiteral("Mental calculation (Short)");
-        QTest::newRow("default name") << calculationTestId << QByteArray(R"({"en": "Default variant"})")
+        QTest::newRow("default name") << calculationTestId() << QByteArray(R"({"en": "Default variant"})")
                                       << QStringLiteral("Mental calculation");
-        QTest::newRow("no name") << calculationTestId << QByteArray("{}") << QStringLiteral("Mental calculation");
+        QTest::newRow("no name") << calculationTestId() << QByteArray("{}") << QStringLiteral("Mental calculation");
         QTest::newRow("French name only")
-            << calculationTestId << QByteArray(R"({"fr": "Court"})") << QStringLiteral("Mental calculation (Court)");
+            << calculationTestId() << QByteArray(R"({"fr": "Court"})") << QStringLiteral("Mental calculation (Court)");
         QTest::newRow("test not in the catalogue")
             << QStringLiteral("unknown") << QByteArray(R"({"en": "Short"})") << QStringLiteral(" (Short)");
     }
@@ -655,8 +655,8 @@ private slots:
             "}\n");
         QVERIFY(object);
         QCOMPARE(object->property("fields").toList(),
-            QVariantList({ QStringLiteral("v1"), calculationTestId, calculationTestId, QStringLiteral("u-ana"), 90000,
-                20, QStringLiteral("Court"), QStringLiteral("Be quick"), QStringLiteral("Add the numbers"), true,
+            QVariantList({ QStringLiteral("v1"), calculationTestId(), calculationTestId(), QStringLiteral("u-ana"),
+                90000, 20, QStringLiteral("Court"), QStringLiteral("Be quick"), QStringLiteral("Add the numbers"), true,
                 QStringLiteral("Mental calculation (Short)"), 2, false, false, true, false }));
         QCOMPARE(object->property("definition").toString(), QStringLiteral("count"));
         const QVariantList codec = object->property("codec").toList();

@@ -5,11 +5,12 @@
 #include <QTest>
 
 #include "misc/settings.h"
-#include "server_fixture.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Services::AuthTokenStore;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 // Run twice: without a session bus (the encrypted fallback), and under a private session bus with an
 // unlocked keyring (TRIVOLA_TEST_KEYRING set), where the credential store holds the token.

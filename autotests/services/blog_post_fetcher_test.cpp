@@ -11,13 +11,15 @@
 
 #include "devserver/server.h"
 #include "misc/settings.h"
-#include "server_fixture.h"
 #include "services/dialog_data.h"
 #include "services/dialog_spawner.h"
+#include "support/server_client.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Services::DialogSpawner;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
@@ -43,15 +45,14 @@ private slots:
     void init()
     {
         TestSupport::failOnUnexpectedWarnings();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
-        m_client = std::make_unique<ServerFixture::Client>();
+        m_server = ServerFixture::start();
+        m_client = std::make_unique<TestSupport::ServerClient>();
         m_fetcher = std::make_unique<Services::BlogPostFetcher>(&m_client->network);
     }
 
     void cleanup()
     {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
         m_fetcher.reset();
         m_client.reset();
         m_server.reset();
@@ -186,7 +187,7 @@ private:
     static void settle() { QTest::qWait(300); }
 
     std::unique_ptr<DevServer::Server> m_server;
-    std::unique_ptr<ServerFixture::Client> m_client;
+    std::unique_ptr<TestSupport::ServerClient> m_client;
     std::unique_ptr<Services::BlogPostFetcher> m_fetcher;
 };
 

@@ -4,11 +4,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "server_fixture.h"
 #include "services/network_manager.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 // The graphics facts of a real window, drawn through the hardware interface (OpenGL under Xvfb).
 class DeviceHandlerRhiTest : public QObject

@@ -15,14 +15,15 @@
 
 #include "devserver/server.h"
 #include "misc/settings.h"
-#include "server_fixture.h"
 #include "services/dialog_data.h"
 #include "services/dialog_spawner.h"
 #include "services/network_manager.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Services::DeviceHandler;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 // Stands for the framework's hardware-rendered item, which this version of the framework lacks: the
 // handler recognises such items by their class name.
@@ -72,13 +73,12 @@ private slots:
     void init()
     {
         TestSupport::failOnUnexpectedWarnings();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
+        m_server = ServerFixture::start();
     }
 
     void cleanup()
     {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
         m_server.reset();
     }
 

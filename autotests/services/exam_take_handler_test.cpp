@@ -9,28 +9,31 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "catalogue_fixture.h"
 #include "devserver/server.h"
 #include "models/exam.h"
 #include "models/selection.h"
 #include "models/test.h"
 #include "models/test_variant.h"
-#include "server_fixture.h"
 #include "services/app_version_decorator.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
 #include "services/session_id_decorator.h"
+#include "support/catalogue_client.h"
+#include "support/json_text.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
-using CatalogueFixture::countRequests;
 using DevServer::RouteScript;
+using TestSupport::compactJson;
+using TestSupport::ServerFixture::countRequests;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
 const QString examId = u"c3f2e5d4-0001-4000-8000-000000000001"_s;
 
-struct Client : CatalogueFixture::Client
+struct Client : TestSupport::CatalogueClient
 {
     Client()
         : examTakes(&network, &catalogue, &session, &variants)
@@ -38,16 +41,6 @@ struct Client : CatalogueFixture::Client
 
     Services::ExamTakeHandler examTakes;
 };
-
-QByteArray json(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-QByteArray errorBody(const QString &code, const QString &message)
-{
-    return json({ { "errors"_L1, QJsonArray { QJsonObject { { "code"_L1, code }, { "message"_L1, message } } } } });
-}
 
 } // namespace
 
@@ -62,15 +55,14 @@ private slots:
     void init()
     {
         TestSupport::failOnUnexpectedWarnings();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
+        m_server = ServerFixture::start();
         m_client = std::make_unique<Client>();
-        QVERIFY(CatalogueFixture::signInAndFetch(*m_client));
+        QVERIFY(m_client->signInAndFetch());
     }
 
     void cleanup()
     {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
         m_client.reset();
         m_server.reset();
     }
@@ -96,8 +88,8 @@ private slots:
         const QList<QVariant> next = fetched.takeFirst();
         Models::Exam *exam = m_client->catalogue.selections().constFirst()->exams().constFirst();
         QCOMPARE(next.at(0).value<Models::Exam *>(), exam);
-        QCOMPARE(
-            next.at(1).value<Models::Test *>(), m_client->catalogue.findTestById(CatalogueFixture::textBankTestId));
+        QCOMPARE(next.at(1).value<Models::Test *>(),
+            m_client->catalogue.findTestById(TestSupport::CatalogueClient::textBankTestId()));
         auto *variant = next.at(2).value<Models::TestVariant *>();
         QVERIFY(variant);
         QCOMPARE(variant->names().value(u"en"_s).toString(), u"Default variant"_s);
@@ -116,8 +108,8 @@ private slots:
     // A 400 for an exam that the catalogue no longer holds ends the take with no exam.
     void endsATakeOfAnExamNoLongerOffered()
     {
-        m_server->script(
-            "GET", u"/api/exam_takes/gone"_s, RouteScript::reply(400, errorBody(u"exam_take_over"_s, u"Over"_s)));
+        m_server->script("GET", u"/api/exam_takes/gone"_s,
+            RouteScript::reply(400, ServerFixture::errorBody(u"exam_take_over"_s, u"Over"_s)));
         QSignalSpy finished(&m_client->examTakes, &Services::ExamTakeHandler::examTakeFinished);
         QSignalSpy failed(&m_client->examTakes, &Services::ExamTakeHandler::examTakeFetchFailure);
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Exam take over: gone "_s));
@@ -133,7 +125,8 @@ private slots:
         QTest::addColumn<bool>("hasVariant");
         QTest::addColumn<int>("testNumber");
         QTest::addColumn<int>("testCount");
-        const QJsonObject known { { "exam_id"_L1, examId }, { "test_id"_L1, CatalogueFixture::textBankTestId } };
+        const QJsonObject known { { "exam_id"_L1, examId },
+            { "test_id"_L1, TestSupport::CatalogueClient::textBankTestId() } };
         QJsonObject unknownVariant = known;
         unknownVariant.insert("test_variant_id"_L1, u"not-fetched"_s);
         unknownVariant.insert("test_number"_L1, 2);
@@ -154,7 +147,7 @@ private slots:
         QFETCH(int, testNumber);
         QFETCH(int, testCount);
         m_server->script(
-            "GET", u"/api/exam_takes/"_s + examId, RouteScript::reply(200, json({ { "exam_take"_L1, take } })));
+            "GET", u"/api/exam_takes/"_s + examId, RouteScript::reply(200, compactJson({ { "exam_take"_L1, take } })));
         QSignalSpy fetched(&m_client->examTakes, &Services::ExamTakeHandler::examTakeFetched);
         m_client->examTakes.fetchExamTake(examId);
         QVERIFY(fetched.wait());
@@ -193,7 +186,7 @@ private slots:
         if (scriptedStatus != 0)
             m_server->script(registration ? "POST" : "GET",
                 registration ? u"/api/exam_takes"_s : u"/api/exam_takes/"_s + id,
-                RouteScript::reply(scriptedStatus, errorBody(u"internal"_s, u"Internal details"_s)));
+                RouteScript::reply(scriptedStatus, ServerFixture::errorBody(u"internal"_s, u"Internal details"_s)));
         QSignalSpy failed(&m_client->examTakes,
             registration ? &Services::ExamTakeHandler::examTakeCreationFailure
                          : &Services::ExamTakeHandler::examTakeFetchFailure);

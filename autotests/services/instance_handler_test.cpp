@@ -13,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "catalogue_fixture.h"
 #include "core/benchmark_instance.h"
 #include "core/instance.h"
 #include "core/questions/composite_question.h"
@@ -23,15 +22,19 @@
 #include "models/instance.h"
 #include "models/test_variant.h"
 #include "models/user.h"
+#include "support/catalogue_client.h"
+#include "support/deferred_deletions.h"
 #include "support/fake_engine_lookups.h"
 #include "support/question_tree.h"
-#include "server_fixture.h"
 #include "services/network_manager.h"
+#include "support/server_fixture.h"
 #include "support/sum_kind.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
-using CatalogueFixture::countRequests;
+using TestSupport::QuestionTree;
+using TestSupport::ServerFixture::countRequests;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
@@ -40,7 +43,7 @@ const QString otherPassword = u"second-pilot"_s;
 
 // One run of the program: the catalogue and variant services with the instance service, wired as the
 // application wires them. A "restart" is a new run over the same settings and server.
-struct Run : CatalogueFixture::Client
+struct Run : TestSupport::CatalogueClient
 {
     Run()
         : instances(&network, &catalogue, &session, &variants, &device)
@@ -54,24 +57,13 @@ struct Run : CatalogueFixture::Client
     Services::InstanceHandler instances;
 };
 
-bool signInAs(Run &run, const QString &mail, const QString &password)
-{
-    run.session.setEmail(mail);
-    run.session.setPassword(password);
-    run.session.setAutoLogin(true);
-    QSignalSpy success(&run.session, &Services::SessionHandler::loginSuccess);
-    QSignalSpy failure(&run.session, &Services::SessionHandler::loginFailure);
-    run.session.login();
-    return QTest::qWaitFor([&] { return !success.isEmpty() || !failure.isEmpty(); }, 10000) && !success.isEmpty();
-}
-
 // Signs in (staying signed in) and waits for the catalogue, the variants and the last results.
 bool signInAndFetch(Run &run, const QString &mail = DevServer::Server::demoMail(),
     const QString &password = DevServer::Server::demoPassword())
 {
     QSignalSpy variants(&run.variants, &Services::TestVariantHandler::testVariantsFetched);
     QSignalSpy lastInstances(&run.instances, &Services::InstanceHandler::lastInstancesFetched);
-    if (!signInAs(run, mail, password))
+    if (!ServerFixture::signIn(run.session, true, { mail, password }))
         return false;
     run.catalogue.fetchSelections();
     // The token too, so that a later run can sign in offline.
@@ -84,19 +76,10 @@ bool signInOffline(Run &run)
 {
     run.network.setOffline(true);
     QSignalSpy variants(&run.variants, &Services::TestVariantHandler::testVariantsFetched);
-    if (!signInAs(run, DevServer::Server::demoMail(), DevServer::Server::demoPassword()))
+    if (!ServerFixture::signIn(run.session, true))
         return false;
     run.catalogue.fetchSelections();
     return !variants.isEmpty();
-}
-
-Models::TestVariant *variantNamed(const Run &run, const QString &name)
-{
-    for (Models::TestVariant *variant : run.variants.testVariants()) {
-        if (variant->names().value(u"en"_s).toString() == name)
-            return variant;
-    }
-    return nullptr;
 }
 
 bool create(Run &run, Models::TestVariant *variant)
@@ -164,16 +147,6 @@ void storePendingResults(const Run &run, const QJsonArray &results)
     store.setDocument(QJsonDocument(results));
 }
 
-QByteArray fingerprint(const Core::Instance *instance)
-{
-    return TestSupport::QuestionTree::fingerprint(instance->innerCompositeQuestion()->childQuestions());
-}
-
-void runDeferredDeletions()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class InstanceHandlerTest : public QObject
@@ -184,22 +157,22 @@ private slots:
     void initTestCase()
     {
         ServerFixture::isolate();
-        m_lookups.addTest(CatalogueFixture::textBankTestId, QUuid::fromString(CatalogueFixture::textBankTestId));
+        m_lookups.addTest(TestSupport::CatalogueClient::textBankTestId(),
+            QUuid::fromString(TestSupport::CatalogueClient::textBankTestId()));
         m_lookups.addKind(&m_kind);
     }
 
     void init()
     {
         TestSupport::failOnUnexpectedWarnings();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
+        m_server = ServerFixture::start();
         m_otherUserId = m_server->addAccount(otherMail, otherPassword, u"Second Pilot"_s);
     }
 
     void cleanup()
     {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
-        runDeferredDeletions();
+        ServerFixture::verifyNoViolations(*m_server);
+        TestSupport::runDeferredDeletions();
         m_server.reset();
     }
 
@@ -223,7 +196,7 @@ private slots:
     {
         Run run;
         QVERIFY(signInAndFetch(run));
-        Models::TestVariant *variant = variantNamed(run, u"Quick practice"_s);
+        Models::TestVariant *variant = run.variantNamed(u"Quick practice"_s);
         QVERIFY(variant);
         QSignalSpy modelChanged(&run.instances, &Services::InstanceHandler::instanceModelChanged);
         QSignalSpy instanceChanged(&run.instances, &Services::InstanceHandler::instanceChanged);
@@ -245,7 +218,7 @@ private slots:
         Core::Instance twin(variant, quint64(model->seed()));
         twin.load();
         instance->load();
-        QCOMPARE(fingerprint(instance), fingerprint(&twin));
+        QCOMPARE(QuestionTree::fingerprint(instance), QuestionTree::fingerprint(&twin));
 
         QSignalSpy loading(&run.network, &Services::NetworkManager::requestLoading);
         QVERIFY(finish(run));
@@ -272,7 +245,7 @@ private slots:
     {
         Run run;
         QVERIFY(signInAndFetch(run));
-        QVERIFY(create(run, variantNamed(run, u"Quick practice"_s)));
+        QVERIFY(create(run, run.variantNamed(u"Quick practice"_s)));
         const QString id = run.instances.instanceModel()->id();
         QSignalSpy loading(&run.network, &Services::NetworkManager::requestLoading);
         QVERIFY(finish(run, true));
@@ -292,28 +265,28 @@ private slots:
         run.instances.setForcedSeed(42);
         run.instances.setForcedAllottedTime(30000);
         QVERIFY(signInAndFetch(run));
-        Models::TestVariant *variant = variantNamed(run, u"Default variant"_s);
+        Models::TestVariant *variant = run.variantNamed(u"Default variant"_s);
         QVERIFY(create(run, variant));
         Core::Instance *instance = run.instances.coreInstance();
         QCOMPARE(instance->allottedTime(), qint64(30000));
         instance->load();
         Core::Instance twin(variant, 42);
         twin.load();
-        QCOMPARE(fingerprint(instance), fingerprint(&twin));
+        QCOMPARE(QuestionTree::fingerprint(instance), QuestionTree::fingerprint(&twin));
         // The record keeps the server's seed.
         QVERIFY(run.instances.instanceModel()->seed() != 42);
-        const QByteArray first = fingerprint(instance);
+        const QByteArray first = QuestionTree::fingerprint(instance);
 
         // Another run of the program with the same seed makes the same questions.
         auto next = std::make_unique<Run>();
         next->instances.setForcedSeed(42);
         QVERIFY(signInAndFetch(*next));
-        QVERIFY(create(*next, variantNamed(*next, u"Default variant"_s)));
+        QVERIFY(create(*next, next->variantNamed(u"Default variant"_s)));
         next->instances.coreInstance()->load();
-        QCOMPARE(fingerprint(next->instances.coreInstance()), first);
+        QCOMPARE(QuestionTree::fingerprint(next->instances.coreInstance()), first);
         // A forced time longer than the variant's leaves the variant's.
         next->instances.setForcedAllottedTime(3600000);
-        QVERIFY(create(*next, variantNamed(*next, u"Quick practice"_s)));
+        QVERIFY(create(*next, next->variantNamed(u"Quick practice"_s)));
         QCOMPARE(next->instances.coreInstance()->allottedTime(), qint64(180000));
     }
 
@@ -334,7 +307,7 @@ private slots:
         run->network.setOffline(true);
         const qsizetype before = m_server->requests().size();
         QSignalSpy submitted(&run->instances, &Services::InstanceHandler::instanceSubmitted);
-        QVERIFY(create(*run, variantNamed(*run, u"Quick practice"_s)));
+        QVERIFY(create(*run, run->variantNamed(u"Quick practice"_s)));
         const qint64 seed = run->instances.instanceModel()->seed();
         QVERIFY(run->instances.instanceModel()->offline());
         QVERIFY(seed >= 0);
@@ -347,12 +320,12 @@ private slots:
         QCOMPARE(stored.first()["owner_id"_L1].toString(), userId);
         QCOMPARE(stored.first()["finished"_L1], QJsonValue(true));
         // Encrypted at rest.
-        const QByteArray settings = CatalogueFixture::settingsFileBytes();
+        const QByteArray settings = ServerFixture::settingsFileBytes();
         QVERIFY(!settings.contains("test_variant_id"));
         QVERIFY(!settings.contains(QByteArray::number(seed)));
 
         run.reset();
-        runDeferredDeletions();
+        TestSupport::runDeferredDeletions();
         run = std::make_unique<Run>();
         QCOMPARE(run->instances.pendingInstances().size(), 1);
         QVERIFY(signInAndFetch(*run));
@@ -378,12 +351,12 @@ private slots:
         Run run;
         QVERIFY(signInAndFetch(run));
         run.network.setOffline(true);
-        Models::TestVariant *variant = variantNamed(run, u"Quick practice"_s);
+        Models::TestVariant *variant = run.variantNamed(u"Quick practice"_s);
         for (int i = 0; i < 64; ++i) {
             QVERIFY(create(run, variant));
             QVERIFY2(run.instances.instanceModel()->seed() >= 0, qPrintable(QString::number(i)));
         }
-        runDeferredDeletions();
+        TestSupport::runDeferredDeletions();
     }
 
     // Made offline and finished after the connection came back: posted whole, and the reply becomes
@@ -393,7 +366,7 @@ private slots:
         Run run;
         QVERIFY(signInAndFetch(run));
         run.network.setOffline(true);
-        QVERIFY(create(run, variantNamed(run, u"Quick practice"_s)));
+        QVERIFY(create(run, run.variantNamed(u"Quick practice"_s)));
         run.network.setOffline(false);
         QSignalSpy submitted(&run.instances, &Services::InstanceHandler::instanceSubmitted);
         QVERIFY(finish(run));
@@ -411,10 +384,10 @@ private slots:
         auto run = std::make_unique<Run>();
         QVERIFY(signInAndFetch(*run));
         run->network.setOffline(true);
-        QVERIFY(create(*run, variantNamed(*run, u"Quick practice"_s)));
+        QVERIFY(create(*run, run->variantNamed(u"Quick practice"_s)));
         QVERIFY(finish(*run));
         run.reset();
-        runDeferredDeletions();
+        TestSupport::runDeferredDeletions();
 
         m_server->instances().setMinimumOfflineVersion(u"99.0.0"_s);
         run = std::make_unique<Run>();
@@ -428,7 +401,7 @@ private slots:
 
         // The same refusal of the current result is the scene's to show.
         run->network.setOffline(true);
-        QVERIFY(create(*run, variantNamed(*run, u"Quick practice"_s)));
+        QVERIFY(create(*run, run->variantNamed(u"Quick practice"_s)));
         run->network.setOffline(false);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Instance submit error: 400 "_s));
         QVERIFY(finish(*run));
@@ -443,7 +416,7 @@ private slots:
         auto run = std::make_unique<Run>();
         QVERIFY(signInAndFetch(*run));
         const QString userId = run->session.user()->id();
-        const QJsonObject garbage { { "test_variant_id"_L1, variantNamed(*run, u"Quick practice"_s)->id() },
+        const QJsonObject garbage { { "test_variant_id"_L1, run->variantNamed(u"Quick practice"_s)->id() },
             { "app_version"_L1, u"26.9.814"_s }, { "seed"_L1, -5 }, { "owner_id"_L1, userId } };
         storePendingResults(*run, { garbage });
         run.reset();
@@ -462,7 +435,7 @@ private slots:
     {
         Run run;
         QVERIFY(signInAndFetch(run));
-        QVERIFY(create(run, variantNamed(run, u"Quick practice"_s)));
+        QVERIFY(create(run, run.variantNamed(u"Quick practice"_s)));
         const QString path = u"/api/instances/"_s + run.instances.instanceModel()->id();
         // Every attempt, the access manager's own resend of a put included.
         m_server->script("PUT", path, DevServer::RouteScript::droppedConnection().repeated(-1));
@@ -498,7 +471,7 @@ private slots:
         QFETCH(int, status);
         Run run;
         QVERIFY(signInAndFetch(run));
-        QVERIFY(create(run, variantNamed(run, u"Quick practice"_s)));
+        QVERIFY(create(run, run.variantNamed(u"Quick practice"_s)));
         const QString path = u"/api/instances/"_s + run.instances.instanceModel()->id();
         m_server->script("PUT", path, DevServer::RouteScript::reply(status, "{}").repeated(2));
         QSignalSpy failed(&run.instances, &Services::InstanceHandler::instanceSubmitFailure);
@@ -529,7 +502,7 @@ private slots:
     {
         Run run;
         QVERIFY(signInAndFetch(run));
-        QVERIFY(create(run, variantNamed(run, u"Quick practice"_s)));
+        QVERIFY(create(run, run.variantNamed(u"Quick practice"_s)));
         const QString path = u"/api/instances/"_s + run.instances.instanceModel()->id();
         m_server->script("PUT", path, DevServer::RouteScript::expiredSession());
         QSignalSpy loginNeeded(&run.session, &Services::SessionHandler::loginNeeded);
@@ -540,7 +513,7 @@ private slots:
         instance->finish();
         QVERIFY(loginNeeded.wait());
         QVERIFY(submitted.isEmpty());
-        QVERIFY(signInAs(run, DevServer::Server::demoMail(), DevServer::Server::demoPassword()));
+        QVERIFY(ServerFixture::signIn(run.session, true));
         QVERIFY(submitted.wait());
         QVERIFY(fetchLastInstances(run));
         QTest::qWait(100);
@@ -561,7 +534,7 @@ private slots:
         auto run = std::make_unique<Run>();
         QVERIFY(signInAndFetch(*run));
         run->network.setOffline(true);
-        QVERIFY(create(*run, variantNamed(*run, u"Quick practice"_s)));
+        QVERIFY(create(*run, run->variantNamed(u"Quick practice"_s)));
         QVERIFY(finish(*run));
         run->network.setOffline(false);
         const QJsonObject accepted { { "instance"_L1,
@@ -585,7 +558,7 @@ private slots:
         QVERIFY(signInAndFetch(*run));
         const QString demoUserId = run->session.user()->id();
         run->network.setOffline(true);
-        QVERIFY(create(*run, variantNamed(*run, u"Quick practice"_s)));
+        QVERIFY(create(*run, run->variantNamed(u"Quick practice"_s)));
         QVERIFY(finish(*run));
         run.reset();
 
@@ -593,7 +566,7 @@ private slots:
         run = std::make_unique<Run>();
         QVERIFY(signInOffline(*run));
         QCOMPARE(run->session.user(), nullptr);
-        QVERIFY(create(*run, variantNamed(*run, u"Default variant"_s)));
+        QVERIFY(create(*run, run->variantNamed(u"Default variant"_s)));
         QVERIFY(finish(*run));
         QCOMPARE(run->instances.pendingInstances().size(), 2);
         for (const QJsonValue &stored : storedPendingResults(*run))
@@ -631,8 +604,9 @@ private slots:
         // A variant that the list does not hold.
         QObject owner;
         Models::TestVariant unknown(&owner,
-            QJsonObject { { "id"_L1, u"not-listed"_s }, { "test_id"_L1, CatalogueFixture::textBankTestId },
-                { "questions_maximum"_L1, 3 }, { "allotted_time_ms"_L1, 60000 } });
+            QJsonObject { { "id"_L1, u"not-listed"_s },
+                { "test_id"_L1, TestSupport::CatalogueClient::textBankTestId() }, { "questions_maximum"_L1, 3 },
+                { "allotted_time_ms"_L1, 60000 } });
         run.network.setOffline(true);
         QTest::ignoreMessage(QtWarningMsg, "No test variant of id \"not-listed\" to run");
         run.instances.createInstance(nullptr, &unknown);
@@ -643,7 +617,7 @@ private slots:
         {
             const TestSupport::FakeEngineLookups empty;
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The catalogue has no test of id"_s));
-            run.instances.createInstance(nullptr, variantNamed(run, u"Quick practice"_s));
+            run.instances.createInstance(nullptr, run.variantNamed(u"Quick practice"_s));
         }
         Core::Lookups::install(&m_lookups);
         QCOMPARE(failed.size(), 2);
@@ -652,9 +626,9 @@ private slots:
         QCOMPARE(run.instances.coreInstance(), nullptr);
 
         // Trainings.
-        run.instances.createTrainingInstance(QString(), variantNamed(run, u"Quick practice"_s));
+        run.instances.createTrainingInstance(QString(), run.variantNamed(u"Quick practice"_s));
         QCOMPARE(failed.constLast().constFirst().toString(), u"The training exercise is invalid."_s);
-        run.instances.createTrainingInstance(u"training-step"_s, variantNamed(run, u"Quick practice"_s));
+        run.instances.createTrainingInstance(u"training-step"_s, run.variantNamed(u"Quick practice"_s));
         QCOMPARE(failed.constLast().constFirst().toString(), u"Coach Trivola is not available offline."_s);
         run.instances.resumeTrainingInstance(nullptr);
         QCOMPARE(failed.constLast().constFirst().toString(), u"The training exercise cannot be resumed."_s);
@@ -665,7 +639,7 @@ private slots:
     {
         Run run;
         QVERIFY(signInAndFetch(run));
-        Models::TestVariant *variant = variantNamed(run, u"Quick practice"_s);
+        Models::TestVariant *variant = run.variantNamed(u"Quick practice"_s);
         QVERIFY(create(run, variant));
         QVERIFY(finish(run));
         QSignalSpy fetched(&run.instances, &Services::InstanceHandler::lastInstancesOfTestVariantFetched);
@@ -693,7 +667,7 @@ private slots:
     {
         Run run;
         run.instances.setAutostartVariantId(u"missing"_s);
-        run.instances.setAutostartTestId(CatalogueFixture::textBankTestId);
+        run.instances.setAutostartTestId(TestSupport::CatalogueClient::textBankTestId());
         QTest::ignoreMessage(
             QtWarningMsg, "Could not start the test variant of id \"missing\" because it was not found");
         QVERIFY(signInAndFetch(run));
@@ -704,7 +678,7 @@ private slots:
         QCOMPARE(countRequests(*m_server, "POST", u"/api/instances"_s), 0);
 
         Run other;
-        other.instances.setAutostartTestId(CatalogueFixture::textBankTestId);
+        other.instances.setAutostartTestId(TestSupport::CatalogueClient::textBankTestId());
         QSignalSpy created(&other.instances, &Services::InstanceHandler::instanceCreated);
         QVERIFY(signInAndFetch(other));
         QTRY_COMPARE(created.size(), 1);
@@ -733,7 +707,7 @@ private slots:
         for (Models::TestVariant *variant : run->variants.testVariants())
             QVERIFY(run->variants.isHeld(variant));
         run->instances.destroyInstance();
-        runDeferredDeletions();
+        TestSupport::runDeferredDeletions();
         for (Models::TestVariant *variant : run->variants.testVariants())
             QVERIFY(!run->variants.isHeld(variant));
     }
@@ -751,7 +725,7 @@ private slots:
         int made = 0;
         const auto restart = [&](bool offline) {
             run.reset();
-            runDeferredDeletions();
+            TestSupport::runDeferredDeletions();
             m_server->clearScripts();
             run = std::make_unique<Run>();
             return offline ? signInOffline(*run) : signInAndFetch(*run);
@@ -761,8 +735,8 @@ private slots:
             run->network.setOffline(offline);
             // Back online after an offline start, the program signs in for real.
             if (!offline && !run->session.user())
-                QVERIFY(signInAs(*run, DevServer::Server::demoMail(), DevServer::Server::demoPassword()));
-            QVERIFY(create(*run, variantNamed(*run, names.at(random.bounded(names.size())))));
+                QVERIFY(ServerFixture::signIn(run->session, true));
+            QVERIFY(create(*run, run->variantNamed(names.at(random.bounded(names.size())))));
             const Models::Instance *model = run->instances.instanceModel();
             if (offline)
                 offlineSeeds.append(model->seed());
@@ -789,7 +763,7 @@ private slots:
                     QVERIFY(restart(false));
                     continue;
                 }
-                QVERIFY(signInAs(*run, DevServer::Server::demoMail(), DevServer::Server::demoPassword()));
+                QVERIFY(ServerFixture::signIn(run->session, true));
             } else {
                 const bool abandon = random.bounded(4) == 0;
                 // The candidate waits for a finished result, and hears of a failure; an abandoned one is
@@ -804,7 +778,7 @@ private slots:
             case 0: {
                 run->network.setOffline(false);
                 if (!run->session.user())
-                    QVERIFY(signInAs(*run, DevServer::Server::demoMail(), DevServer::Server::demoPassword()));
+                    QVERIFY(ServerFixture::signIn(run->session, true));
                 // The first resend meets a fault too, when a result made offline is resent.
                 const int resendFault = int(random.bounded(3));
                 const QList<Models::Instance *> pending = run->instances.pendingInstances();
@@ -841,7 +815,7 @@ private slots:
         // Back online for good: the queue drains.
         m_server->clearScripts();
         run.reset();
-        runDeferredDeletions();
+        TestSupport::runDeferredDeletions();
         run = std::make_unique<Run>();
         QVERIFY(signInAndFetch(*run));
         QTRY_VERIFY_WITH_TIMEOUT(run->instances.pendingInstances().isEmpty(), 10000);
@@ -883,7 +857,7 @@ private slots:
 
 private:
     TestSupport::FakeEngineLookups m_lookups;
-    TestSupport::SumKind m_kind { QUuid::fromString(CatalogueFixture::textBankTestId) };
+    TestSupport::SumKind m_kind { QUuid::fromString(TestSupport::CatalogueClient::textBankTestId()) };
     std::unique_ptr<DevServer::Server> m_server;
     QString m_otherUserId;
 };

@@ -15,17 +15,18 @@
 
 #include "devserver/server.h"
 #include "misc/settings.h"
-#include "server_fixture.h"
 #include "services/app_version_decorator.h"
 #include "services/network_manager_json_request.h"
 #include "services/network_manager_multipart_request.h"
 #include "services/request_decorator.h"
 #include "services/server_config.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Services::NetworkManager;
 using Request = Services::NetworkManager::Request;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
@@ -92,11 +93,6 @@ std::shared_ptr<Services::NetworkManager::JsonRequest> observed(Outcome &outcome
     return request;
 }
 
-QByteArray errorBody(const QByteArray &code)
-{
-    return R"({"errors":[{"code":")" + code + R"(","message":"Refused here"}]})";
-}
-
 // A port on which nothing listens.
 quint16 closedPort()
 {
@@ -117,13 +113,12 @@ private slots:
     void init()
     {
         TestSupport::failOnUnexpectedWarnings();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
+        m_server = ServerFixture::start();
     }
 
     void cleanup()
     {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
         m_server.reset();
         qunsetenv("TRIVOLA_SERVER_URL");
     }
@@ -270,10 +265,12 @@ private slots:
         QTest::addColumn<bool>("parked");
         QTest::newRow("success") << 200 << QByteArray(R"({"ok":true})") << QStringList { u"success"_s } << false;
         QTest::newRow("created") << 201 << QByteArray("{}") << QStringList { u"success"_s } << false;
-        QTest::newRow("not found") << 404 << errorBody("not_found") << QStringList { u"error"_s } << false;
+        QTest::newRow("not found") << 404 << ServerFixture::errorBody("not_found") << QStringList { u"error"_s }
+                                   << false;
         QTest::newRow("server error") << 500 << QByteArray("<html>oops</html>") << QStringList { u"error"_s } << false;
-        QTest::newRow("401 of another code") << 401 << errorBody("unauthorized") << QStringList { u"error"_s } << false;
-        QTest::newRow("session expired") << 401 << errorBody("session_expired") << QStringList() << true;
+        QTest::newRow("401 of another code")
+            << 401 << ServerFixture::errorBody("unauthorized") << QStringList { u"error"_s } << false;
+        QTest::newRow("session expired") << 401 << ServerFixture::errorBody("session_expired") << QStringList() << true;
     }
 
     void routesEachReplyToItsCallback()
@@ -304,7 +301,7 @@ private slots:
             QCOMPARE(expired.size(), 0);
             return;
         }
-        QCOMPARE(expired.constFirst().at(0).toString(), u"Refused here"_s);
+        QCOMPARE(expired.constFirst().at(0).toString(), u"Refused"_s);
         QCOMPARE(expired.constFirst().at(1).toString(), u"session-A"_s);
         // Parked until asked for: nothing goes out by itself.
         QTest::qWait(100);
@@ -315,9 +312,10 @@ private slots:
     {
         NetworkManager network;
         QString sessionId = u"old-session"_s;
-        m_server->script("GET", u"/api/instances"_s, DevServer::RouteScript::reply(401, errorBody("session_expired")));
-        m_server->script(
-            "GET", u"/api/test_variants"_s, DevServer::RouteScript::reply(401, errorBody("session_expired")));
+        m_server->script("GET", u"/api/instances"_s,
+            DevServer::RouteScript::reply(401, ServerFixture::errorBody("session_expired")));
+        m_server->script("GET", u"/api/test_variants"_s,
+            DevServer::RouteScript::reply(401, ServerFixture::errorBody("session_expired")));
         m_server->script("GET", u"/api/instances"_s, DevServer::RouteScript::reply(200, "{}"));
         m_server->script("GET", u"/api/test_variants"_s, DevServer::RouteScript::reply(200, "{}"));
         Outcome first;

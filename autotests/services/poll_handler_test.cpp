@@ -12,23 +12,27 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "catalogue_fixture.h"
 #include "devserver/server.h"
 #include "models/poll.h"
-#include "server_fixture.h"
 #include "services/dialog_data.h"
 #include "services/dialog_spawner.h"
 #include "services/network_manager.h"
+#include "support/catalogue_client.h"
+#include "support/deferred_deletions.h"
+#include "support/json_text.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
-using CatalogueFixture::countRequests;
 using DevServer::RouteScript;
+using TestSupport::compactJson;
+using TestSupport::ServerFixture::countRequests;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
 // The catalogue's services with the polls, wired as the application wires them.
-struct Client : CatalogueFixture::Client
+struct Client : TestSupport::CatalogueClient
 {
     Client()
         : polls(&network, &session)
@@ -49,16 +53,6 @@ QStringList idsOf(const QList<Models::Poll *> &polls)
     return ids;
 }
 
-QByteArray json(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-void runDeferredDeletions()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 // The polls against the stand-in server: fetched after the catalogue, answered, thanked, fetched again.
@@ -72,14 +66,13 @@ private slots:
     void init()
     {
         TestSupport::failOnUnexpectedWarnings();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
+        m_server = ServerFixture::start();
         m_client = std::make_unique<Client>();
     }
 
     void cleanup()
     {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
         m_client.reset();
         m_server.reset();
         delete Services::DialogSpawner::instance();
@@ -88,7 +81,7 @@ private slots:
     void fetchesThePollsAfterTheCatalogue()
     {
         QSignalSpy fetched(&m_client->polls, &Services::PollHandler::pollsFetched);
-        QVERIFY(CatalogueFixture::signInAndFetch(*m_client));
+        QVERIFY(m_client->signInAndFetch());
         QTRY_COMPARE(fetched.size(), 1);
         const QList<Models::Poll *> &polls = m_client->polls.polls();
         QCOMPARE(idsOf(polls), (QStringList { u"poll-heard-of"_s, u"poll-selection-date"_s }));
@@ -118,7 +111,7 @@ private slots:
         QCOMPARE(answeredSpy.size(), 1);
         QCOMPARE(idsOf(m_client->polls.polls()), QStringList { u"poll-selection-date"_s });
         QVERIFY(answered);
-        runDeferredDeletions();
+        TestSupport::runDeferredDeletions();
         QVERIFY(!answered);
 
         QCOMPARE(m_server->polls().answers().size(), 1);
@@ -153,7 +146,7 @@ private slots:
         QTest::addColumn<QByteArray>("scripted");
         QTest::newRow("not one of the choices") << u"Tomorrow"_s << 422 << QByteArray();
         QTest::newRow("server error") << u"Later"_s << 500
-                                      << json({ { "errors"_L1,
+                                      << compactJson({ { "errors"_L1,
                                              QJsonArray { QJsonObject {
                                                  { "code"_L1, u"internal"_s }, { "message"_L1, u"Oops"_s } } } } });
     }
@@ -184,8 +177,9 @@ private slots:
     void readsAnEmptyOrMissingList_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("empty") << json({ { "polls"_L1, QJsonArray() } });
-        QTest::newRow("no polls") << json({ { "surveys"_L1, QJsonArray { QJsonObject { { "id"_L1, u"x"_s } } } } });
+        QTest::newRow("empty") << compactJson({ { "polls"_L1, QJsonArray() } });
+        QTest::newRow("no polls") << compactJson(
+            { { "surveys"_L1, QJsonArray { QJsonObject { { "id"_L1, u"x"_s } } } } });
     }
 
     void readsAnEmptyOrMissingList()
@@ -205,7 +199,7 @@ private slots:
         signInAndFetch();
         m_server->script("GET", u"/api/polls"_s,
             RouteScript::reply(500,
-                json({ { "errors"_L1,
+                compactJson({ { "errors"_L1,
                     QJsonArray { QJsonObject { { "code"_L1, u"internal"_s }, { "message"_L1, u"Oops"_s } } } } })));
         QSignalSpy fetched(&m_client->polls, &Services::PollHandler::pollsFetched);
         QTest::ignoreMessage(QtWarningMsg, "pollsFetchFailure 500");
@@ -257,7 +251,7 @@ private:
     void signInAndFetch()
     {
         QSignalSpy fetched(&m_client->polls, &Services::PollHandler::pollsFetched);
-        QVERIFY(CatalogueFixture::signInAndFetch(*m_client));
+        QVERIFY(m_client->signInAndFetch());
         QTRY_COMPARE(fetched.size(), 1);
     }
 

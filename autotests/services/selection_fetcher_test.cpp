@@ -9,19 +9,20 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "catalogue_fixture.h"
 #include "devserver/server.h"
 #include "misc/settings.h"
 #include "models/selection.h"
 #include "models/test.h"
-#include "server_fixture.h"
 #include "services/session_handler.h"
 #include "services/test_bank.h"
+#include "support/catalogue_client.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
-using CatalogueFixture::Client;
-using CatalogueFixture::countRequests;
+using Client = TestSupport::CatalogueClient;
+using TestSupport::ServerFixture::countRequests;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
@@ -55,13 +56,12 @@ private slots:
     void init()
     {
         TestSupport::failOnUnexpectedWarnings();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
+        m_server = ServerFixture::start();
     }
 
     void cleanup()
     {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
         m_server.reset();
     }
 
@@ -81,7 +81,7 @@ private slots:
         QFETCH(bool, bankLoading);
         Client client(bankLoading);
         if (signedIn)
-            QVERIFY(ServerFixture::signIn(client));
+            QVERIFY(ServerFixture::signIn(client.session));
         QSignalSpy loginNeeded(&client.session, &Services::SessionHandler::loginNeeded);
         QSignalSpy fetched(&client.catalogue, &Services::SelectionFetcher::selectionsFetched);
 
@@ -89,7 +89,7 @@ private slots:
         client.catalogue.fetchSelections();
         QCOMPARE(loginNeeded.size(), signedIn ? 0 : 2);
         if (!signedIn)
-            QVERIFY(ServerFixture::signIn(client));
+            QVERIFY(ServerFixture::signIn(client.session));
         if (bankLoading) {
             // Nothing may go out until the bank has loaded.
             QTest::qWait(200);
@@ -110,7 +110,7 @@ private slots:
     {
         QTest::addColumn<QString>("testId");
         QTest::addColumn<bool>("found");
-        const QString id = CatalogueFixture::textBankTestId;
+        const QString id = TestSupport::CatalogueClient::textBankTestId();
         QTest::newRow("as the catalogue spells it") << id << true;
         QTest::newRow("upper case") << id.toUpper() << false;
         QTest::newRow("braces") << u"{%1}"_s.arg(id) << false;
@@ -123,7 +123,7 @@ private slots:
         QFETCH(QString, testId);
         QFETCH(bool, found);
         Client client;
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         QSignalSpy fetched(&client.catalogue, &Services::SelectionFetcher::selectionsFetched);
         client.catalogue.fetchSelections();
         QVERIFY(fetched.wait());
@@ -131,8 +131,8 @@ private slots:
         const QList<Models::Selection *> &selections = client.catalogue.selections();
         QCOMPARE(selections.size(), 2);
         for (const Models::Selection *selection : selections)
-            QCOMPARE(testIds(selection->tests()), QStringList { CatalogueFixture::textBankTestId });
-        QCOMPARE(testIds(client.catalogue.allTests()), QStringList { CatalogueFixture::textBankTestId });
+            QCOMPARE(testIds(selection->tests()), QStringList { TestSupport::CatalogueClient::textBankTestId() });
+        QCOMPARE(testIds(client.catalogue.allTests()), QStringList { TestSupport::CatalogueClient::textBankTestId() });
 
         Models::Test *test = client.catalogue.findTestById(testId);
         QCOMPARE(test != nullptr, found);
@@ -183,7 +183,7 @@ private slots:
     void storesAnEmptyCatalogue()
     {
         Client client;
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         // A catalogue stored before, which the empty one must replace.
         client.catalogue.setSelectionsFromJson({ selection(u"old"_s, { test(u"t"_s, u"Test"_s) }) });
         client.catalogue.saveOfflineCopy();
@@ -216,7 +216,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, failure);
         Client client;
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         client.catalogue.setSelectionsFromJson({ selection(u"kept"_s, {}) });
         m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(status, body));
         QSignalSpy failures(&client.catalogue, &Services::SelectionFetcher::selectionsFetchFailure);
@@ -242,13 +242,13 @@ private slots:
     {
         {
             Client client;
-            QVERIFY(CatalogueFixture::signInAndFetch(client));
+            QVERIFY(client.signInAndFetch());
         }
         const QByteArray record = Misc::Settings().value(u"p"_s).toByteArray();
         QVERIFY(record.size() > 23);
-        const QByteArray stored = CatalogueFixture::settingsFileBytes();
+        const QByteArray stored = ServerFixture::settingsFileBytes();
         for (const QByteArray &clear : { QByteArray("Reading comprehension"), QByteArray("Airline pilot selection"),
-                 CatalogueFixture::textBankTestId.toLatin1() }) {
+                 TestSupport::CatalogueClient::textBankTestId().toLatin1() }) {
             QVERIFY2(!stored.contains(clear), clear.constData());
             QVERIFY(!record.contains(clear));
         }
@@ -256,14 +256,14 @@ private slots:
         // The next run, offline from the start.
         Client client;
         client.network.setOffline(true);
-        QVERIFY(ServerFixture::signIn(client, true));
+        QVERIFY(ServerFixture::signIn(client.session, true));
         QSignalSpy fetched(&client.catalogue, &Services::SelectionFetcher::selectionsFetched);
         client.catalogue.fetchSelections();
         QCOMPARE(fetched.size(), 1);
         QCOMPARE(client.catalogue.selections().size(), 2);
         QCOMPARE(client.catalogue.selections().constFirst()->names().value(u"en"_s).toString(),
             u"Airline pilot selection"_s);
-        QCOMPARE(testIds(client.catalogue.allTests()), QStringList { CatalogueFixture::textBankTestId });
+        QCOMPARE(testIds(client.catalogue.allTests()), QStringList { TestSupport::CatalogueClient::textBankTestId() });
         // Reading the copy back stores the same bytes: nothing is written.
         QCOMPARE(Misc::Settings().value(u"p"_s).toByteArray(), record);
     }
@@ -271,7 +271,7 @@ private slots:
     void failsOfflineWithoutACopy()
     {
         Client client;
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         client.catalogue.setSelectionsFromJson({ selection(u"kept"_s, {}) });
         client.network.setOffline(true);
         QSignalSpy failures(&client.catalogue, &Services::SelectionFetcher::selectionsFetchFailure);

@@ -12,18 +12,20 @@
 #include "devserver/server.h"
 #include "misc/settings.h"
 #include "models/user.h"
-#include "server_fixture.h"
 #include "services/app_version_decorator.h"
 #include "services/device_handler.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
 #include "services/session_id_decorator.h"
 #include "services/update_supervisor.h"
+#include "support/server_client.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
-using ServerFixture::Client;
+using Client = TestSupport::ServerClient;
 using Request = Services::NetworkManager::Request;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
@@ -33,11 +35,6 @@ QStringList routes(const QList<DevServer::RecordedRequest> &requests)
     for (const DevServer::RecordedRequest &request : requests)
         result.append(QString::fromLatin1(request.method) + u' ' + request.path);
     return result;
-}
-
-QByteArray errorBody(const QByteArray &code)
-{
-    return R"({"errors":[{"code":")" + code + R"(","message":"Refused"}]})";
 }
 
 // An authenticated request as the services build it; counts its successful replies.
@@ -63,13 +60,12 @@ private slots:
     void init()
     {
         TestSupport::failOnUnexpectedWarnings();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
+        m_server = ServerFixture::start();
     }
 
     void cleanup()
     {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
         m_server.reset();
     }
 
@@ -81,7 +77,7 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg, "Updates are not available for this platform.");
         QSignalSpy failures(&client.session, &Services::SessionHandler::loginFailure);
         QSignalSpy tokens(&client.session, &Services::SessionHandler::authTokenIdChanged);
-        QVERIFY(ServerFixture::signIn(client, true));
+        QVERIFY(ServerFixture::signIn(client.session, true));
         QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
         QTRY_COMPARE(tokens.size(), 1);
         QCOMPARE(failures.size(), 0);
@@ -124,7 +120,7 @@ private slots:
     {
         {
             Client first;
-            QVERIFY(ServerFixture::signIn(first, true));
+            QVERIFY(ServerFixture::signIn(first.session, true));
             QTRY_VERIFY(!first.session.authTokenId().isEmpty());
             QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
         }
@@ -148,14 +144,14 @@ private slots:
     {
         {
             Client first;
-            QVERIFY(ServerFixture::signIn(first, true));
+            QVERIFY(ServerFixture::signIn(first.session, true));
             QTRY_VERIFY(!first.session.authTokenId().isEmpty());
             QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
         }
         // Revoked elsewhere.
         const QString deviceId = Misc::Settings().value(u"d"_s).toString();
-        m_server->script(
-            "POST", u"/api/sessions"_s, DevServer::RouteScript::reply(404, errorBody("auth_token_not_found")));
+        m_server->script("POST", u"/api/sessions"_s,
+            DevServer::RouteScript::reply(404, ServerFixture::errorBody("auth_token_not_found")));
 
         Client next;
         QSignalSpy failures(&next.session, &Services::SessionHandler::loginFailure);
@@ -175,7 +171,7 @@ private slots:
     void withAutoLoginButNoTokenSendsThePassword()
     {
         Client client;
-        QVERIFY(ServerFixture::signIn(client, true));
+        QVERIFY(ServerFixture::signIn(client.session, true));
         QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
         const QList<DevServer::RecordedRequest> requests = m_server->requests();
         QVERIFY(requests.at(1).json().value("credentials"_L1).toObject().contains("password"_L1));
@@ -184,11 +180,9 @@ private slots:
     void refusesWrongCredentials()
     {
         Client client;
-        client.session.setEmail(DevServer::Server::demoMail());
-        client.session.setPassword(u"wrong"_s);
         QSignalSpy failures(&client.session, &Services::SessionHandler::loginFailure);
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Login failure: .*invalid_credentials"_s));
-        client.session.login();
+        ServerFixture::startSignIn(client.session, false, { .password = u"wrong"_s });
         QTRY_COMPARE(failures.size(), 1);
         QCOMPARE(failures.constFirst().constFirst().toString(), u"Wrong e-mail or password"_s);
         QVERIFY(client.session.sessionId().isEmpty());
@@ -206,7 +200,7 @@ private slots:
         QFETCH(bool, signedInBefore);
         if (signedInBefore) {
             Client first;
-            QVERIFY(ServerFixture::signIn(first, true));
+            QVERIFY(ServerFixture::signIn(first.session, true));
             QTRY_VERIFY(!first.session.authTokenId().isEmpty());
             QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
         }
@@ -238,7 +232,7 @@ private slots:
     {
         {
             Client first;
-            QVERIFY(ServerFixture::signIn(first, false));
+            QVERIFY(ServerFixture::signIn(first.session, false));
             QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
         }
         Client client;
@@ -253,7 +247,7 @@ private slots:
     void parksARequestOfAnExpiredSessionUntilTheNextLogin()
     {
         Client client;
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
         const QString expiredSessionId = client.session.sessionId();
         m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::expiredSession());
@@ -273,7 +267,7 @@ private slots:
         QCOMPARE(successes, 0);
 
         m_server->clearRequests();
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         QTRY_COMPARE(successes, 1);
         QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
         QTest::qWait(100);
@@ -292,18 +286,19 @@ private slots:
     void resendsAtOnceWhenANewerSessionExists()
     {
         Client client;
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
         const QString oldSessionId = client.session.sessionId();
         // Refused with the old session after the user has signed in again.
         m_server->script("GET", u"/api/selections"_s,
-            DevServer::RouteScript::reply(401, errorBody("session_expired")).delayedBy(std::chrono::milliseconds(500)));
+            DevServer::RouteScript::reply(401, ServerFixture::errorBody("session_expired"))
+                .delayedBy(std::chrono::milliseconds(500)));
         m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(200, "{}"));
         int successes = 0;
         client.network.send(authenticated(client, u"/api/selections"_s, successes));
         QSignalSpy expired(&client.session, &Services::SessionHandler::sessionExpired);
         QSignalSpy refused(&client.network, &Services::NetworkManager::sessionExpired);
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         QVERIFY(client.session.sessionId() != oldSessionId);
         QTRY_COMPARE(successes, 1);
         QCOMPARE(refused.size(), 1);
@@ -318,12 +313,12 @@ private slots:
     void keepsARequestRefusedWithoutSessionParked()
     {
         Client client;
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
         m_server->clearRequests();
         // Refused as expired although it carried no session id: resending it at once would loop.
         m_server->script("GET", u"/api/blog_posts/last"_s,
-            DevServer::RouteScript::reply(401, errorBody("session_expired")).repeated(-1));
+            DevServer::RouteScript::reply(401, ServerFixture::errorBody("session_expired")).repeated(-1));
         auto request = Request::makeJson(
             Request::Verb::Get, QUrl(u"/api/blog_posts/last"_s), QJsonDocument(), [](int, const QJsonDocument &) {});
         request->addDecorator(Services::AppVersionDecorator::make());
@@ -337,9 +332,10 @@ private slots:
     void sendsAParkedRequestAfterTheLoginWhenSignedOut()
     {
         Client client;
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
-        m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(401, errorBody("session_expired")));
+        m_server->script("GET", u"/api/selections"_s,
+            DevServer::RouteScript::reply(401, ServerFixture::errorBody("session_expired")));
         m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(200, "{}"));
         int successes = 0;
         client.network.send(authenticated(client, u"/api/selections"_s, successes));
@@ -348,7 +344,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(expired.size(), 0);
         QCOMPARE(successes, 0);
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         QTRY_COMPARE(successes, 1);
     }
 
@@ -356,7 +352,7 @@ private slots:
     {
         {
             Client first;
-            QVERIFY(ServerFixture::signIn(first));
+            QVERIFY(ServerFixture::signIn(first.session));
             QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
         }
         const QString oldDeviceId = Misc::Settings().value(u"d"_s).toString();
@@ -366,7 +362,7 @@ private slots:
         Client client;
         QSignalSpy deviceIds(&client.device, &Services::DeviceHandler::deviceIdChanged);
         QTest::ignoreMessage(QtInfoMsg, "The device is not found on the server, reset it and try again");
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         QVERIFY(!client.device.deviceId().isEmpty());
         QVERIFY(client.device.deviceId() != oldDeviceId);
         QCOMPARE(deviceIds.size(), 2);
@@ -379,20 +375,18 @@ private slots:
     {
         {
             Client first;
-            QVERIFY(ServerFixture::signIn(first));
+            QVERIFY(ServerFixture::signIn(first.session));
             QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
         }
         m_server->clearRequests();
-        m_server->script(
-            "POST", u"/api/sessions"_s, DevServer::RouteScript::reply(404, errorBody("device_not_found")).repeated(-1));
+        m_server->script("POST", u"/api/sessions"_s,
+            DevServer::RouteScript::reply(404, ServerFixture::errorBody("device_not_found")).repeated(-1));
 
         Client client;
         QSignalSpy failures(&client.session, &Services::SessionHandler::loginFailure);
         QTest::ignoreMessage(QtInfoMsg, "The device is not found on the server, reset it and try again");
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Login failure: .*device_not_found"_s));
-        client.session.setEmail(DevServer::Server::demoMail());
-        client.session.setPassword(DevServer::Server::demoPassword());
-        client.session.login();
+        ServerFixture::startSignIn(client.session);
         QTRY_COMPARE(failures.size(), 1);
         QTest::qWait(300);
         QCOMPARE(failures.size(), 1);
@@ -402,14 +396,15 @@ private slots:
         // A new sign-in may renew the device once more.
         m_server->clearScripts();
         QTest::ignoreMessage(QtInfoMsg, "The device is not found on the server, reset it and try again");
-        m_server->script("POST", u"/api/sessions"_s, DevServer::RouteScript::reply(404, errorBody("device_not_found")));
-        QVERIFY(ServerFixture::signIn(client));
+        m_server->script("POST", u"/api/sessions"_s,
+            DevServer::RouteScript::reply(404, ServerFixture::errorBody("device_not_found")));
+        QVERIFY(ServerFixture::signIn(client.session));
     }
 
     void turningAutoLoginOffForgetsTheToken()
     {
         Client client;
-        QVERIFY(ServerFixture::signIn(client, true));
+        QVERIFY(ServerFixture::signIn(client.session, true));
         QTRY_VERIFY(!client.session.authTokenId().isEmpty());
         QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
         m_server->clearRequests();
@@ -430,7 +425,7 @@ private slots:
     void logsOut()
     {
         Client client;
-        QVERIFY(ServerFixture::signIn(client, true));
+        QVERIFY(ServerFixture::signIn(client.session, true));
         QTRY_VERIFY(!client.session.authTokenId().isEmpty());
         QVERIFY(ServerFixture::waitForRequests(*m_server, 4));
 
@@ -452,7 +447,7 @@ private slots:
         QVERIFY(Services::UpdateSupervisor::instance()->isUpToDate());
         Client client;
         QSignalSpy checks(Services::UpdateSupervisor::instance(), &Services::UpdateSupervisor::upToDate);
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         QCOMPARE(checks.size(), 0);
     }
 
@@ -461,7 +456,7 @@ private slots:
         QString token;
         {
             Client first;
-            QVERIFY(ServerFixture::signIn(first, true));
+            QVERIFY(ServerFixture::signIn(first.session, true));
             QTRY_VERIFY(!first.session.authTokenId().isEmpty());
             token = first.session.authTokenId();
             QVERIFY(ServerFixture::waitForRequests(*m_server, 4));

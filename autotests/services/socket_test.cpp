@@ -12,15 +12,17 @@
 
 #include "devserver/server.h"
 #include "models/user.h"
-#include "server_fixture.h"
 #include "services/app_version_decorator.h"
 #include "services/network_manager_json_request.h"
 #include "services/session_id_decorator.h"
+#include "support/server_client.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using Services::Socket;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
@@ -62,9 +64,8 @@ private slots:
     void init()
     {
         TestSupport::failOnUnexpectedWarnings();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
-        m_client = std::make_unique<ServerFixture::Client>();
+        m_server = ServerFixture::start();
+        m_client = std::make_unique<TestSupport::ServerClient>();
         m_socket = std::make_unique<Socket>(&m_client->network, &m_client->session, 150ms);
         connect(&m_client->session, &Services::SessionHandler::loginSuccess, m_socket.get(), &Socket::tryOpen);
         connect(&m_client->network, &Services::NetworkManager::offlineChanged, m_socket.get(), &Socket::tryOpen);
@@ -72,7 +73,7 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
         m_socket.reset();
         m_client.reset();
         m_server.reset();
@@ -228,7 +229,7 @@ private:
             QTest::ignoreMessage(QtInfoMsg, "Login delayed after application update");
             QTest::ignoreMessage(QtInfoMsg, "Updates are not available for this platform.");
         }
-        return ServerFixture::signIn(*m_client);
+        return ServerFixture::signIn(m_client->session);
     }
 
     static QList<QVariantList> events(const QSignalSpy &spy, const QString &event)
@@ -242,7 +243,7 @@ private:
     }
 
     std::unique_ptr<DevServer::Server> m_server;
-    std::unique_ptr<ServerFixture::Client> m_client;
+    std::unique_ptr<TestSupport::ServerClient> m_client;
     std::unique_ptr<Socket> m_socket;
 };
 

@@ -11,13 +11,15 @@
 
 #include "devserver/server.h"
 #include "misc/message_store.h"
-#include "server_fixture.h"
+#include "support/server_client.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using DevServer::RouteScript;
 using Services::Telemetry;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
@@ -86,9 +88,8 @@ private slots:
     void init()
     {
         TestSupport::failOnUnexpectedWarnings();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
-        m_client = std::make_unique<ServerFixture::Client>();
+        m_server = ServerFixture::start();
+        m_client = std::make_unique<TestSupport::ServerClient>();
         m_store = std::make_unique<FakeMessageStore>(5);
         m_telemetry
             = std::make_unique<Telemetry>(&m_client->device, m_store.get(), &m_client->network, m_client->runId);
@@ -97,7 +98,7 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
         m_telemetry.reset();
         m_store.reset();
         m_client.reset();
@@ -245,7 +246,7 @@ private:
     }
 
     std::unique_ptr<DevServer::Server> m_server;
-    std::unique_ptr<ServerFixture::Client> m_client;
+    std::unique_ptr<TestSupport::ServerClient> m_client;
     std::unique_ptr<FakeMessageStore> m_store;
     std::unique_ptr<Telemetry> m_telemetry;
 };

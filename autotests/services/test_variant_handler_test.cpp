@@ -12,20 +12,22 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "catalogue_fixture.h"
 #include "devserver/server.h"
 #include "misc/settings.h"
 #include "models/test_variant.h"
 #include "models/test_variant_parameter.h"
 #include "models/user.h"
-#include "server_fixture.h"
 #include "services/network_manager.h"
 #include "services/selection_fetcher.h"
+#include "support/catalogue_client.h"
+#include "support/deferred_deletions.h"
+#include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
-using CatalogueFixture::Client;
-using CatalogueFixture::countRequests;
+using Client = TestSupport::CatalogueClient;
+using TestSupport::ServerFixture::countRequests;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
@@ -51,12 +53,6 @@ Models::TestVariant *findByName(const QList<Models::TestVariant *> &variants, co
     return nullptr;
 }
 
-// Runs the deletions that the handler left to the event loop.
-void runDeferredDeletions()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 const QStringList demoNames { u"Default variant"_s, u"Quick practice"_s, u"My exam rehearsal"_s };
 
 } // namespace
@@ -71,20 +67,19 @@ private slots:
     void init()
     {
         TestSupport::failOnUnexpectedWarnings();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
+        m_server = ServerFixture::start();
     }
 
     void cleanup()
     {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
         m_server.reset();
     }
 
     void listsOnlyTheVariantsOfTheCatalogue()
     {
         Client client;
-        QVERIFY(CatalogueFixture::signInAndFetch(client));
+        QVERIFY(client.signInAndFetch());
         const QList<Models::TestVariant *> &variants = client.variants.testVariants();
         // The server's fourth variant is of a test that the catalogue does not offer.
         QCOMPARE(m_server->catalogue().testVariantsOf(client.session.user()->id()).size(), 4);
@@ -109,7 +104,7 @@ private slots:
     void dropsEveryVariantBeforeTheCatalogueIsKnown()
     {
         Client client;
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         QSignalSpy fetched(&client.variants, &Services::TestVariantHandler::testVariantsFetched);
         client.variants.fetchTestVariants();
         QVERIFY(fetched.wait());
@@ -121,7 +116,7 @@ private slots:
     void savesACopyThenUpdatesItInPlace()
     {
         Client client;
-        QVERIFY(CatalogueFixture::signInAndFetch(client));
+        QVERIFY(client.signInAndFetch());
         Models::TestVariant *original = client.variants.testVariants().constFirst();
         QVERIFY(!original->editable());
         Models::TestVariant *copy = original->makeCopy();
@@ -180,7 +175,7 @@ private slots:
     void deletesAVariantForGood()
     {
         Client client;
-        QVERIFY(CatalogueFixture::signInAndFetch(client));
+        QVERIFY(client.signInAndFetch());
         Models::TestVariant *own = findByName(client.variants.testVariants(), u"My exam rehearsal"_s);
         QVERIFY(own);
         const QString ownId = own->id();
@@ -197,11 +192,11 @@ private slots:
         QCOMPARE(client.variants.findTestVariantById(ownId), nullptr);
         // The scenes delete it.
         own->deleteLater();
-        runDeferredDeletions();
+        TestSupport::runDeferredDeletions();
 
         Client next;
         next.network.setOffline(true);
-        QVERIFY(ServerFixture::signIn(next, true));
+        QVERIFY(ServerFixture::signIn(next.session, true));
         next.catalogue.fetchSelections();
         QCOMPARE(
             englishNames(next.variants.testVariants()), (QStringList { u"Default variant"_s, u"Quick practice"_s }));
@@ -230,7 +225,7 @@ private slots:
         QFETCH(bool, offline);
         QFETCH(QString, failure);
         Client client;
-        QVERIFY(CatalogueFixture::signInAndFetch(client));
+        QVERIFY(client.signInAndFetch());
         Models::TestVariant *own = findByName(client.variants.testVariants(), u"My exam rehearsal"_s);
         const QString path = u"/api/test_variants/"_s + own->id();
         m_server->script(deleting ? "DELETE" : "PUT", path,
@@ -255,7 +250,7 @@ private slots:
     void keepsTheListWhenTheFetchFails()
     {
         Client client;
-        QVERIFY(CatalogueFixture::signInAndFetch(client));
+        QVERIFY(client.signInAndFetch());
         const QByteArray body = R"({"errors":[{"code":"oops","message":"Internal"}]})";
         m_server->script("GET", u"/api/test_variants"_s, DevServer::RouteScript::reply(500, body));
         QSignalSpy fetched(&client.variants, &Services::TestVariantHandler::testVariantsFetched);
@@ -272,18 +267,18 @@ private slots:
     {
         {
             Client client;
-            QVERIFY(CatalogueFixture::signInAndFetch(client));
+            QVERIFY(client.signInAndFetch());
         }
         const QByteArray record = Misc::Settings().value(u"r"_s).toByteArray();
         QVERIFY(record.size() > 23);
-        const QByteArray stored = CatalogueFixture::settingsFileBytes();
+        const QByteArray stored = ServerFixture::settingsFileBytes();
         for (const QString &name : demoNames)
             QVERIFY2(!stored.contains(name.toUtf8()), qPrintable(name));
 
         // The next run, offline from the start: the variants follow the catalogue's offline load.
         Client client;
         client.network.setOffline(true);
-        QVERIFY(ServerFixture::signIn(client, true));
+        QVERIFY(ServerFixture::signIn(client.session, true));
         QSignalSpy fetched(&client.variants, &Services::TestVariantHandler::testVariantsFetched);
         client.catalogue.fetchSelections();
         QCOMPARE(fetched.size(), 1);
@@ -295,7 +290,7 @@ private slots:
     void fetchOfflineWithoutACopyDoesNothing()
     {
         Client client;
-        QVERIFY(ServerFixture::signIn(client));
+        QVERIFY(ServerFixture::signIn(client.session));
         client.network.setOffline(true);
         QSignalSpy fetched(&client.variants, &Services::TestVariantHandler::testVariantsFetched);
         client.variants.fetchTestVariants();
@@ -307,7 +302,7 @@ private slots:
     void keepsAHeldVariantAliveUntilReleased()
     {
         Client client;
-        QVERIFY(CatalogueFixture::signInAndFetch(client));
+        QVERIFY(client.signInAndFetch());
         const QList<Models::TestVariant *> before = client.variants.testVariants();
         const QPointer<Models::TestVariant> held = before.at(0);
         const QPointer<Models::TestVariant> listed = before.at(1);
@@ -323,7 +318,7 @@ private slots:
         QSignalSpy fetched(&client.variants, &Services::TestVariantHandler::testVariantsFetched);
         client.variants.fetchTestVariants();
         QVERIFY(fetched.wait());
-        runDeferredDeletions();
+        TestSupport::runDeferredDeletions();
         QVERIFY(held);
         QVERIFY(!unheld);
         QVERIFY(!listed);
@@ -336,14 +331,14 @@ private slots:
         listedHold.reset();
         copyHold.reset();
         hold.reset();
-        runDeferredDeletions();
+        TestSupport::runDeferredDeletions();
         QVERIFY(copy);
         QVERIFY(held);
         QCOMPARE(client.variants.testVariants().size(), 3);
 
         secondHold.reset();
         QVERIFY(!client.variants.isHeld(held));
-        runDeferredDeletions();
+        TestSupport::runDeferredDeletions();
         QVERIFY(!held);
         QVERIFY(copy);
         delete copy.data();
@@ -352,7 +347,7 @@ private slots:
     void keepsTheIdWhenTheSaveReplyHasNone()
     {
         Client client;
-        QVERIFY(CatalogueFixture::signInAndFetch(client));
+        QVERIFY(client.signInAndFetch());
         Models::TestVariant *own = findByName(client.variants.testVariants(), u"My exam rehearsal"_s);
         const QString id = own->id();
         m_server->script("PUT", u"/api/test_variants/"_s + id, DevServer::RouteScript::reply(200, "{}"));
@@ -373,7 +368,7 @@ private slots:
     void ignoresTheSaveReplyOfADeletedVariant()
     {
         Client client;
-        QVERIFY(CatalogueFixture::signInAndFetch(client));
+        QVERIFY(client.signInAndFetch());
         Models::TestVariant *own = findByName(client.variants.testVariants(), u"My exam rehearsal"_s);
         m_server->script("PUT", u"/api/test_variants/"_s + own->id(),
             DevServer::RouteScript::reply(200, R"({"test_variant":{"id":"other"}})")
@@ -381,7 +376,7 @@ private slots:
         client.variants.saveUserTestVariant(own);
         QTRY_COMPARE(countRequests(*m_server, "PUT", u"/api/test_variants/"_s + own->id()), 1);
         client.variants.setTestVariantsFromJson({});
-        runDeferredDeletions();
+        TestSupport::runDeferredDeletions();
         QSignalSpy fetched(&client.variants, &Services::TestVariantHandler::testVariantsFetched);
         QSignalSpy finished(&client.network, &Services::NetworkManager::requestFinishedLoading);
         QVERIFY(finished.wait());

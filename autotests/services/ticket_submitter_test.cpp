@@ -11,16 +11,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "catalogue_fixture.h"
 #include "core/instance.h"
 #include "core/questions/composite_question.h"
 #include "devserver/server.h"
 #include "models/instance.h"
 #include "models/test_variant.h"
-#include "server_fixture.h"
 #include "services/instance_handler.h"
 #include "services/network_manager.h"
+#include "support/catalogue_client.h"
 #include "support/fake_engine_lookups.h"
+#include "support/server_fixture.h"
 #include "support/sum_kind.h"
 #include "support/unexpected_warnings.h"
 
@@ -28,10 +28,11 @@ using namespace Qt::StringLiterals;
 using DevServer::RouteScript;
 using DevServer::Tickets;
 using Services::TicketSubmitter;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
-struct Client : CatalogueFixture::Client
+struct Client : TestSupport::CatalogueClient
 {
     Client()
         : instances(&network, &catalogue, &session, &variants, &device)
@@ -71,7 +72,8 @@ private slots:
     void initTestCase()
     {
         ServerFixture::isolate();
-        m_lookups.addTest(CatalogueFixture::textBankTestId, QUuid::fromString(CatalogueFixture::textBankTestId));
+        m_lookups.addTest(TestSupport::CatalogueClient::textBankTestId(),
+            QUuid::fromString(TestSupport::CatalogueClient::textBankTestId()));
         m_lookups.addKind(&m_kind);
         m_window.setColor(QColor(0x20, 0x80, 0xc0));
         m_window.resize(240, 160);
@@ -82,15 +84,14 @@ private slots:
     void init()
     {
         TestSupport::failOnUnexpectedWarnings();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
+        m_server = ServerFixture::start();
         m_client = std::make_unique<Client>();
         m_client->tickets.setMainWindowProvider([this] { return &m_window; });
     }
 
     void cleanup()
     {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
         m_client.reset();
         m_server.reset();
         QLocale::setDefault(QLocale::c());
@@ -127,7 +128,7 @@ private slots:
     // A ticket from scratch has its four fields and nothing else; only 201 counts as sent.
     void sendsATicketFromScratch()
     {
-        QVERIFY(ServerFixture::signIn(*m_client));
+        QVERIFY(ServerFixture::signIn(m_client->session));
         TicketSubmitter &tickets = m_client->tickets;
         tickets.create();
         tickets.setSubject(u"Mon compte"_s);
@@ -153,7 +154,7 @@ private slots:
     void sendsATicketAboutTheRunningTest()
     {
         QLocale::setDefault(QLocale(u"fr_FR"_s));
-        QVERIFY(CatalogueFixture::signInAndFetch(*m_client));
+        QVERIFY(m_client->signInAndFetch());
         Models::TestVariant *variant = m_client->variants.testVariants().at(1);
         QSignalSpy instanceCreated(&m_client->instances, &Services::InstanceHandler::instanceCreated);
         m_client->instances.createInstance(nullptr, variant);
@@ -184,7 +185,8 @@ private slots:
 
         const Models::Instance *record = m_client->instances.instanceModel();
         QCOMPARE(QString::fromUtf8(metadataValue(ticket, u"id"_s)), record->id());
-        QCOMPARE(QString::fromUtf8(metadataValue(ticket, u"test_id"_s)), CatalogueFixture::textBankTestId);
+        QCOMPARE(
+            QString::fromUtf8(metadataValue(ticket, u"test_id"_s)), TestSupport::CatalogueClient::textBankTestId());
         QCOMPARE(QString::fromUtf8(metadataValue(ticket, u"test_name"_s)), u"Compréhension écrite"_s);
         QCOMPARE(metadataValue(ticket, u"seed"_s), QByteArray::number(record->seed()));
         QCOMPARE(metadataValue(ticket, u"allotted_time_ms"_s), QByteArray::number(instance->allottedTime()));
@@ -210,7 +212,7 @@ private slots:
     // Not attached when the user says so, though the screenshot exists.
     void leavesTheScreenshotOutOnRequest()
     {
-        QVERIFY(CatalogueFixture::signInAndFetch(*m_client));
+        QVERIFY(m_client->signInAndFetch());
         QSignalSpy instanceCreated(&m_client->instances, &Services::InstanceHandler::instanceCreated);
         m_client->instances.createInstance(nullptr, m_client->variants.testVariants().constFirst());
         QVERIFY(instanceCreated.wait());
@@ -237,7 +239,7 @@ private slots:
         QVERIFY(created.isEmpty());
         QCOMPARE(m_client->tickets.subject(), u"Kept"_s);
 
-        QVERIFY(CatalogueFixture::signInAndFetch(*m_client));
+        QVERIFY(m_client->signInAndFetch());
         QSignalSpy instanceCreated(&m_client->instances, &Services::InstanceHandler::instanceCreated);
         m_client->instances.createInstance(nullptr, m_client->variants.testVariants().constFirst());
         QVERIFY(instanceCreated.wait());
@@ -264,7 +266,7 @@ private slots:
         QFETCH(QString, subject);
         QFETCH(int, scriptedStatus);
         QFETCH(QString, warning);
-        QVERIFY(ServerFixture::signIn(*m_client));
+        QVERIFY(ServerFixture::signIn(m_client->session));
         if (scriptedStatus != 0)
             m_server->script("POST", u"/api/tickets"_s, RouteScript::reply(scriptedStatus, "{}"));
         m_client->tickets.setSubject(subject);
@@ -289,7 +291,7 @@ private slots:
         QTest::qWait(100);
         QVERIFY(failed.isEmpty());
 
-        QVERIFY(ServerFixture::signIn(*m_client));
+        QVERIFY(ServerFixture::signIn(m_client->session));
         const qsizetype requests = m_server->requests().size();
         m_client->network.setOffline(true);
         m_client->tickets.submit();
@@ -302,7 +304,7 @@ private slots:
 
 private:
     TestSupport::FakeEngineLookups m_lookups;
-    TestSupport::SumKind m_kind { QUuid::fromString(CatalogueFixture::textBankTestId) };
+    TestSupport::SumKind m_kind { QUuid::fromString(TestSupport::CatalogueClient::textBankTestId()) };
     QQuickWindow m_window;
     std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<Client> m_client;

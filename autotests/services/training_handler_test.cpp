@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "catalogue_fixture.h"
 #include "core/instance.h"
 #include "core/questions/composite_question.h"
 #include "devserver/server.h"
@@ -22,25 +21,31 @@
 #include "models/training.h"
 #include "models/training_test_variant.h"
 #include "models/user.h"
-#include "server_fixture.h"
 #include "services/instance_handler.h"
 #include "services/network_manager.h"
+#include "support/catalogue_client.h"
+#include "support/deferred_deletions.h"
 #include "support/fake_engine_lookups.h"
+#include "support/json_text.h"
 #include "support/question_tree.h"
+#include "support/server_fixture.h"
 #include "support/sum_kind.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
-using CatalogueFixture::countRequests;
 using DevServer::RouteScript;
 using Services::TrainingHandler;
+using TestSupport::compactJson;
+using TestSupport::QuestionTree;
+using TestSupport::ServerFixture::countRequests;
+namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
-const QUuid textBankUuid = QUuid::fromString(CatalogueFixture::textBankTestId);
+const QUuid textBankUuid = QUuid::fromString(TestSupport::CatalogueClient::textBankTestId());
 
 // The catalogue's services with the instances and the coach, wired as the application wires them.
-struct Client : CatalogueFixture::Client
+struct Client : TestSupport::CatalogueClient
 {
     Client()
         : instances(&network, &catalogue, &session, &variants, &device)
@@ -54,27 +59,8 @@ struct Client : CatalogueFixture::Client
     TrainingHandler trainings;
 };
 
-Models::TestVariant *variantNamed(const Client &client, const QString &name)
-{
-    for (Models::TestVariant *variant : client.variants.testVariants()) {
-        if (variant->names().value(u"en"_s).toString() == name)
-            return variant;
-    }
-    return nullptr;
-}
-
-QByteArray json(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-QByteArray errorBody(const QString &code, const QString &message)
-{
-    return json({ { "errors"_L1, QJsonArray { QJsonObject { { "code"_L1, code }, { "message"_L1, message } } } } });
-}
-
 QJsonObject exercise(const QString &id, int rank, const QString &testVariantId, bool completed,
-    const QString &testId = CatalogueFixture::textBankTestId)
+    const QString &testId = TestSupport::CatalogueClient::textBankTestId())
 {
     return { { "id"_L1, id }, { "rank"_L1, rank }, { "test_variant_id"_L1, testVariantId }, { "test_id"_L1, testId },
         { "completed_at"_L1, completed ? QJsonValue(u"2026-09-21T10:00:00.000Z"_s) : QJsonValue(QJsonValue::Null) } };
@@ -86,17 +72,7 @@ QByteArray trainingReply(const QJsonArray &exercises, bool completed = false)
         { "selection_id"_L1, u"5b0c7a8e-3f41-4a8e-9c1d-2e6f0a4b7d11"_s },
         { "completed_at"_L1, completed ? QJsonValue(u"2026-09-21T11:00:00.000Z"_s) : QJsonValue(QJsonValue::Null) },
         { "training_test_variants"_L1, exercises } };
-    return json({ { "training"_L1, training } });
-}
-
-QByteArray fingerprint(const Core::Instance *instance)
-{
-    return TestSupport::QuestionTree::fingerprint(instance->innerCompositeQuestion()->childQuestions());
-}
-
-void runDeferredDeletions()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return compactJson({ { "training"_L1, training } });
 }
 
 } // namespace
@@ -111,24 +87,23 @@ private slots:
     void initTestCase()
     {
         ServerFixture::isolate();
-        m_lookups.addTest(CatalogueFixture::textBankTestId, textBankUuid);
+        m_lookups.addTest(TestSupport::CatalogueClient::textBankTestId(), textBankUuid);
         m_lookups.addKind(&m_kind);
     }
 
     void init()
     {
         TestSupport::failOnUnexpectedWarnings();
-        ServerFixture::clearSettings();
-        m_server = ServerFixture::startServer();
+        m_server = ServerFixture::start();
         m_client = std::make_unique<Client>();
     }
 
     void cleanup()
     {
-        QVERIFY2(m_server->violations().isEmpty(), qPrintable(m_server->violations().join(u'\n')));
+        ServerFixture::verifyNoViolations(*m_server);
         m_client.reset();
         m_server.reset();
-        runDeferredDeletions();
+        TestSupport::runDeferredDeletions();
     }
 
     // The active plan arrives after the variants; its first exercise starts, is resumed with the same
@@ -147,7 +122,7 @@ private slots:
         auto *first = prepared.constFirst().at(2).value<Models::TrainingTestVariant *>();
         QCOMPARE(first, trainings.training()->trainingTestVariants().constFirst());
         QCOMPARE(prepared.constFirst().at(0).value<Models::Test *>(),
-            m_client->catalogue.findTestById(CatalogueFixture::textBankTestId));
+            m_client->catalogue.findTestById(TestSupport::CatalogueClient::textBankTestId()));
         QCOMPARE(prepared.constFirst().at(1).value<Models::TestVariant *>(),
             m_client->variants.findTestVariantById(first->testVariantId()));
         QCOMPARE(prepared.constFirst().at(3).toInt(), 1);
@@ -165,14 +140,14 @@ private slots:
         const qint64 seed = m_client->instances.instanceModel()->seed();
         Core::Instance *run = m_client->instances.coreInstance();
         run->load();
-        const QByteArray questions = fingerprint(run);
+        const QByteArray questions = QuestionTree::fingerprint(run);
 
         // The exercise now holds its instance: starting it again resumes that one.
         const QString firstId = first->id();
         QPointer<Models::Training> replaced = trainings.training();
         QVERIFY(refresh());
         QVERIFY(replaced);
-        runDeferredDeletions();
+        TestSupport::runDeferredDeletions();
         QVERIFY(!replaced);
         Models::TrainingTestVariant *resumed = trainings.training()->nextTestVariant();
         QCOMPARE(resumed->id(), firstId);
@@ -182,7 +157,7 @@ private slots:
         QCOMPARE(countRequests(*m_server, "POST", u"/api/instances"_s), 1);
         QCOMPARE(m_client->instances.instanceModel()->seed(), seed);
         m_client->instances.coreInstance()->load();
-        QCOMPARE(fingerprint(m_client->instances.coreInstance()), questions);
+        QCOMPARE(QuestionTree::fingerprint(m_client->instances.coreInstance()), questions);
 
         QSignalSpy submitted(&m_client->instances, &Services::InstanceHandler::instanceSubmitted);
         m_client->instances.coreInstance()->start();
@@ -198,12 +173,12 @@ private slots:
     // ascending text order; the server's answer becomes the training.
     void createsATraining()
     {
-        for (const QString &uuid : { u"{f0000000-0000-4000-8000-000000000001}"_s, CatalogueFixture::textBankTestId,
-                 u"{0A000000-0000-4000-8000-000000000002}"_s })
+        for (const QString &uuid : { u"{f0000000-0000-4000-8000-000000000001}"_s,
+                 TestSupport::CatalogueClient::textBankTestId(), u"{0A000000-0000-4000-8000-000000000002}"_s })
             m_client->bank.insert(std::make_unique<TestSupport::SumKind>(QUuid::fromString(uuid)));
         QVERIFY(signInAndFetchTraining());
-        const QString own = variantNamed(*m_client, u"My exam rehearsal"_s)->id();
-        const QString quick = variantNamed(*m_client, u"Quick practice"_s)->id();
+        const QString own = m_client->variantNamed(u"My exam rehearsal"_s)->id();
+        const QString quick = m_client->variantNamed(u"Quick practice"_s)->id();
 
         QSignalSpy loading(&m_client->network, &Services::NetworkManager::requestLoading);
         QSignalSpy created(&m_client->trainings, &TrainingHandler::trainingCreated);
@@ -217,8 +192,8 @@ private slots:
             (QJsonObject { { "selection_id"_L1, u"5b0c7a8e-3f41-4a8e-9c1d-2e6f0a4b7d11"_s },
                 { "allotted_time_ms"_L1, 1500000 },
                 { "available_test_ids"_L1,
-                    QJsonArray { u"0a000000-0000-4000-8000-000000000002"_s, CatalogueFixture::textBankTestId,
-                        u"f0000000-0000-4000-8000-000000000001"_s } },
+                    QJsonArray { u"0a000000-0000-4000-8000-000000000002"_s,
+                        TestSupport::CatalogueClient::textBankTestId(), u"f0000000-0000-4000-8000-000000000001"_s } },
                 { "required_test_variant_ids"_L1, QJsonArray { own } },
                 { "excluded_test_variant_ids"_L1, QJsonArray { quick } } }));
         // The required variant first; the quick one excluded; the default one fits in what is left.
@@ -227,7 +202,7 @@ private slots:
         QCOMPARE(training->trainingTestVariants().size(), 2);
         QCOMPARE(training->trainingTestVariants().at(0)->testVariantId(), own);
         QCOMPARE(training->trainingTestVariants().at(1)->testVariantId(),
-            variantNamed(*m_client, u"Default variant"_s)->id());
+            m_client->variantNamed(u"Default variant"_s)->id());
         QCOMPARE(m_server->trainings().trainingIds(m_client->session.user()->id()).constLast(), training->id());
     }
 
@@ -370,12 +345,12 @@ private slots:
         const QString id = m_client->trainings.training()->id();
         QSignalSpy failed(&m_client->trainings, &TrainingHandler::operationFailure);
         m_server->script("GET", u"/api/trainings/"_s + id,
-            RouteScript::reply(500, errorBody(u"internal"_s, u"The coach is resting"_s)));
+            RouteScript::reply(500, ServerFixture::errorBody(u"internal"_s, u"The coach is resting"_s)));
         m_client->trainings.refreshTraining();
         QVERIFY(failed.wait());
         QCOMPARE(failed.takeFirst().constFirst().toString(), u"The coach is resting"_s);
         m_server->script("GET", u"/api/trainings/active"_s,
-            RouteScript::reply(403, errorBody(u"forbidden"_s, u"No coach for you"_s)));
+            RouteScript::reply(403, ServerFixture::errorBody(u"forbidden"_s, u"No coach for you"_s)));
         m_client->trainings.fetchActiveTraining();
         QVERIFY(failed.wait());
         QCOMPARE(failed.takeFirst().constFirst().toString(), u"No coach for you"_s);
@@ -408,8 +383,7 @@ private:
     bool signInAndFetchTraining()
     {
         QSignalSpy fetched(&m_client->trainings, &TrainingHandler::activeTrainingFetched);
-        return CatalogueFixture::signInAndFetch(*m_client)
-            && QTest::qWaitFor([&] { return !fetched.isEmpty(); }, 10000);
+        return m_client->signInAndFetch() && QTest::qWaitFor([&] { return !fetched.isEmpty(); }, 10000);
     }
 
     bool refresh()

@@ -20,9 +20,11 @@ void FakeEngineLookups::addTest(const QString &testId, const QUuid &uuid)
     m_tests.insert(testId, uuid);
 }
 
-void FakeEngineLookups::addKind(Core::Tests::Test *kind)
+void FakeEngineLookups::addKind(Core::Tests::Test *kind, const QString &testId)
 {
     m_kinds.insert(kind->uuid(), kind);
+    if (!testId.isEmpty())
+        addTest(testId, kind->uuid());
 }
 
 void FakeEngineLookups::clear()

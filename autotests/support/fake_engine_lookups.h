@@ -20,7 +20,8 @@ public:
     ~FakeEngineLookups() override;
 
     void addTest(const QString &testId, const QUuid &uuid);
-    void addKind(Core::Tests::Test *kind);
+    // With a test id, the catalogue's test of that id is of the kind too.
+    void addKind(Core::Tests::Test *kind, const QString &testId = {});
     // Forgets every test and kind.
     void clear();
 

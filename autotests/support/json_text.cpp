@@ -20,6 +20,11 @@ QJsonValue jsonValue(const QByteArray &fragment)
     return QJsonDocument::fromJson('[' + fragment + ']').array().at(0);
 }
 
+QByteArray compactJson(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
 QDateTime utc(const char *text)
 {
     return QDateTime::fromString(QLatin1String(text), Qt::ISODateWithMs);

@@ -76,8 +76,7 @@ private:
         QMap<QString, QJsonObject> definitions;
         m_engine.clear();
         for (const KindRunner *runner : m_runners) {
-            m_engine.addTest(runner->variant()->testId(), runner->kind().uuid());
-            m_engine.addKind(&runner->kind());
+            m_engine.addKind(&runner->kind(), runner->variant()->testId());
             if (!runner->testDefinition().isEmpty()) {
                 definitions.insert(runner->variant()->testId(), runner->testDefinition());
                 continue;

@@ -7,8 +7,15 @@ using namespace Qt::StringLiterals;
 
 namespace TestSupport::ModelCatalogue {
 
-const QString calculationTestId = u"7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01"_s;
-const QString attentionTestId = u"7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b02"_s;
+QString calculationTestId()
+{
+    return u"7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01"_s;
+}
+
+QString attentionTestId()
+{
+    return u"7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b02"_s;
+}
 
 QJsonArray selections()
 {

@@ -8,7 +8,7 @@ namespace TestSupport::ModelCatalogue {
 // autotests/data/models/catalogue.json: two selections that share the attention test.
 QJsonArray selections();
 
-extern const QString calculationTestId;
-extern const QString attentionTestId;
+QString calculationTestId();
+QString attentionTestId();
 
 } // namespace TestSupport::ModelCatalogue

@@ -16,6 +16,8 @@
 #include <QVariant>
 
 #include "core/base/visualizable.h"
+#include "core/instance.h"
+#include "core/questions/composite_question.h"
 #include "core/questions/question.h"
 #include "core/statements/matrix_statement.h"
 
@@ -202,6 +204,11 @@ QByteArray QuestionTree::fingerprint(Core::Base::Visualizable *root)
 QByteArray QuestionTree::fingerprint(const std::vector<Core::Questions::Question *> &questions)
 {
     return QCryptographicHash::hash(describe(questions).toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray QuestionTree::fingerprint(const Core::Instance *instance)
+{
+    return fingerprint(instance->innerCompositeQuestion()->childQuestions());
 }
 
 } // namespace TestSupport

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 
+namespace Core {
+class Instance;
+}
 namespace Core::Base {
 class Visualizable;
 }
@@ -50,6 +53,8 @@ public:
     // The SHA-256 of the description, in hexadecimal: short enough to keep in a test.
     static QByteArray fingerprint(Core::Base::Visualizable *root);
     static QByteArray fingerprint(const std::vector<Core::Questions::Question *> &questions);
+    // The fingerprint of the questions that the instance has asked so far.
+    static QByteArray fingerprint(const Core::Instance *instance);
 };
 
 } // namespace TestSupport

@@ -3,12 +3,16 @@
 #include <memory>
 
 #include <QDir>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/application.h"
 #include "app/logger.h"
-#include "services/server_fixture.h"
+#include "support/server_fixture.h"
+
+// The application object as the program builds it, against the stand-in server.
+namespace TestSupport::ApplicationFixture {
 
 // The service that the application publishes to the scenes under that name.
 template <typename Service> Service *publishedService(Application *application, const char *name)
@@ -17,22 +21,10 @@ template <typename Service> Service *publishedService(Application *application, 
 }
 
 // Starts signing in with the stand-in's demo account, remembered.
-inline void startDemoSignIn(Application *application)
-{
-    auto *session = publishedService<Services::SessionHandler>(application, "SessionHandler");
-    session->setEmail(DevServer::Server::demoMail());
-    session->setPassword(DevServer::Server::demoPassword());
-    session->setAutoLogin(true);
-    session->login();
-}
+void startDemoSignIn(Application *application);
 
 // Loads the project's main scene into the application and waits for its window; false when it has none.
-inline bool loadMainScene(Application *application)
-{
-    application->mainPackLoad().waitForFinished();
-    application->engine()->load(QUrl(QStringLiteral("qrc:/main.qml")));
-    return Application::mainWindow() && QTest::qWaitForWindowExposed(Application::mainWindow());
-}
+bool loadMainScene(Application *application);
 
 // Runs the test cases of Test with the application object as the program builds it, against the stand-in
 // server with its demo data, in a private home and working directory. Test is built from the application
@@ -46,9 +38,11 @@ template <typename Test> int runWithApplication(int argc, char *argv[])
     Misc::Logger logger;
     Application application(argc, argv, &logger);
     ServerFixture::clearSettings();
-    const std::unique_ptr<DevServer::Server> server = ServerFixture::startServerOn(listeningSocket);
+    const std::unique_ptr<DevServer::Server> server = ServerFixture::startOn(listeningSocket);
     if (!server)
         qFatal("The stand-in server cannot take over its socket");
     Test test(&application, server.get());
     return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace TestSupport::ApplicationFixture

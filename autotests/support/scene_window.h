@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickWindow>
+#include <QString>
+
+class QQuickItem;
+
+namespace TestSupport {
+
+// What a test does in the window of a scene, as a candidate would: it finds the items by object name,
+// reads their texts, clicks them once the window has laid out what changed, and types.
+class SceneWindow
+{
+public:
+    explicit SceneWindow(QQuickWindow *window = nullptr);
+
+    QQuickWindow *window() const;
+    void setWindow(QQuickWindow *window);
+
+    // The item of that object name, as sceneItem finds it.
+    QQuickItem *item(const char *name) const;
+    // The "text" property of the item of that object name.
+    QString text(const char *name) const;
+    // The delegate that a view made for the row, or null.
+    static QQuickItem *delegate(QQuickItem *view, int index);
+
+    // As waitForLayout and clickItem do in the window.
+    void waitForLayout() const;
+    void click(QQuickItem *target) const;
+    void click(const char *name) const;
+    // Types the Latin-1 text, key by key.
+    void type(const QString &text) const;
+
+private:
+    QPointer<QQuickWindow> m_window;
+};
+
+} // namespace TestSupport
