@@ -55,10 +55,8 @@ private slots:
         m_products = std::make_unique<SumKind>(productsUuid);
         // A kind that builds on earlier questions: the benchmark still makes each as the first.
         m_products->generateAhead = 0;
-        m_lookups->addTest(sumsTestId, sumsUuid);
-        m_lookups->addTest(productsTestId, productsUuid);
-        m_lookups->addKind(m_sums.get());
-        m_lookups->addKind(m_products.get());
+        m_lookups->addKind(m_sums.get(), sumsTestId);
+        m_lookups->addKind(m_products.get(), productsTestId);
         m_variants = std::make_unique<VariantStore>();
     }
 

@@ -61,8 +61,7 @@ private slots:
         TestSupport::failOnUnexpectedWarnings();
         m_lookups = std::make_unique<FakeEngineLookups>();
         m_kind = std::make_unique<SumKind>(sumsUuid);
-        m_lookups->addTest(sumsTestId, sumsUuid);
-        m_lookups->addKind(m_kind.get());
+        m_lookups->addKind(m_kind.get(), sumsTestId);
         m_variants = std::make_unique<VariantStore>();
     }
 

@@ -15,7 +15,7 @@
 #include "services/dialog_spawner.h"
 #include "support/server_client.h"
 #include "support/server_fixture.h"
-#include "support/unexpected_warnings.h"
+#include "support/server_test.h"
 
 using namespace Qt::StringLiterals;
 using Services::DialogSpawner;
@@ -35,28 +35,24 @@ QJsonObject post(const QJsonValue &updatedAt, const QString &title = u"News"_s)
 } // namespace
 
 // The news post against the stand-in server: shown once, again when it was updated, never without a date.
-class BlogPostFetcherTest : public QObject
+class BlogPostFetcherTest : public TestSupport::ServerTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ServerFixture::isolate(); }
-
     void init()
     {
-        TestSupport::failOnUnexpectedWarnings();
-        m_server = ServerFixture::start();
+        ServerTest::init();
         m_client = std::make_unique<TestSupport::ServerClient>();
         m_fetcher = std::make_unique<Services::BlogPostFetcher>(&m_client->network);
     }
 
     void cleanup()
     {
-        ServerFixture::verifyNoViolations(*m_server);
         m_fetcher.reset();
         m_client.reset();
-        m_server.reset();
         delete DialogSpawner::instance();
+        ServerTest::cleanup();
     }
 
     // Needs no session: the news is fetched by itself, and the demo data has a post.
@@ -186,7 +182,6 @@ private:
     // is given time to come.
     static void settle() { QTest::qWait(300); }
 
-    std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<TestSupport::ServerClient> m_client;
     std::unique_ptr<Services::BlogPostFetcher> m_fetcher;
 };

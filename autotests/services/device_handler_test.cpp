@@ -19,7 +19,7 @@
 #include "services/dialog_spawner.h"
 #include "services/network_manager.h"
 #include "support/server_fixture.h"
-#include "support/unexpected_warnings.h"
+#include "support/server_test.h"
 
 using namespace Qt::StringLiterals;
 using Services::DeviceHandler;
@@ -63,25 +63,11 @@ private:
 
 } // namespace
 
-class DeviceHandlerTest : public QObject
+class DeviceHandlerTest : public TestSupport::ServerTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ServerFixture::isolate(); }
-
-    void init()
-    {
-        TestSupport::failOnUnexpectedWarnings();
-        m_server = ServerFixture::start();
-    }
-
-    void cleanup()
-    {
-        ServerFixture::verifyNoViolations(*m_server);
-        m_server.reset();
-    }
-
     void describesTheMachine()
     {
         Services::NetworkManager network;
@@ -295,7 +281,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<DevServer::Server> m_server;
 };
 
 QTEST_MAIN(DeviceHandlerTest)

@@ -21,7 +21,7 @@
 #include "support/catalogue_client.h"
 #include "support/json_text.h"
 #include "support/server_fixture.h"
-#include "support/unexpected_warnings.h"
+#include "support/server_test.h"
 
 using namespace Qt::StringLiterals;
 using DevServer::RouteScript;
@@ -45,26 +45,22 @@ struct Client : TestSupport::CatalogueClient
 } // namespace
 
 // The exam takes against the stand-in server: registration, the next test of the take, and its end.
-class ExamTakeHandlerTest : public QObject
+class ExamTakeHandlerTest : public TestSupport::ServerTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ServerFixture::isolate(); }
-
     void init()
     {
-        TestSupport::failOnUnexpectedWarnings();
-        m_server = ServerFixture::start();
+        ServerTest::init();
         m_client = std::make_unique<Client>();
         QVERIFY(m_client->signInAndFetch());
     }
 
     void cleanup()
     {
-        ServerFixture::verifyNoViolations(*m_server);
         m_client.reset();
-        m_server.reset();
+        ServerTest::cleanup();
     }
 
     // Registered, the take hands over the catalogue's own objects for its test; once the test has a
@@ -256,7 +252,6 @@ private:
         return QTest::qWaitFor([&] { return answered; }, 10000);
     }
 
-    std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<Client> m_client;
 };
 

@@ -28,8 +28,8 @@
 #include "support/question_tree.h"
 #include "services/network_manager.h"
 #include "support/server_fixture.h"
+#include "support/server_test.h"
 #include "support/sum_kind.h"
-#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using TestSupport::QuestionTree;
@@ -149,31 +149,23 @@ void storePendingResults(const Run &run, const QJsonArray &results)
 
 } // namespace
 
-class InstanceHandlerTest : public QObject
+class InstanceHandlerTest : public TestSupport::ServerTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        ServerFixture::isolate();
-        m_lookups.addTest(TestSupport::CatalogueClient::textBankTestId(),
-            QUuid::fromString(TestSupport::CatalogueClient::textBankTestId()));
-        m_lookups.addKind(&m_kind);
-    }
+    void initTestCase() { m_lookups.addKind(&m_kind, TestSupport::CatalogueClient::textBankTestId()); }
 
     void init()
     {
-        TestSupport::failOnUnexpectedWarnings();
-        m_server = ServerFixture::start();
+        ServerTest::init();
         m_otherUserId = m_server->addAccount(otherMail, otherPassword, u"Second Pilot"_s);
     }
 
     void cleanup()
     {
-        ServerFixture::verifyNoViolations(*m_server);
         TestSupport::runDeferredDeletions();
-        m_server.reset();
+        ServerTest::cleanup();
     }
 
     void createsNothingWithoutAVariant()
@@ -858,7 +850,6 @@ private slots:
 private:
     TestSupport::FakeEngineLookups m_lookups;
     TestSupport::SumKind m_kind { QUuid::fromString(TestSupport::CatalogueClient::textBankTestId()) };
-    std::unique_ptr<DevServer::Server> m_server;
     QString m_otherUserId;
 };
 

@@ -21,7 +21,7 @@
 #include "services/request_decorator.h"
 #include "services/server_config.h"
 #include "support/server_fixture.h"
-#include "support/unexpected_warnings.h"
+#include "support/server_test.h"
 
 using namespace Qt::StringLiterals;
 using Services::NetworkManager;
@@ -103,24 +103,15 @@ quint16 closedPort()
 
 } // namespace
 
-class NetworkManagerTest : public QObject
+class NetworkManagerTest : public TestSupport::ServerTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ServerFixture::isolate(); }
-
-    void init()
-    {
-        TestSupport::failOnUnexpectedWarnings();
-        m_server = ServerFixture::start();
-    }
-
     void cleanup()
     {
-        ServerFixture::verifyNoViolations(*m_server);
-        m_server.reset();
         qunsetenv("TRIVOLA_SERVER_URL");
+        ServerTest::cleanup();
     }
 
     void choosesTheServerAddress_data()
@@ -569,7 +560,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<DevServer::Server> m_server;
 };
 
 QTEST_MAIN(NetworkManagerTest)

@@ -21,7 +21,7 @@
 #include "support/deferred_deletions.h"
 #include "support/json_text.h"
 #include "support/server_fixture.h"
-#include "support/unexpected_warnings.h"
+#include "support/server_test.h"
 
 using namespace Qt::StringLiterals;
 using DevServer::RouteScript;
@@ -56,26 +56,22 @@ QStringList idsOf(const QList<Models::Poll *> &polls)
 } // namespace
 
 // The polls against the stand-in server: fetched after the catalogue, answered, thanked, fetched again.
-class PollHandlerTest : public QObject
+class PollHandlerTest : public TestSupport::ServerTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ServerFixture::isolate(); }
-
     void init()
     {
-        TestSupport::failOnUnexpectedWarnings();
-        m_server = ServerFixture::start();
+        ServerTest::init();
         m_client = std::make_unique<Client>();
     }
 
     void cleanup()
     {
-        ServerFixture::verifyNoViolations(*m_server);
         m_client.reset();
-        m_server.reset();
         delete Services::DialogSpawner::instance();
+        ServerTest::cleanup();
     }
 
     void fetchesThePollsAfterTheCatalogue()
@@ -255,7 +251,6 @@ private:
         QTRY_COMPARE(fetched.size(), 1);
     }
 
-    std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<Client> m_client;
 };
 

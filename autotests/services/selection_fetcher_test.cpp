@@ -17,7 +17,7 @@
 #include "services/test_bank.h"
 #include "support/catalogue_client.h"
 #include "support/server_fixture.h"
-#include "support/unexpected_warnings.h"
+#include "support/server_test.h"
 
 using namespace Qt::StringLiterals;
 using Client = TestSupport::CatalogueClient;
@@ -46,25 +46,11 @@ QStringList testIds(const QList<Models::Test *> &tests)
 
 } // namespace
 
-class SelectionFetcherTest : public QObject
+class SelectionFetcherTest : public TestSupport::ServerTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ServerFixture::isolate(); }
-
-    void init()
-    {
-        TestSupport::failOnUnexpectedWarnings();
-        m_server = ServerFixture::start();
-    }
-
-    void cleanup()
-    {
-        ServerFixture::verifyNoViolations(*m_server);
-        m_server.reset();
-    }
-
     void waitsForTheSessionAndTheLoadedBank_data()
     {
         QTest::addColumn<bool>("signedIn");
@@ -284,7 +270,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<DevServer::Server> m_server;
 };
 
 QTEST_GUILESS_MAIN(SelectionFetcherTest)

@@ -20,7 +20,7 @@
 #include "services/update_supervisor.h"
 #include "support/server_client.h"
 #include "support/server_fixture.h"
-#include "support/unexpected_warnings.h"
+#include "support/server_test.h"
 
 using namespace Qt::StringLiterals;
 using Client = TestSupport::ServerClient;
@@ -50,25 +50,11 @@ std::shared_ptr<Services::NetworkManager::JsonRequest> authenticated(
 
 } // namespace
 
-class SessionHandlerTest : public QObject
+class SessionHandlerTest : public TestSupport::ServerTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ServerFixture::isolate(); }
-
-    void init()
-    {
-        TestSupport::failOnUnexpectedWarnings();
-        m_server = ServerFixture::start();
-    }
-
-    void cleanup()
-    {
-        ServerFixture::verifyNoViolations(*m_server);
-        m_server.reset();
-    }
-
     void firstRunRegistersTheDeviceThenSignsIn()
     {
         Client client;
@@ -485,7 +471,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<DevServer::Server> m_server;
 };
 
 QTEST_MAIN(SessionHandlerTest)

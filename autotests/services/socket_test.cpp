@@ -17,7 +17,7 @@
 #include "services/session_id_decorator.h"
 #include "support/server_client.h"
 #include "support/server_fixture.h"
-#include "support/unexpected_warnings.h"
+#include "support/server_test.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -45,14 +45,13 @@ QString frame(const QString &event, const QString &ref, const QString &topic)
 } // namespace
 
 // The push channel against the stand-in server's channel endpoint on 127.0.0.1.
-class SocketTest : public QObject
+class SocketTest : public TestSupport::ServerTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        ServerFixture::isolate();
         // The stand-in server's lines (and those of its HTTP framework, which prints whole requests) are
         // written in its own process for real, never in the program's log.
         QLoggingCategory::setFilterRules(u"*.debug=true\nqt.httpserver*=false\nDevServer*=false"_s);
@@ -63,8 +62,7 @@ private slots:
 
     void init()
     {
-        TestSupport::failOnUnexpectedWarnings();
-        m_server = ServerFixture::start();
+        ServerTest::init();
         m_client = std::make_unique<TestSupport::ServerClient>();
         m_socket = std::make_unique<Socket>(&m_client->network, &m_client->session, 150ms);
         connect(&m_client->session, &Services::SessionHandler::loginSuccess, m_socket.get(), &Socket::tryOpen);
@@ -73,10 +71,9 @@ private slots:
 
     void cleanup()
     {
-        ServerFixture::verifyNoViolations(*m_server);
         m_socket.reset();
         m_client.reset();
-        m_server.reset();
+        ServerTest::cleanup();
     }
 
     void buildsTheChannelAddress_data()
@@ -242,7 +239,6 @@ private:
         return found;
     }
 
-    std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<TestSupport::ServerClient> m_client;
     std::unique_ptr<Socket> m_socket;
 };

@@ -12,14 +12,12 @@
 #include "devserver/server.h"
 #include "misc/message_store.h"
 #include "support/server_client.h"
-#include "support/server_fixture.h"
-#include "support/unexpected_warnings.h"
+#include "support/server_test.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using DevServer::RouteScript;
 using Services::Telemetry;
-namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
@@ -78,17 +76,14 @@ const QString uploadWarning = u"Error when sending log lines to the server"_s;
 } // namespace
 
 // The log upload against the stand-in server, which checks every line of the body.
-class TelemetryTest : public QObject
+class TelemetryTest : public TestSupport::ServerTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ServerFixture::isolate(); }
-
     void init()
     {
-        TestSupport::failOnUnexpectedWarnings();
-        m_server = ServerFixture::start();
+        ServerTest::init();
         m_client = std::make_unique<TestSupport::ServerClient>();
         m_store = std::make_unique<FakeMessageStore>(5);
         m_telemetry
@@ -98,11 +93,10 @@ private slots:
 
     void cleanup()
     {
-        ServerFixture::verifyNoViolations(*m_server);
         m_telemetry.reset();
         m_store.reset();
         m_client.reset();
-        m_server.reset();
+        ServerTest::cleanup();
     }
 
     void startsStopped()
@@ -245,7 +239,6 @@ private:
         m_server->clearRequests();
     }
 
-    std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<TestSupport::ServerClient> m_client;
     std::unique_ptr<FakeMessageStore> m_store;
     std::unique_ptr<Telemetry> m_telemetry;

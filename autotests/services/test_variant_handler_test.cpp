@@ -22,7 +22,7 @@
 #include "support/catalogue_client.h"
 #include "support/deferred_deletions.h"
 #include "support/server_fixture.h"
-#include "support/unexpected_warnings.h"
+#include "support/server_test.h"
 
 using namespace Qt::StringLiterals;
 using Client = TestSupport::CatalogueClient;
@@ -57,25 +57,11 @@ const QStringList demoNames { u"Default variant"_s, u"Quick practice"_s, u"My ex
 
 } // namespace
 
-class TestVariantHandlerTest : public QObject
+class TestVariantHandlerTest : public TestSupport::ServerTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ServerFixture::isolate(); }
-
-    void init()
-    {
-        TestSupport::failOnUnexpectedWarnings();
-        m_server = ServerFixture::start();
-    }
-
-    void cleanup()
-    {
-        ServerFixture::verifyNoViolations(*m_server);
-        m_server.reset();
-    }
-
     void listsOnlyTheVariantsOfTheCatalogue()
     {
         Client client;
@@ -385,7 +371,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<DevServer::Server> m_server;
 };
 
 QTEST_GUILESS_MAIN(TestVariantHandlerTest)

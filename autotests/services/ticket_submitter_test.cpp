@@ -21,8 +21,8 @@
 #include "support/catalogue_client.h"
 #include "support/fake_engine_lookups.h"
 #include "support/server_fixture.h"
+#include "support/server_test.h"
 #include "support/sum_kind.h"
-#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using DevServer::RouteScript;
@@ -64,17 +64,14 @@ QByteArray metadataValue(const Tickets::Ticket &ticket, const QString &key)
 } // namespace
 
 // Support tickets against the stand-in server, with a screenshot of a real window.
-class TicketSubmitterTest : public QObject
+class TicketSubmitterTest : public TestSupport::ServerTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        ServerFixture::isolate();
-        m_lookups.addTest(TestSupport::CatalogueClient::textBankTestId(),
-            QUuid::fromString(TestSupport::CatalogueClient::textBankTestId()));
-        m_lookups.addKind(&m_kind);
+        m_lookups.addKind(&m_kind, TestSupport::CatalogueClient::textBankTestId());
         m_window.setColor(QColor(0x20, 0x80, 0xc0));
         m_window.resize(240, 160);
         m_window.show();
@@ -83,18 +80,16 @@ private slots:
 
     void init()
     {
-        TestSupport::failOnUnexpectedWarnings();
-        m_server = ServerFixture::start();
+        ServerTest::init();
         m_client = std::make_unique<Client>();
         m_client->tickets.setMainWindowProvider([this] { return &m_window; });
     }
 
     void cleanup()
     {
-        ServerFixture::verifyNoViolations(*m_server);
         m_client.reset();
-        m_server.reset();
         QLocale::setDefault(QLocale::c());
+        ServerTest::cleanup();
     }
 
     // The fields of a new ticket, and a setter that changes nothing says nothing.
@@ -306,7 +301,6 @@ private:
     TestSupport::FakeEngineLookups m_lookups;
     TestSupport::SumKind m_kind { QUuid::fromString(TestSupport::CatalogueClient::textBankTestId()) };
     QQuickWindow m_window;
-    std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<Client> m_client;
 };
 

@@ -29,8 +29,8 @@
 #include "support/json_text.h"
 #include "support/question_tree.h"
 #include "support/server_fixture.h"
+#include "support/server_test.h"
 #include "support/sum_kind.h"
-#include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using DevServer::RouteScript;
@@ -79,31 +79,24 @@ QByteArray trainingReply(const QJsonArray &exercises, bool completed = false)
 
 // The coach against the stand-in server: the demo account's plan, its exercises started and resumed,
 // new plans, abandons and every refusal.
-class TrainingHandlerTest : public QObject
+class TrainingHandlerTest : public TestSupport::ServerTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        ServerFixture::isolate();
-        m_lookups.addTest(TestSupport::CatalogueClient::textBankTestId(), textBankUuid);
-        m_lookups.addKind(&m_kind);
-    }
+    void initTestCase() { m_lookups.addKind(&m_kind, TestSupport::CatalogueClient::textBankTestId()); }
 
     void init()
     {
-        TestSupport::failOnUnexpectedWarnings();
-        m_server = ServerFixture::start();
+        ServerTest::init();
         m_client = std::make_unique<Client>();
     }
 
     void cleanup()
     {
-        ServerFixture::verifyNoViolations(*m_server);
         m_client.reset();
-        m_server.reset();
         TestSupport::runDeferredDeletions();
+        ServerTest::cleanup();
     }
 
     // The active plan arrives after the variants; its first exercise starts, is resumed with the same
@@ -408,7 +401,6 @@ private:
 
     TestSupport::FakeEngineLookups m_lookups;
     TestSupport::SumKind m_kind { textBankUuid };
-    std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<Client> m_client;
 };
 
