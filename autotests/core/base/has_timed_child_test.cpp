@@ -4,7 +4,10 @@
 #include <QTest>
 
 #include "core/base/timeable_visualizable.h"
+#include "support/manual_clock.h"
 #include "support/unexpected_warnings.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -143,8 +146,10 @@ private slots:
         QVERIFY(holder.timer.hasExpired());
     }
 
+    // On the manual clock: on the real one, elapsed and remaining time read a moment apart.
     void remainingTimeFollowsTheCountdown()
     {
+        TestSupport::ManualClock clock;
         TimedHolder holder(new Leaf, 60000);
         QCOMPARE(holder.remainingTime(), 60000);
         QCOMPARE(holder.elapsedTime(), 0);
@@ -152,15 +157,14 @@ private slots:
         QSignalSpy elapsed(&holder, &TimeableVisualizable::elapsedTimeChanged);
         QSignalSpy allotted(&holder, &TimeableVisualizable::allottedTimeChanged);
         holder.start();
-        QTRY_VERIFY_WITH_TIMEOUT(holder.remainingTime() < 60000, waitTimeout);
-        QTRY_VERIFY_WITH_TIMEOUT(remaining.count() > 0 && elapsed.count() > 0, waitTimeout);
-        QVERIFY(holder.elapsedTime() > 0);
-        QCOMPARE(holder.elapsedTime() + holder.remainingTime(), 60000);
+        clock.advance(250ms);
+        QCOMPARE(holder.remainingTime(), 59750);
+        QCOMPARE(holder.elapsedTime(), 250);
+        QVERIFY(remaining.count() > 0 && elapsed.count() > 0);
 
         holder.pause();
-        const qint64 left = holder.remainingTime();
-        QTest::qWait(40);
-        QCOMPARE(holder.remainingTime(), left);
+        clock.advance(40ms);
+        QCOMPARE(holder.remainingTime(), 59750);
         QCOMPARE(allotted.count(), 0);
         QCOMPARE(holder.allottedTime(), 60000);
     }
