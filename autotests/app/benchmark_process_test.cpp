@@ -1,35 +1,25 @@
 // Runs the program with --benchmark, with the project's own resource packs and the offline copies of a
 // catalogue and its variants in its settings: one question of every variant, 2 s each, then it quits.
-#include <QDirIterator>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "misc/secure_store.h"
 #include "misc/settings.h"
+#include "support/program_home.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
+using Run = TestSupport::ProgramHome::Run;
 
 namespace {
 
-const QString binaryDir = QStringLiteral(TRIVOLA_BINARY_DIR);
 // The text bank: the one kind of the test pack so far.
 const QString testId = u"dc415e32-d8e9-4857-99dd-39c1aace9b0e"_s;
 const QString selectionId = u"5b0c7a8e-3f41-4a8e-9c1d-2e6f0a4b7d11"_s;
 const QString deviceId = u"0f1e2d3c4b5a69788796a5b4c3d2e1f0"_s;
-
-struct Run
-{
-    int exitCode = -1;
-    qint64 elapsed = 0;
-    QStringList log;
-};
 
 QJsonObject names(const QString &english)
 {
@@ -110,48 +100,21 @@ private slots:
             qPrintable(run.log.join(u'\n')));
         QVERIFY(!run.log.filter(u"[InstanceHandler.info] Will use the seed 1234 for all tests"_s).isEmpty());
         // Two questions of 2 s each were shown before the program ended.
-        QVERIFY2(run.elapsed >= 4000, qPrintable(QString::number(run.elapsed)));
+        QVERIFY2(run.elapsedMs >= 4000, qPrintable(QString::number(run.elapsedMs)));
         QVERIFY(run.log.filter(u".critical]"_s).isEmpty());
     }
 
 private:
+    // Nothing may reach a real server.
     Run start(const QStringList &arguments = {})
     {
-        const QString cache = m_home.filePath(u"cache"_s);
-        QDir(cache).removeRecursively();
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"XDG_CACHE_HOME"_s, cache);
-        environment.insert(u"XDG_CONFIG_HOME"_s, m_home.filePath(u"config"_s));
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        // Nothing may reach a real server.
-        environment.insert(u"TRIVOLA_SERVER_URL"_s, u"http://127.0.0.1:9"_s);
-        process.setProcessEnvironment(environment);
-        QElapsedTimer elapsed;
-        elapsed.start();
-        process.start(
-            binaryDir + u"/trivola"_s, QStringList { u"--benchmark"_s, u"--disable-telemetry"_s } + arguments);
-        Run run;
-        if (!process.waitForFinished(90000)) {
-            process.kill();
-            process.waitForFinished();
-            qWarning() << "the program did not end";
-            return run;
-        }
-        run.elapsed = elapsed.elapsed();
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        QDirIterator logs(cache, { u"*.log"_s }, QDir::Files, QDirIterator::Subdirectories);
-        if (logs.hasNext()) {
-            QFile log(logs.next());
-            if (log.open(QIODevice::ReadOnly | QIODevice::Text))
-                run.log = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        }
-        if (run.exitCode != 0)
-            qWarning().noquote() << process.readAllStandardError();
-        return run;
+        return m_home.run(QStringList { u"--benchmark"_s, u"--disable-telemetry"_s } + arguments, 0,
+            [](QProcessEnvironment &environment) {
+                environment.insert(u"TRIVOLA_SERVER_URL"_s, u"http://127.0.0.1:9"_s);
+            });
     }
 
-    QTemporaryDir m_home;
+    TestSupport::ProgramHome m_home;
 };
 
 QTEST_GUILESS_MAIN(BenchmarkProcessTest)

@@ -16,20 +16,12 @@
 #include "app/console_capture.h"
 #include "app/logger.h"
 #include "support/unexpected_warnings.h"
+#include "support/write_all.h"
 
 using namespace Qt::StringLiterals;
+using TestSupport::writeAll;
 
 namespace {
-
-void writeAll(int fd, QByteArrayView bytes)
-{
-    while (!bytes.isEmpty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-        if (count <= 0)
-            return;
-        bytes = bytes.sliced(count);
-    }
-}
 
 // "category type message" per stored entry, in sequence order.
 QStringList describe(const Misc::Logger &logger)

@@ -19,8 +19,10 @@
 #include "app/console_capture.h"
 #include "app/logger.h"
 #include "support/unexpected_warnings.h"
+#include "support/write_all.h"
 
 using namespace Qt::StringLiterals;
+using TestSupport::writeAll;
 
 namespace {
 
@@ -59,16 +61,6 @@ QByteArray readAll(const QString &fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeAll(int fd, QByteArrayView bytes)
-{
-    while (!bytes.isEmpty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-        if (count <= 0)
-            return;
-        bytes = bytes.sliced(count);
-    }
 }
 
 QString fileStem(const QDateTime &time)

@@ -2,7 +2,6 @@
 // neither a link in it nor an image it names reaches the network.
 #include <memory>
 
-#include <QDesktopServices>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -15,20 +14,10 @@
 #include "support/main_scene.h"
 #include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
+#include "support/url_catcher.h"
 
 using namespace Qt::StringLiterals;
 namespace ServerFixture = TestSupport::ServerFixture;
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class NewsDialogTest : public QObject
 {
@@ -44,16 +33,12 @@ private slots:
         m_server = ServerFixture::start();
         m_scene = std::make_unique<TestSupport::MainScene>();
         QVERIFY(m_scene->load());
-        for (const QString &scheme : { u"http"_s, u"https"_s })
-            QDesktopServices::setUrlHandler(scheme, &m_catcher, "open");
     }
 
     void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void cleanupTestCase()
     {
-        for (const QString &scheme : { u"http"_s, u"https"_s })
-            QDesktopServices::unsetUrlHandler(scheme);
         m_scene.reset();
         m_server.reset();
     }
@@ -115,7 +100,7 @@ private:
 
     std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<TestSupport::MainScene> m_scene;
-    UrlCatcher m_catcher;
+    TestSupport::UrlCatcher m_catcher;
 };
 
 QTEST_MAIN(NewsDialogTest)

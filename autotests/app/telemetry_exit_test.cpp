@@ -6,12 +6,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "devserver/server.h"
+#include "support/program_home.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
@@ -19,7 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString binaryDir = QStringLiteral(TRIVOLA_BINARY_DIR);
 const QString dataDir = QStringLiteral(TRIVOLA_TEST_DATA_DIR);
 const QString logLinesPath = u"/api/client_log_lines"_s;
 
@@ -34,10 +32,9 @@ private slots:
     {
         QLoggingCategory::setFilterRules(u"qt.httpserver*=false\nDevServer*=false"_s);
         QVERIFY(m_home.isValid());
-        QVERIFY(QFile::copy(binaryDir + u"/trivola"_s, m_home.filePath(u"trivola"_s)));
-        QVERIFY(QDir(m_home.path()).mkpath(u"external_resources"_s));
-        QVERIFY(pack(dataDir + u"/app/quitting_main"_s, u"main.pak"_s));
-        QVERIFY(pack(dataDir + u"/app/tests_pack"_s, u"tests.pak"_s));
+        QVERIFY(m_home.install());
+        QVERIFY(m_home.pack(dataDir + u"/app/quitting_main"_s, u"main.pak"_s));
+        QVERIFY(m_home.pack(dataDir + u"/app/tests_pack"_s, u"tests.pak"_s));
     }
 
     void init()
@@ -96,37 +93,15 @@ private slots:
     }
 
 private:
-    bool pack(const QString &folder, const QString &name)
-    {
-        QProcess tool;
-        tool.start(binaryDir + u"/trivola-pack"_s,
-            { u"--rcc"_s, QStringLiteral(TRIVOLA_RCC), folder, m_home.filePath(u"external_resources/"_s + name) });
-        const bool ok
-            = tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-        if (!ok)
-            qWarning() << tool.readAllStandardError();
-        return ok;
-    }
-
     // The exit code; the event loop runs meanwhile, for the stand-in server.
     int run(const QStringList &arguments)
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"XDG_CACHE_HOME"_s, m_home.filePath(u"cache"_s));
-        environment.insert(u"XDG_CONFIG_HOME"_s, m_home.filePath(u"config"_s));
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        environment.insert(u"TRIVOLA_SERVER_URL"_s, m_server->url().toString());
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(m_home.filePath(u"trivola"_s), arguments);
-        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 90000)) {
-            process.kill();
-            process.waitForFinished();
-            qWarning() << "the program did not end";
-            return -1;
-        }
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return m_home
+            .run(arguments, 0,
+                [this](QProcessEnvironment &environment) {
+                    environment.insert(u"TRIVOLA_SERVER_URL"_s, m_server->url().toString());
+                })
+            .exitCode;
     }
 
     int logUploads() const
@@ -137,7 +112,7 @@ private:
         return count;
     }
 
-    QTemporaryDir m_home;
+    TestSupport::ProgramHome m_home;
     std::unique_ptr<DevServer::Server> m_server;
 };
 

@@ -1,18 +1,17 @@
 // Runs the program as a process from a private installation: its own copy of the executable with
 // resource packs built by the pack tool beside it, and its own cache and settings folders.
-#include <QDirIterator>
-#include <QProcess>
+#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "support/program_home.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
+using Run = TestSupport::ProgramHome::Run;
 
 namespace {
 
-const QString binaryDir = QStringLiteral(TRIVOLA_BINARY_DIR);
 const QString dataDir = QStringLiteral(TRIVOLA_TEST_DATA_DIR);
 
 enum class TestPack { Good, Missing, DamagedLastBlock };
@@ -22,14 +21,6 @@ enum class Display { Offscreen, None };
 // A line of the log on the console: "[category.level] text", or the indented continuation of a message of
 // several lines.
 const QRegularExpression logLine(u"^(\\[[^ \\]]+\\.(debug|info|warning|critical|fatal)\\] |\\s)"_s);
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-    QStringList log;
-};
 
 } // namespace
 
@@ -41,10 +32,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        QVERIFY(QFile::copy(binaryDir + QStringLiteral("/trivola"), m_home.filePath(QStringLiteral("trivola"))));
-        QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("external_resources")));
-        QVERIFY(pack(dataDir + QStringLiteral("/app/quitting_main"), QStringLiteral("main.pak")));
-        QVERIFY(pack(dataDir + QStringLiteral("/app/tests_pack"), QStringLiteral("tests.pak.good")));
+        QVERIFY(m_home.install());
+        QVERIFY(m_home.pack(dataDir + u"/app/quitting_main"_s, u"main.pak"_s));
+        QVERIFY(m_home.pack(dataDir + u"/app/tests_pack"_s, u"tests.pak.good"_s));
         installTestPack(TestPack::Good);
     }
 
@@ -163,19 +153,6 @@ private slots:
     }
 
 private:
-    bool pack(const QString &folder, const QString &name)
-    {
-        QProcess tool;
-        tool.start(binaryDir + QStringLiteral("/trivola-pack"),
-            { QStringLiteral("--rcc"), QStringLiteral(TRIVOLA_RCC), folder,
-                m_home.filePath(QStringLiteral("external_resources/") + name) });
-        const bool ok
-            = tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-        if (!ok)
-            qWarning() << tool.readAllStandardError();
-        return ok;
-    }
-
     void installTestPack(TestPack testPack)
     {
         const QString path = m_home.filePath(QStringLiteral("external_resources/tests.pak"));
@@ -196,45 +173,17 @@ private:
         }
     }
 
-    // What the program printed is passed on when it ends otherwise than expected, for the check that then fails.
     Run start(const QStringList &arguments, int expectedExitCode = 0, Display display = Display::Offscreen)
     {
-        const QString cache = m_home.filePath(QStringLiteral("cache"));
-        QDir(cache).removeRecursively();
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
-        if (display == Display::Offscreen) {
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        } else {
-            for (const QString &variable : { u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s })
-                environment.remove(variable);
-        }
-        process.setProcessEnvironment(environment);
-        process.start(m_home.filePath(QStringLiteral("trivola")), arguments);
-        Run run;
-        if (!process.waitForFinished(90000)) {
-            process.kill();
-            process.waitForFinished();
-            qWarning() << "the program did not end";
-            return run;
-        }
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        run.err = QString::fromLocal8Bit(process.readAllStandardError());
-        QDirIterator logs(cache, { QStringLiteral("*.log") }, QDir::Files, QDirIterator::Subdirectories);
-        if (logs.hasNext()) {
-            QFile log(logs.next());
-            if (log.open(QIODevice::ReadOnly | QIODevice::Text))
-                run.log = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        }
-        if (run.exitCode != expectedExitCode)
-            qWarning().noquote() << run.err;
-        return run;
+        return m_home.run(arguments, expectedExitCode, [display](QProcessEnvironment &environment) {
+            if (display == Display::None) {
+                for (const QString &variable : { u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s })
+                    environment.remove(variable);
+            }
+        });
     }
 
-    QTemporaryDir m_home;
+    TestSupport::ProgramHome m_home;
 };
 
 QTEST_GUILESS_MAIN(TrivolaProcessTest)

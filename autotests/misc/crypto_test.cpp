@@ -5,9 +5,12 @@
 #include <openssl/evp.h>
 
 #include "misc/crypto.h"
+#include "support/fixture_file.h"
 #include "support/unexpected_warnings.h"
 
 using Misc::Crypto;
+using TestSupport::fixtureFile;
+using TestSupport::fixtureHexValue;
 
 namespace {
 
@@ -16,25 +19,6 @@ const QByteArray FixturePassphrase = QByteArrayLiteral(
     "FixturePassphrase0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuv"
     "wxyzABCDEFGHIJKL");
 constexpr qsizetype SaltSize = 8;
-
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(TRIVOLA_TEST_DATA_DIR "/packs/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
-}
-
-// key_iv.txt holds openssl's "key=HEX" and "iv=HEX" lines.
-QByteArray fixtureValue(const char *key)
-{
-    const QList<QByteArray> lines = fixture("key_iv.txt").split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(QByteArray(key) + '='))
-            return QByteArray::fromHex(line.mid(qstrlen(key) + 1));
-    }
-    qFatal("no %s in key_iv.txt", key);
-}
 
 } // namespace
 
@@ -153,10 +137,10 @@ void CryptoTest::deriveKeyAndIvMatchesOpenssl()
 {
     QByteArray key;
     QByteArray iv;
-    QVERIFY(
-        Crypto::deriveKeyAndIv(FixturePassphrase, fixture("fixture.pak").left(SaltSize), Crypto::Sha256, 1, key, iv));
-    QCOMPARE(key.toHex(), fixtureValue("key").toHex());
-    QCOMPARE(iv.toHex(), fixtureValue("iv").toHex());
+    QVERIFY(Crypto::deriveKeyAndIv(
+        FixturePassphrase, fixtureFile("packs", "fixture.pak").left(SaltSize), Crypto::Sha256, 1, key, iv));
+    QCOMPARE(key.toHex(), fixtureHexValue("packs", "key").toHex());
+    QCOMPARE(iv.toHex(), fixtureHexValue("packs", "iv").toHex());
 }
 
 void CryptoTest::deriveKeyAndIvRefusesBadArguments_data()
@@ -183,20 +167,20 @@ void CryptoTest::deriveKeyAndIvRefusesBadArguments()
 
 void CryptoTest::decryptsOpensslOutput()
 {
-    const QByteArray pack = fixture("fixture.pak");
+    const QByteArray pack = fixtureFile("packs", "fixture.pak");
     const Crypto::CipherContext context = Crypto::newCipherContext();
     const std::optional<QByteArray> image
         = Crypto::decrypt(context.get(), pack.mid(SaltSize), FixturePassphrase, pack.left(SaltSize), Crypto::Sha256, 1);
     QVERIFY(image);
-    QCOMPARE(*image, fixture("image.rcc"));
+    QCOMPARE(*image, fixtureFile("packs", "image.rcc"));
 }
 
 void CryptoTest::encryptsLikeOpenssl()
 {
-    const QByteArray pack = fixture("fixture.pak");
+    const QByteArray pack = fixtureFile("packs", "fixture.pak");
     const Crypto::CipherContext context = Crypto::newCipherContext();
     const std::optional<QByteArray> ciphertext = Crypto::encrypt(
-        context.get(), fixture("image.rcc"), FixturePassphrase, pack.left(SaltSize), Crypto::Sha256, 1);
+        context.get(), fixtureFile("packs", "image.rcc"), FixturePassphrase, pack.left(SaltSize), Crypto::Sha256, 1);
     QVERIFY(ciphertext);
     QCOMPARE(ciphertext->toHex(), pack.mid(SaltSize).toHex());
 }
@@ -246,7 +230,7 @@ void CryptoTest::decryptFailures_data()
     QTest::addColumn<QByteArray>("passphrase");
     QTest::addColumn<int>("digest");
 
-    const QByteArray ciphertext = fixture("fixture.pak").mid(SaltSize);
+    const QByteArray ciphertext = fixtureFile("packs", "fixture.pak").mid(SaltSize);
     QByteArray damagedLastBlock = ciphertext;
     damagedLastBlock[damagedLastBlock.size() - 1] = char(damagedLastBlock.back() ^ 0x01);
     QTest::newRow("damaged last block") << damagedLastBlock << FixturePassphrase << int(Crypto::Sha256);
@@ -264,7 +248,8 @@ void CryptoTest::decryptFailures()
 
     const Crypto::CipherContext context = Crypto::newCipherContext();
     QTest::ignoreMessage(QtWarningMsg, "DF");
-    QCOMPARE(Crypto::decrypt(context.get(), ciphertext, passphrase, fixture("fixture.pak").left(SaltSize), digest, 1),
+    QCOMPARE(Crypto::decrypt(
+                 context.get(), ciphertext, passphrase, fixtureFile("packs", "fixture.pak").left(SaltSize), digest, 1),
         std::nullopt);
 }
 

@@ -4,19 +4,13 @@
 #include <QtEndian>
 
 #include "misc/resource_image.h"
+#include "support/fixture_file.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
+using TestSupport::fixtureFile;
 
 namespace {
-
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(TRIVOLA_TEST_DATA_DIR "/packs/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
-}
 
 quint32 u32(const QByteArray &image, qint64 offset)
 {
@@ -97,16 +91,17 @@ void ResourceImageTest::acceptsWhatRccWrites_data()
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<bool>("hasFiles");
 
-    QTest::newRow("version 3") << fixture("image.rcc") << true;
-    QTest::newRow("version 2") << fixture("image-v2.rcc") << true;
-    QTest::newRow("version 1") << fixture("image-v1.rcc") << true;
-    QTest::newRow("zlib") << fixture("image-zlib.rcc") << true;
-    QTest::newRow("zstd") << fixture("image-zstd.rcc") << true;
+    QTest::newRow("version 3") << fixtureFile("packs", "image.rcc") << true;
+    QTest::newRow("version 2") << fixtureFile("packs", "image-v2.rcc") << true;
+    QTest::newRow("version 1") << fixtureFile("packs", "image-v1.rcc") << true;
+    QTest::newRow("zlib") << fixtureFile("packs", "image-zlib.rcc") << true;
+    QTest::newRow("zstd") << fixtureFile("packs", "image-zstd.rcc") << true;
     // Dots are names like any other but for "." and "..".
-    QTest::newRow("folder named ...") << withName(fixture("image.rcc"), nameEntry(fixture("image.rcc"), Sub), "..."_L1)
+    QTest::newRow("folder named ...") << withName(
+        fixtureFile("packs", "image.rcc"), nameEntry(fixtureFile("packs", "image.rcc"), Sub), "..."_L1)
                                       << true;
     // What rcc writes for a .qrc without files: an empty root folder.
-    QTest::newRow("no files") << fixture("empty.rcc") << false;
+    QTest::newRow("no files") << fixtureFile("packs", "empty.rcc") << false;
 }
 
 // Qt reads each accepted fixture as expected, so the fixtures are what the check claims they are.
@@ -133,10 +128,10 @@ void ResourceImageTest::refusesMalformedImages_data()
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<QString>("defect");
 
-    const QByteArray image = fixture("image.rcc");
-    const QByteArray v1 = fixture("image-v1.rcc");
-    const QByteArray zlib = fixture("image-zlib.rcc");
-    const QByteArray zstd = fixture("image-zstd.rcc");
+    const QByteArray image = fixtureFile("packs", "image.rcc");
+    const QByteArray v1 = fixtureFile("packs", "image-v1.rcc");
+    const QByteArray zlib = fixtureFile("packs", "image-zlib.rcc");
+    const QByteArray zstd = fixtureFile("packs", "image-zstd.rcc");
     // The zstd frame of long.txt: magic, then the frame header descriptor.
     const qint64 zstdFrame = dataEntry(zstd, Long) + 4;
 

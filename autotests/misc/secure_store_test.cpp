@@ -16,10 +16,13 @@
 
 #include "misc/crypto.h"
 #include "misc/settings.h"
+#include "support/fixture_file.h"
 #include "support/unexpected_warnings.h"
 
 using Misc::Crypto;
 using Misc::SecureStore;
+using TestSupport::fixtureFile;
+using TestSupport::fixtureHexValue;
 
 namespace {
 
@@ -32,27 +35,9 @@ constexpr qint64 FixtureCreatedAt = 1767225600000;
 const QString OtherAuthTokenId = QStringLiteral("9b7e0c1a-2d3f-4a5b-8c6d-7e8f9a0b1c2d");
 const QString OtherDeviceId = QStringLiteral("0a1b2c3d-4e5f-4a6b-9c7d-8e9fa0b1c2d3");
 
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(TRIVOLA_TEST_DATA_DIR "/secure_store/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
-}
-
-QByteArray fixtureValue(const char *key)
-{
-    const QList<QByteArray> lines = fixture("key_iv.txt").split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(QByteArray(key) + '='))
-            return QByteArray::fromHex(line.mid(qstrlen(key) + 1));
-    }
-    qFatal("no %s in key_iv.txt", key);
-}
-
 QJsonDocument fixtureDocument()
 {
-    return QJsonDocument::fromJson(fixture("document.json"));
+    return QJsonDocument::fromJson(fixtureFile("secure_store", "document.json"));
 }
 
 QJsonDocument sampleDocument(int marker)
@@ -199,7 +184,7 @@ void SecureStoreTest::roundTripAcrossRestart()
 
 void SecureStoreTest::readsRecordMadeByStandardTools()
 {
-    storeRecord(u'i', fixture("record.bin"));
+    storeRecord(u'i', fixtureFile("secure_store", "record.bin"));
     QVERIFY(!fixtureDocument().isNull());
     QCOMPARE(readAfterRestart(u'i', FixtureDeviceId, FixtureAuthTokenId), fixtureDocument());
     // The identifiers are read as hexadecimal digits only: case and punctuation do not matter.
@@ -214,12 +199,12 @@ void SecureStoreTest::passphraseAndKeyMatchStandardTools()
     const QByteArray passphrase = identity.open(u'p')->passphrase(FixturePrefix);
     QByteArray salt(8, Qt::Uninitialized);
     qToLittleEndian(FixtureCreatedAt, salt.data());
-    QCOMPARE(fixture("record.bin").mid(15, 8), salt);
+    QCOMPARE(fixtureFile("secure_store", "record.bin").mid(15, 8), salt);
     QByteArray key;
     QByteArray iv;
     QVERIFY(Crypto::deriveKeyAndIv(passphrase, salt, Crypto::Sha1, 3, key, iv));
-    QCOMPARE(key.toHex(), fixtureValue("key").toHex());
-    QCOMPARE(iv.toHex(), fixtureValue("iv").toHex());
+    QCOMPARE(key.toHex(), fixtureHexValue("secure_store", "key").toHex());
+    QCOMPARE(iv.toHex(), fixtureHexValue("secure_store", "iv").toHex());
 }
 
 void SecureStoreTest::passphrase_data()
@@ -249,7 +234,7 @@ void SecureStoreTest::passphrase()
 void SecureStoreTest::recordFromTheFutureIsStillRead()
 {
     // Made in 2200: the clock was set back since, and the results it holds must still be sent.
-    storeRecord(u'i', fixture("future.bin"));
+    storeRecord(u'i', fixtureFile("secure_store", "future.bin"));
     QTest::ignoreMessage(QtWarningMsg,
         QRegularExpression(QStringLiteral("^The record \"i\" was made at \"2200-01-01T00:00:00.000Z\" later than the "
                                           "clock's time; it is read all the same$")));
@@ -299,24 +284,24 @@ void SecureStoreTest::savesAgainWhenAnIdentifierChanges()
 
 void SecureStoreTest::recordUnreadAtStartIsTriedAgainAndKept()
 {
-    storeRecord(u'i', fixture("record.bin"));
+    storeRecord(u'i', fixtureFile("secure_store", "record.bin"));
     // The token is not known yet when the store opens: its record cannot be read.
     Identity identity(FixtureDeviceId, QString());
     QTest::ignoreMessage(QtWarningMsg, "DF");
     const auto store = identity.open(u'i');
     QVERIFY(store->document().isNull());
-    QCOMPARE(storedRecord(u'i'), fixture("record.bin"));
+    QCOMPARE(storedRecord(u'i'), fixtureFile("secure_store", "record.bin"));
 
     // Another wrong token: still unreadable, and the record is not replaced by empty content.
     QTest::ignoreMessage(QtWarningMsg, "DF");
     identity.setAuthTokenId(OtherAuthTokenId);
     QVERIFY(store->document().isNull());
-    QCOMPARE(storedRecord(u'i'), fixture("record.bin"));
+    QCOMPARE(storedRecord(u'i'), fixtureFile("secure_store", "record.bin"));
 
     // The right token arrives: the record is read, then saved again.
     identity.setAuthTokenId(FixtureAuthTokenId);
     QCOMPARE(store->document(), fixtureDocument());
-    QVERIFY(storedRecord(u'i') != fixture("record.bin"));
+    QVERIFY(storedRecord(u'i') != fixtureFile("secure_store", "record.bin"));
     QCOMPARE(readAfterRestart(u'i', FixtureDeviceId, FixtureAuthTokenId), fixtureDocument());
 }
 
@@ -325,7 +310,7 @@ void SecureStoreTest::rejectsDamagedRecords_data()
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<bool>("decryptionFails");
 
-    const QByteArray record = fixture("record.bin");
+    const QByteArray record = fixtureFile("secure_store", "record.bin");
     const auto flipped = [&record](qsizetype offset) {
         QByteArray damaged = record;
         damaged[offset] = char(damaged.at(offset) ^ 0x5a);
@@ -340,8 +325,8 @@ void SecureStoreTest::rejectsDamagedRecords_data()
     QTest::newRow("prefix damaged") << flipped(3) << true;
     QTest::newRow("time damaged") << flipped(17) << true;
     QTest::newRow("last block damaged") << flipped(record.size() - 1) << true;
-    QTest::newRow("made with another token")
-        << encodeRecord(qCompress(fixture("document.json")), OtherAuthTokenId, FixtureDeviceId) << true;
+    QTest::newRow("made with another token") << encodeRecord(qCompress(fixtureFile("secure_store", "document.json")),
+        OtherAuthTokenId, FixtureDeviceId) << true;
 }
 
 void SecureStoreTest::rejectsDamagedRecords()
@@ -369,9 +354,9 @@ void SecureStoreTest::garbageContentGivesNullDocument_data()
     // Content that is not in the compressed format is not the record's: it is never saved over the record.
     QTest::addColumn<bool>("keptAtTheNextSave");
 
-    const QByteArray compressed = qCompress(fixture("document.json"));
+    const QByteArray compressed = qCompress(fixtureFile("secure_store", "document.json"));
     // A damaged first block garbles two blocks but leaves the padding valid: the decryption succeeds.
-    QByteArray damagedFirstBlock = fixture("record.bin");
+    QByteArray damagedFirstBlock = fixtureFile("secure_store", "record.bin");
     damagedFirstBlock[23] = char(damagedFirstBlock.at(23) ^ 0x01);
     QTest::newRow("first block damaged") << damagedFirstBlock << true;
     // What a wrong key that passes the padding check gives: bytes of no meaning, here with a length of 4 GiB.

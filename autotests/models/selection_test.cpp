@@ -20,6 +20,7 @@
 #include "models/test_variant.h"
 #include "models/user.h"
 #include "support/fake_model_lookups.h"
+#include "support/ids_of.h"
 #include "support/json_text.h"
 #include "support/model_catalogue.h"
 #include "support/qml_creation.h"
@@ -32,6 +33,7 @@ using Models::Selection;
 using Models::Test;
 using Models::TestParameter;
 using TestSupport::FakeModelLookups;
+using TestSupport::idsOf;
 using TestSupport::jsonObject;
 using TestSupport::jsonValue;
 using TestSupport::utc;
@@ -58,14 +60,6 @@ QJsonObject selectionWithParameter(const char *key, const QByteArray &valueFragm
         parameter.insert(QLatin1String(key), jsonValue(valueFragment));
     return QJsonObject { { QStringLiteral("tests"),
         QJsonArray { QJsonObject { { QStringLiteral("parameters"), QJsonArray { parameter } } } } } };
-}
-
-QStringList idsOf(const auto &objects)
-{
-    QStringList ids;
-    for (const auto *object : objects)
-        ids.append(object->id());
-    return ids;
 }
 
 } // namespace

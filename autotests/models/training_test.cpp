@@ -12,6 +12,7 @@
 #include "misc/startup_hooks.h"
 #include "models/instance.h"
 #include "models/training_test_variant.h"
+#include "support/ids_of.h"
 #include "support/json_text.h"
 #include "support/qml_creation.h"
 #include "support/unexpected_warnings.h"
@@ -19,20 +20,9 @@
 using namespace Qt::StringLiterals;
 using Models::Training;
 using Models::TrainingTestVariant;
+using TestSupport::idsOf;
 using TestSupport::jsonObject;
 using TestSupport::utc;
-
-namespace {
-
-QStringList stepIds(const Training &training)
-{
-    QStringList ids;
-    for (const TrainingTestVariant *step : training.trainingTestVariants())
-        ids.append(step->id());
-    return ids;
-}
-
-} // namespace
 
 class TrainingTest final : public QObject
 {
@@ -103,7 +93,7 @@ private slots:
             {"id": "c", "rank": 3}, {"id": "a", "rank": 1}, {"id": "b1", "rank": 2}, {"id": "b2", "rank": 2},
             {"id": "first", "rank": -2147483648}, {"id": "b3", "rank": 2}]})"));
         // Steps of equal rank keep the server's order, the same on every run.
-        QCOMPARE(stepIds(training),
+        QCOMPARE(idsOf(training.trainingTestVariants()),
             QStringList({ QStringLiteral("first"), QStringLiteral("a"), QStringLiteral("b1"), QStringLiteral("b2"),
                 QStringLiteral("b3"), QStringLiteral("c") }));
         for (const TrainingTestVariant *step : training.trainingTestVariants())

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include <QDesktopServices>
 #include <QHttpPart>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +21,7 @@
 #include "services/server_config.h"
 #include "support/server_fixture.h"
 #include "support/server_test.h"
+#include "support/url_catcher.h"
 
 using namespace Qt::StringLiterals;
 using Services::NetworkManager;
@@ -50,17 +50,6 @@ class CancellingDecorator final : public Services::RequestDecorator
 {
 public:
     void apply(Request &request) override { request.cancel(); }
-};
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
 };
 
 // Which callback a request reached, and with what.
@@ -542,12 +531,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, page);
         NetworkManager network;
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(u"http"_s, &catcher, "open");
-        QDesktopServices::setUrlHandler(u"https"_s, &catcher, "open");
+        TestSupport::UrlCatcher catcher;
         network.openWebsiteLink(path, true);
-        QDesktopServices::unsetUrlHandler(u"http"_s);
-        QDesktopServices::unsetUrlHandler(u"https"_s);
         QCOMPARE(catcher.urls.size(), 1);
         const QUrl opened = catcher.urls.constFirst();
         const QString expectedPage = page.startsWith(u'/') ? network.baseUrl().toString() + page : page;

@@ -19,6 +19,7 @@
 #include "services/network_manager.h"
 #include "support/catalogue_client.h"
 #include "support/deferred_deletions.h"
+#include "support/ids_of.h"
 #include "support/json_text.h"
 #include "support/server_fixture.h"
 #include "support/server_test.h"
@@ -26,6 +27,7 @@
 using namespace Qt::StringLiterals;
 using DevServer::RouteScript;
 using TestSupport::compactJson;
+using TestSupport::idsOf;
 using TestSupport::ServerFixture::countRequests;
 namespace ServerFixture = TestSupport::ServerFixture;
 
@@ -44,14 +46,6 @@ struct Client : TestSupport::CatalogueClient
 
     Services::PollHandler polls;
 };
-
-QStringList idsOf(const QList<Models::Poll *> &polls)
-{
-    QStringList ids;
-    for (const Models::Poll *poll : polls)
-        ids.append(poll->id());
-    return ids;
-}
 
 } // namespace
 

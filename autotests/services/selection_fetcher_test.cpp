@@ -16,11 +16,13 @@
 #include "services/session_handler.h"
 #include "services/test_bank.h"
 #include "support/catalogue_client.h"
+#include "support/ids_of.h"
 #include "support/server_fixture.h"
 #include "support/server_test.h"
 
 using namespace Qt::StringLiterals;
 using Client = TestSupport::CatalogueClient;
+using TestSupport::idsOf;
 using TestSupport::ServerFixture::countRequests;
 namespace ServerFixture = TestSupport::ServerFixture;
 
@@ -34,14 +36,6 @@ QJsonObject test(const QString &id, const QString &englishName)
 QJsonObject selection(const QString &id, const QJsonArray &tests)
 {
     return { { "id"_L1, id }, { "tests"_L1, tests } };
-}
-
-QStringList testIds(const QList<Models::Test *> &tests)
-{
-    QStringList ids;
-    for (const Models::Test *test : tests)
-        ids.append(test->id());
-    return ids;
 }
 
 } // namespace
@@ -117,8 +111,8 @@ private slots:
         const QList<Models::Selection *> &selections = client.catalogue.selections();
         QCOMPARE(selections.size(), 2);
         for (const Models::Selection *selection : selections)
-            QCOMPARE(testIds(selection->tests()), QStringList { TestSupport::CatalogueClient::textBankTestId() });
-        QCOMPARE(testIds(client.catalogue.allTests()), QStringList { TestSupport::CatalogueClient::textBankTestId() });
+            QCOMPARE(idsOf(selection->tests()), QStringList { TestSupport::CatalogueClient::textBankTestId() });
+        QCOMPARE(idsOf(client.catalogue.allTests()), QStringList { TestSupport::CatalogueClient::textBankTestId() });
 
         Models::Test *test = client.catalogue.findTestById(testId);
         QCOMPARE(test != nullptr, found);
@@ -137,7 +131,7 @@ private slots:
             selection(u"s1"_s, { test(u"c"_s, u"Alpha"_s), test(u"b"_s, u"Charlie"_s) }),
             selection(u"s2"_s, { test(u"a"_s, u"Bravo"_s), test(u"c"_s, u"Zulu"_s) }),
         });
-        QCOMPARE(testIds(client.catalogue.allTests()), (QStringList { u"c"_s, u"a"_s, u"b"_s }));
+        QCOMPARE(idsOf(client.catalogue.allTests()), (QStringList { u"c"_s, u"a"_s, u"b"_s }));
         // The entry kept is the first selection's.
         QCOMPARE(
             client.catalogue.allTests().constFirst(), client.catalogue.selections().constFirst()->tests().constFirst());
@@ -249,7 +243,7 @@ private slots:
         QCOMPARE(client.catalogue.selections().size(), 2);
         QCOMPARE(client.catalogue.selections().constFirst()->names().value(u"en"_s).toString(),
             u"Airline pilot selection"_s);
-        QCOMPARE(testIds(client.catalogue.allTests()), QStringList { TestSupport::CatalogueClient::textBankTestId() });
+        QCOMPARE(idsOf(client.catalogue.allTests()), QStringList { TestSupport::CatalogueClient::textBankTestId() });
         // Reading the copy back stores the same bytes: nothing is written.
         QCOMPARE(Misc::Settings().value(u"p"_s).toByteArray(), record);
     }

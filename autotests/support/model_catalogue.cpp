@@ -1,7 +1,8 @@
 #include "support/model_catalogue.h"
 
-#include <QFile>
 #include <QJsonDocument>
+
+#include "support/fixture_file.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,10 +20,7 @@ QString attentionTestId()
 
 QJsonArray selections()
 {
-    QFile file(QStringLiteral(TRIVOLA_TEST_DATA_DIR "/models/catalogue.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("The catalogue fixture cannot be read");
-    return QJsonDocument::fromJson(file.readAll()).array();
+    return QJsonDocument::fromJson(fixtureFile("models", "catalogue.json")).array();
 }
 
 } // namespace TestSupport::ModelCatalogue

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlExpression>
 
 namespace TestSupport {
 
@@ -14,6 +15,12 @@ std::unique_ptr<QObject> createFromQml(QQmlEngine &engine, const QByteArray &qml
     if (!object)
         qWarning().noquote() << "The QML text makes no object:" << component.errorString();
     return object;
+}
+
+QVariant evaluateQml(QObject *object, const QString &expression)
+{
+    QQmlExpression qmlExpression(qmlContext(object), object, expression);
+    return qmlExpression.evaluate();
 }
 
 bool refusesToCreate(QQmlEngine &engine, const QByteArray &qml, const QString &reason)

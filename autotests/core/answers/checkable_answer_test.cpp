@@ -8,18 +8,15 @@
 
 #include "core/answers/textual_answer.h"
 #include "core/answers/tristate_checkable_answer.h"
+#include "support/answer_colors.h"
 #include "support/unexpected_warnings.h"
 
 using Core::Answers::CheckableAnswer;
 using Core::Answers::TextualAnswer;
 using Core::Answers::TristateCheckableAnswer;
+using namespace TestSupport::AnswerColors;
 
 namespace {
-
-const QColor transparent(Qt::transparent);
-const QColor green(0x32, 0xcd, 0x32, 110);
-const QColor orange(0xff, 0x90, 0x13, 110);
-const QColor red(0xff, 0x63, 0x47, 110);
 
 const QRegularExpression badCheckState(
     QStringLiteral("^Core::Answers::CheckableAnswer\\(0x[0-9a-f]+\\) is in a bad check state$"));

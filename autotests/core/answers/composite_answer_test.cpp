@@ -13,6 +13,7 @@
 #include "core/answers/textual_answer.h"
 #include "core/answers/tristate_checkable_answer.h"
 #include "misc/startup_hooks.h"
+#include "support/answer_colors.h"
 #include "support/qml_creation.h"
 #include "support/unexpected_warnings.h"
 
@@ -21,13 +22,9 @@ using Core::Answers::CheckableAnswer;
 using Core::Answers::CompositeAnswer;
 using Core::Answers::TextualAnswer;
 using Core::Answers::TristateCheckableAnswer;
+using namespace TestSupport::AnswerColors;
 
 namespace {
-
-const QColor transparent(Qt::transparent);
-const QColor green(0x32, 0xcd, 0x32, 110);
-const QColor orange(0xff, 0x90, 0x13, 110);
-const QColor red(0xff, 0x63, 0x47, 110);
 
 // A composite of check boxes around text options, the usual multiple-choice answer.
 struct Choices

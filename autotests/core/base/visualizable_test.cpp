@@ -6,7 +6,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
@@ -70,12 +69,6 @@ private:
 QUrl qrc(const QString &path)
 {
     return QUrl(QStringLiteral("qrc:") + path);
-}
-
-QVariant evaluate(QQuickItem *item, const QString &expression)
-{
-    QQmlExpression qmlExpression(qmlContext(item), item, expression);
-    return qmlExpression.evaluate();
 }
 
 } // namespace
@@ -147,8 +140,8 @@ private slots:
         QCOMPARE(seen->parent(), m_root.get());
         QCOMPARE(seen->parentContext(), qmlContext(m_root.get()));
         QCOMPARE(QQmlEngine::objectOwnership(item), QQmlEngine::JavaScriptOwnership);
-        QCOMPARE(evaluate(item, QStringLiteral("visualizable")).value<QObject *>(), &marker);
-        QCOMPARE(evaluate(item, QStringLiteral("extra")).toInt(), 42);
+        QCOMPARE(TestSupport::evaluateQml(item, QStringLiteral("visualizable")).value<QObject *>(), &marker);
+        QCOMPARE(TestSupport::evaluateQml(item, QStringLiteral("extra")).toInt(), 42);
     }
 
     // The one-argument slot is the same call with an empty set-up function, reached through the
@@ -160,7 +153,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(
             &shown, "createVisualItem", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(QQuickItem *, m_root.get())));
         QVERIFY(item);
-        QCOMPARE(evaluate(item, QStringLiteral("visualizable")).value<QObject *>(), &shown);
+        QCOMPARE(TestSupport::evaluateQml(item, QStringLiteral("visualizable")).value<QObject *>(), &shown);
 
         bool called = false;
         const Visualizable::SetupContextFunction setup = [&](QQmlContext *) { called = true; };

@@ -5,7 +5,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,16 +25,6 @@ using namespace Qt::StringLiterals;
 using Core::Base::Visualizable;
 using Core::Questions::Question;
 using Fixtures::FakeQuestion;
-
-namespace {
-
-QVariant evaluate(QQuickItem *item, const QString &expression)
-{
-    QQmlExpression qmlExpression(qmlContext(item), item, expression);
-    return qmlExpression.evaluate();
-}
-
-} // namespace
 
 class QuestionTest : public QObject
 {
@@ -132,7 +121,7 @@ private slots:
             QQuickItem *item = row.object->createVisualItem(m_root.get());
             QVERIFY(item);
             QCOMPARE(item->parentItem(), m_root.get());
-            QCOMPARE(evaluate(item, row.property).value<QObject *>(), row.value);
+            QCOMPARE(TestSupport::evaluateQml(item, row.property).value<QObject *>(), row.value);
 
             QObject other;
             bool extraSeen = false;
@@ -142,11 +131,11 @@ private slots:
             });
             QVERIFY(item);
             QVERIFY(extraSeen);
-            QCOMPARE(evaluate(item, row.property).value<QObject *>(), &other);
+            QCOMPARE(TestSupport::evaluateQml(item, row.property).value<QObject *>(), &other);
         }
 
         QQuickItem *item = answer->createVisualItem(m_root.get());
-        QCOMPARE(evaluate(item, QStringLiteral("selectionPolicy")).toInt(),
+        QCOMPARE(TestSupport::evaluateQml(item, QStringLiteral("selectionPolicy")).toInt(),
             int(Core::Answers::CompositeAnswer::SingleChoice));
     }
 
@@ -193,7 +182,7 @@ private slots:
 
         QQuickItem *item = question.createVisualItem(m_root.get());
         QVERIFY(item);
-        QCOMPARE(evaluate(item, QStringLiteral("question")).value<QObject *>(), &question);
+        QCOMPARE(TestSupport::evaluateQml(item, QStringLiteral("question")).value<QObject *>(), &question);
 
         Core::Questions::StatementOnlyQuestion empty(nullptr);
         QSignalSpy started(&empty, &Question::started);
