@@ -11,6 +11,8 @@
 #include "services/design.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QScreen *screen(const QString &name)
@@ -32,10 +34,10 @@ class ApplicationEngineScreensTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(screen(u"Dense"_qs));
-        QCOMPARE(screen(u"Dense"_qs)->logicalDotsPerInch(), 144.0);
-        QCOMPARE(screen(u"Plain"_qs)->logicalDotsPerInch(), 96.0);
-        QCOMPARE(screen(u"AlsoPlain"_qs)->logicalDotsPerInch(), 96.0);
+        QVERIFY(screen(u"Dense"_s));
+        QCOMPARE(screen(u"Dense"_s)->logicalDotsPerInch(), 144.0);
+        QCOMPARE(screen(u"Plain"_s)->logicalDotsPerInch(), 96.0);
+        QCOMPARE(screen(u"AlsoPlain"_s)->logicalDotsPerInch(), 96.0);
     }
 
     void init() { TestSupport::failOnUnexpectedWarnings(); }
@@ -48,31 +50,31 @@ private slots:
         ApplicationEngine engine(&design);
         QSignalSpy scaleFactorChanged(&design, &Services::Design::scaleFactorChanged);
         QTest::ignoreMessage(QtInfoMsg,
-            QRegularExpression(u"^Application screen changed to QScreen\\(.*\"Dense\"\\) with dpi = 144$"_qs));
-        engine.load(QUrl::fromLocalFile(QStringLiteral(TRIVOLA_TEST_DATA_DIR "/app/engine/Window.qml")));
+            QRegularExpression(u"^Application screen changed to QScreen\\(.*\"Dense\"\\) with dpi = 144$"_s));
+        engine.load(QUrl::fromLocalFile(u"" TRIVOLA_TEST_DATA_DIR "/app/engine/Window.qml"_s));
         QQuickWindow *window = engine.mainWindow();
         QVERIFY(window);
         QCOMPARE(scaleFactorChanged.size(), 1);
         QCOMPARE(scaleFactorChanged.at(0).at(0).toDouble(), 2.0);
         QCOMPARE(design.mediumSpacing(), 36.0);
 
-        QTest::ignoreMessage(QtInfoMsg,
-            QRegularExpression(u"^Application screen changed to QScreen\\(.*\"Plain\"\\) with dpi = 96$"_qs));
-        window->setScreen(screen(u"Plain"_qs));
+        QTest::ignoreMessage(
+            QtInfoMsg, QRegularExpression(u"^Application screen changed to QScreen\\(.*\"Plain\"\\) with dpi = 96$"_s));
+        window->setScreen(screen(u"Plain"_s));
         QCOMPARE(scaleFactorChanged.size(), 2);
         QCOMPARE(scaleFactorChanged.at(1).at(0).toDouble(), 4.0 / 3.0);
         QCOMPARE(design.mediumSpacing(), 24.0);
 
         // A screen of the same resolution is signalled too.
         QTest::ignoreMessage(QtInfoMsg,
-            QRegularExpression(u"^Application screen changed to QScreen\\(.*\"AlsoPlain\"\\) with dpi = 96$"_qs));
-        window->setScreen(screen(u"AlsoPlain"_qs));
+            QRegularExpression(u"^Application screen changed to QScreen\\(.*\"AlsoPlain\"\\) with dpi = 96$"_s));
+        window->setScreen(screen(u"AlsoPlain"_s));
         QCOMPARE(scaleFactorChanged.size(), 3);
         QCOMPARE(scaleFactorChanged.at(2).at(0).toDouble(), 4.0 / 3.0);
 
         QTest::ignoreMessage(QtInfoMsg,
-            QRegularExpression(u"^Application screen changed to QScreen\\(.*\"Dense\"\\) with dpi = 144$"_qs));
-        window->setScreen(screen(u"Dense"_qs));
+            QRegularExpression(u"^Application screen changed to QScreen\\(.*\"Dense\"\\) with dpi = 144$"_s));
+        window->setScreen(screen(u"Dense"_s));
         QCOMPARE(scaleFactorChanged.size(), 4);
         QCOMPARE(design.scaleFactor(), 2.0);
     }

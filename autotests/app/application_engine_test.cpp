@@ -14,9 +14,11 @@
 #include "services/design.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString dataDir = QStringLiteral(TRIVOLA_TEST_DATA_DIR "/app/engine");
+const QString dataDir = u"" TRIVOLA_TEST_DATA_DIR "/app/engine"_s;
 
 QUrl fixture(const QString &name)
 {
@@ -26,11 +28,11 @@ QUrl fixture(const QString &name)
 // The failed scene's own warnings, then the engine's.
 void expectCreationFailure(const QString &url)
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QQmlApplicationEngine failed to load component"_qs));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QQmlApplicationEngine failed to load component"_s));
     QTest::ignoreMessage(
-        QtWarningMsg, QRegularExpression(QRegularExpression::escape(url) + u".*(No such file|Error)"_qs));
+        QtWarningMsg, QRegularExpression(QRegularExpression::escape(url) + u".*(No such file|Error)"_s));
     QTest::ignoreMessage(QtWarningMsg,
-        QRegularExpression(u"^QUrl\\(\""_qs + QRegularExpression::escape(url) + u"\"\\) creation failed in QML$"_qs));
+        QRegularExpression(u"^QUrl\\(\""_s + QRegularExpression::escape(url) + u"\"\\) creation failed in QML$"_s));
 }
 
 QQuickItem *label(QQuickWindow *window)
@@ -63,7 +65,7 @@ class ApplicationEngineTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(u"Trivola"_qs); }
+    void initTestCase() { QCoreApplication::setApplicationName(u"Trivola"_s); }
 
     void init()
     {
@@ -80,17 +82,16 @@ private slots:
 
     void showsTheRedFallbackWindowWhenASceneFails()
     {
-        expectCreationFailure(u"qrc:/missing.qml"_qs);
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Application screen changed to"_qs));
-        m_engine->load(QUrl(u"qrc:/missing.qml"_qs));
+        expectCreationFailure(u"qrc:/missing.qml"_s);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Application screen changed to"_s));
+        m_engine->load(QUrl(u"qrc:/missing.qml"_s));
         QQuickWindow *window = m_engine->mainWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QQuickItem *text = label(window);
         QVERIFY(text);
-        QCOMPARE(
-            text->property("text").toString(), u"Oops! There has been a problem during the start of Trivola :/"_qs);
+        QCOMPARE(text->property("text").toString(), u"Oops! There has been a problem during the start of Trivola :/"_s);
 
         const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(image.pixelColor(2, 2), QColor(Qt::red));
@@ -101,22 +102,22 @@ private slots:
     void translatesTheFallbackText()
     {
         QTranslator french;
-        QVERIFY(french.load(u":/i18n/fr.qm"_qs));
+        QVERIFY(french.load(u":/i18n/fr.qm"_s));
         QCoreApplication::installTranslator(&french);
-        expectCreationFailure(u"qrc:/missing.qml"_qs);
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Application screen changed to"_qs));
-        m_engine->load(QUrl(u"qrc:/missing.qml"_qs));
+        expectCreationFailure(u"qrc:/missing.qml"_s);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Application screen changed to"_s));
+        m_engine->load(QUrl(u"qrc:/missing.qml"_s));
         QCoreApplication::removeTranslator(&french);
         QVERIFY(m_engine->mainWindow());
         const QString text = label(m_engine->mainWindow())->property("text").toString();
-        QVERIFY2(text.contains(u"Trivola"_qs) && !text.startsWith(u"Oops! There has been"_qs), qPrintable(text));
+        QVERIFY2(text.contains(u"Trivola"_s) && !text.startsWith(u"Oops! There has been"_s), qPrintable(text));
     }
 
     void onlyLogsAFailedFallback()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QQmlApplicationEngine failed to load component"_qs));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Expected token"_qs));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^QUrl\\(\"\"\\) creation failed in QML$"_qs));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QQmlApplicationEngine failed to load component"_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Expected token"_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^QUrl\\(\"\"\\) creation failed in QML$"_s));
         m_engine->loadData("import QtQuick\nWindow {", QUrl());
         QVERIFY(!m_engine->mainWindow());
         QCOMPARE(m_engine->rootObjects().size(), 0);
@@ -126,8 +127,8 @@ private slots:
     {
         QSignalSpy scaleFactorChanged(m_design.get(), &Services::Design::scaleFactorChanged);
         QTest::ignoreMessage(
-            QtInfoMsg, QRegularExpression(u"^Application screen changed to QScreen\\(.*\\) with dpi = \\d+"_qs));
-        m_engine->load(fixture(u"Window.qml"_qs));
+            QtInfoMsg, QRegularExpression(u"^Application screen changed to QScreen\\(.*\\) with dpi = \\d+"_s));
+        m_engine->load(fixture(u"Window.qml"_s));
         QPointer<QQuickWindow> window = m_engine->mainWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -144,7 +145,7 @@ private slots:
 
     void showsNothingForASceneThatIsNotAWindow()
     {
-        m_engine->load(fixture(u"NotAWindow.qml"_qs));
+        m_engine->load(fixture(u"NotAWindow.qml"_s));
         QCOMPARE(m_engine->rootObjects().size(), 1);
         QVERIFY(!m_engine->mainWindow());
         QVERIFY(QGuiApplication::topLevelWindows().isEmpty());
@@ -152,7 +153,7 @@ private slots:
 
     void servesTheShapes()
     {
-        QVERIFY(dynamic_cast<Misc::ShapesImageProvider *>(m_engine->imageProvider(u"shapes"_qs)));
+        QVERIFY(dynamic_cast<Misc::ShapesImageProvider *>(m_engine->imageProvider(u"shapes"_s)));
         m_engine->loadData(
             "import QtQuick\nImage { source: \"image://shapes/square\"; sourceSize: Qt.size(20, 10) }", QUrl());
         QCOMPARE(m_engine->rootObjects().constFirst()->property("status").toInt(), 1);
@@ -164,18 +165,18 @@ private slots:
     {
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));
-        const QString url = u"http://127.0.0.1:%1/picture.png"_qs.arg(server.serverPort());
+        const QString url = u"http://127.0.0.1:%1/picture.png"_s.arg(server.serverPort());
         QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(u"^Refused to fetch \"http://127.0.0.1:\\d+/picture.png\" for a scene$"_qs));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Refused to fetch"_qs));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QML Image: Protocol \"refused\" is unknown"_qs));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QML QQuickText: Protocol \"refused\" is unknown"_qs));
+            QRegularExpression(u"^Refused to fetch \"http://127.0.0.1:\\d+/picture.png\" for a scene$"_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Refused to fetch"_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QML Image: Protocol \"refused\" is unknown"_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QML QQuickText: Protocol \"refused\" is unknown"_s));
         const QString scene = u"import QtQuick\n"
                               u"Item {\n"
                               u"    property alias status: image.status\n"
                               u"    Image { id: image; source: \"%1\" }\n"
                               u"    Text { textFormat: Text.RichText; text: \"<img src=\\\"%1?rich\\\">\" }\n"
-                              u"}\n"_qs.arg(url);
+                              u"}\n"_s.arg(url);
         m_engine->loadData(scene.toUtf8(), QUrl());
         QObject *root = m_engine->rootObjects().constFirst();
         QTRY_COMPARE(root->property("status").toInt(), 3);
@@ -183,7 +184,7 @@ private slots:
 
         // The same scene in a plain engine does reach the server: the check above can fail.
         QQmlApplicationEngine plain;
-        plain.loadData(u"import QtQuick\nImage { source: \"%1\" }"_qs.arg(url).toUtf8(), QUrl());
+        plain.loadData(u"import QtQuick\nImage { source: \"%1\" }"_s.arg(url).toUtf8(), QUrl());
         QVERIFY(server.waitForNewConnection(10000));
     }
 

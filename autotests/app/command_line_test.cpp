@@ -6,12 +6,14 @@
 
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
+
 class CommandLineTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Trivola")); }
+    void initTestCase() { QCoreApplication::setApplicationName(u"Trivola"_s); }
 
     void init() { TestSupport::failOnUnexpectedWarnings(); }
 
@@ -20,14 +22,14 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<qint64>("milliseconds");
         QTest::addColumn<bool>("warns");
-        QTest::newRow("90 s") << u"90"_qs << qint64(90000) << false;
-        QTest::newRow("largest that fits") << u"9223372036854775"_qs << qint64(9223372036854775000) << false;
-        QTest::newRow("milliseconds overflow") << u"9223372036854776"_qs << qint64(-1) << true;
-        QTest::newRow("largest unsigned") << u"18446744073709551615"_qs << qint64(-1) << true;
-        QTest::newRow("letters") << u"abc"_qs << qint64(-1) << true;
-        QTest::newRow("negative") << u"-5"_qs << qint64(-1) << true;
-        QTest::newRow("plus sign") << u"+5"_qs << qint64(-1) << true;
-        QTest::newRow("hexadecimal") << u"0x10"_qs << qint64(-1) << true;
+        QTest::newRow("90 s") << u"90"_s << qint64(90000) << false;
+        QTest::newRow("largest that fits") << u"9223372036854775"_s << qint64(9223372036854775000) << false;
+        QTest::newRow("milliseconds overflow") << u"9223372036854776"_s << qint64(-1) << true;
+        QTest::newRow("largest unsigned") << u"18446744073709551615"_s << qint64(-1) << true;
+        QTest::newRow("letters") << u"abc"_s << qint64(-1) << true;
+        QTest::newRow("negative") << u"-5"_s << qint64(-1) << true;
+        QTest::newRow("plus sign") << u"+5"_s << qint64(-1) << true;
+        QTest::newRow("hexadecimal") << u"0x10"_s << qint64(-1) << true;
         QTest::newRow("empty") << QString() << qint64(-1) << false;
     }
 
@@ -37,11 +39,10 @@ private slots:
         QFETCH(qint64, milliseconds);
         QFETCH(bool, warns);
         CommandLine commandLine;
-        QCOMPARE(
-            commandLine.process({ u"trivola"_qs, u"--force-allotted-time="_qs + value }), CommandLine::Outcome::Run);
+        QCOMPARE(commandLine.process({ u"trivola"_s, u"--force-allotted-time="_s + value }), CommandLine::Outcome::Run);
         if (warns)
             QTest::ignoreMessage(
-                QtWarningMsg, qPrintable(u"Could not parse the given allotted time value: \""_qs + value + u'"'));
+                QtWarningMsg, qPrintable(u"Could not parse the given allotted time value: \""_s + value + u'"'));
         QCOMPARE(commandLine.forcedAllottedTime().value_or(-1), milliseconds);
     }
 
@@ -49,10 +50,10 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("largest unsigned") << u"18446744073709551615"_qs << true;
-        QTest::newRow("zero") << u"0"_qs << true;
-        QTest::newRow("too large") << u"18446744073709551616"_qs << false;
-        QTest::newRow("negative") << u"-1"_qs << false;
+        QTest::newRow("largest unsigned") << u"18446744073709551615"_s << true;
+        QTest::newRow("zero") << u"0"_s << true;
+        QTest::newRow("too large") << u"18446744073709551616"_s << false;
+        QTest::newRow("negative") << u"-1"_s << false;
     }
 
     void readsSeeds()
@@ -60,9 +61,9 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, accepted);
         CommandLine commandLine;
-        QCOMPARE(commandLine.process({ u"trivola"_qs, u"-s"_qs, value }), CommandLine::Outcome::Run);
+        QCOMPARE(commandLine.process({ u"trivola"_s, u"-s"_s, value }), CommandLine::Outcome::Run);
         if (!accepted)
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Could not parse the given seed: \""_qs + value + u'"'));
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Could not parse the given seed: \""_s + value + u'"'));
         const std::optional<quint64> seed = commandLine.forcedSeed();
         QCOMPARE(seed.has_value(), accepted);
         if (accepted)
@@ -74,9 +75,9 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("scene");
         QTest::addColumn<bool>("screenshots");
-        QTest::newRow("default") << QStringList {} << u"qrc:/main.qml"_qs << false;
-        QTest::newRow("benchmark") << QStringList { u"-b"_qs } << u"qrc:/benchmark.qml"_qs << false;
-        QTest::newRow("benchmark and tour") << QStringList { u"-b"_qs, u"-o"_qs } << u"qrc:/main.qml"_qs << true;
+        QTest::newRow("default") << QStringList {} << u"qrc:/main.qml"_s << false;
+        QTest::newRow("benchmark") << QStringList { u"-b"_s } << u"qrc:/benchmark.qml"_s << false;
+        QTest::newRow("benchmark and tour") << QStringList { u"-b"_s, u"-o"_s } << u"qrc:/main.qml"_s << true;
     }
 
     void choosesTheFirstScene()
@@ -85,7 +86,7 @@ private slots:
         QFETCH(QString, scene);
         QFETCH(bool, screenshots);
         CommandLine commandLine;
-        QCOMPARE(commandLine.process(QStringList { u"trivola"_qs } + arguments), CommandLine::Outcome::Run);
+        QCOMPARE(commandLine.process(QStringList { u"trivola"_s } + arguments), CommandLine::Outcome::Run);
         QCOMPARE(commandLine.firstScene(), QUrl(scene));
         QCOMPARE(commandLine.takeScreenshots(), screenshots);
     }
@@ -93,24 +94,24 @@ private slots:
     void readsFlagsAndTexts()
     {
         CommandLine commandLine;
-        QCOMPARE(commandLine.process({ u"trivola"_qs, u"-c"_qs, u"-y"_qs, u"--autostart-variant="_qs,
-                     u"--autostart-test"_qs, u"42"_qs }),
+        QCOMPARE(commandLine.process(
+                     { u"trivola"_s, u"-c"_s, u"-y"_s, u"--autostart-variant="_s, u"--autostart-test"_s, u"42"_s }),
             CommandLine::Outcome::Run);
         QVERIFY(commandLine.disableCountdown());
         QVERIFY(commandLine.disableTelemetry());
         QVERIFY(!commandLine.benchmark());
         QCOMPARE(commandLine.autostartVariant(), QString());
-        QCOMPARE(commandLine.autostartTest(), u"42"_qs);
+        QCOMPARE(commandLine.autostartTest(), u"42"_s);
     }
 
     void endsForHelpVersionAndErrors_data()
     {
         QTest::addColumn<QString>("argument");
         QTest::addColumn<CommandLine::Outcome>("outcome");
-        QTest::newRow("help") << u"--help"_qs << CommandLine::Outcome::Exit;
-        QTest::newRow("version") << u"--version"_qs << CommandLine::Outcome::Exit;
-        QTest::newRow("unknown option") << u"--bogus"_qs << CommandLine::Outcome::Fail;
-        QTest::newRow("missing value") << u"--force-seed"_qs << CommandLine::Outcome::Fail;
+        QTest::newRow("help") << u"--help"_s << CommandLine::Outcome::Exit;
+        QTest::newRow("version") << u"--version"_s << CommandLine::Outcome::Exit;
+        QTest::newRow("unknown option") << u"--bogus"_s << CommandLine::Outcome::Fail;
+        QTest::newRow("missing value") << u"--force-seed"_s << CommandLine::Outcome::Fail;
     }
 
     void endsForHelpVersionAndErrors()
@@ -118,7 +119,7 @@ private slots:
         QFETCH(QString, argument);
         QFETCH(CommandLine::Outcome, outcome);
         CommandLine commandLine;
-        QCOMPARE(commandLine.process({ u"trivola"_qs, argument }), outcome);
+        QCOMPARE(commandLine.process({ u"trivola"_s, argument }), outcome);
     }
 };
 

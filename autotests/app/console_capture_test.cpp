@@ -108,7 +108,7 @@ void ConsoleCaptureTest::relogsCapturedTextAfterTheMessage()
 
     if (fd == STDERR_FILENO) {
         for (const QString &line : std::as_const(relogged))
-            QTest::ignoreMessage(QtWarningMsg, line.sliced(QStringLiteral("Std warning ").size()).toUtf8().constData());
+            QTest::ignoreMessage(QtWarningMsg, line.sliced(u"Std warning "_s.size()).toUtf8().constData());
     }
     writeAll(fd, printed);
     qInfo("message");

@@ -74,14 +74,14 @@ private slots:
     void translatesItsTextsAtOnce()
     {
         QQuickItem *label = m_scene->item("languageLabel");
-        QCOMPARE(label->property("text").toString(), u"Language"_qs);
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to .* \"Langue\"$"_qs));
-        m_scene->localization().setDesiredLocaleName(u"fr"_qs);
-        QCOMPARE(label->property("text").toString(), u"Langue"_qs);
-        QVERIFY(m_scene->text("welcomeLabel").startsWith(u"Bienvenue"_qs));
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_qs));
-        m_scene->localization().setDesiredLocaleName(u"en"_qs);
-        QCOMPARE(label->property("text").toString(), u"Language"_qs);
+        QCOMPARE(label->property("text").toString(), u"Language"_s);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to .* \"Langue\"$"_s));
+        m_scene->localization().setDesiredLocaleName(u"fr"_s);
+        QCOMPARE(label->property("text").toString(), u"Langue"_s);
+        QVERIFY(m_scene->text("welcomeLabel").startsWith(u"Bienvenue"_s));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_s));
+        m_scene->localization().setDesiredLocaleName(u"en"_s);
+        QCOMPARE(label->property("text").toString(), u"Language"_s);
     }
 
     void showsQueuedDialogsNewestFirst()
@@ -89,9 +89,9 @@ private slots:
         QQuickItem *overlay = m_scene->item("dialogOverlay");
         QVERIFY(!overlay->isVisible());
         DialogSpawner *spawner = DialogSpawner::instance();
-        spawner->enqueue(new DialogData(u"First content"_qs, u"First"_qs, u"Shown at once"_qs));
-        spawner->enqueue(new DialogData(u"Second content"_qs, u"Second"_qs));
-        spawner->enqueue(new DialogData(u"<b>Third</b> content"_qs, u"Third"_qs, QString(), true));
+        spawner->enqueue(new DialogData(u"First content"_s, u"First"_s, u"Shown at once"_s));
+        spawner->enqueue(new DialogData(u"Second content"_s, u"Second"_s));
+        spawner->enqueue(new DialogData(u"<b>Third</b> content"_s, u"Third"_s, QString(), true));
         QVERIFY(overlay->isVisible());
 
         QStringList titles;
@@ -106,7 +106,7 @@ private slots:
                 close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
             QVERIFY(titles.size() <= 3);
         }
-        QCOMPARE(titles, (QStringList { u"First"_qs, u"Third"_qs, u"Second"_qs }));
+        QCOMPARE(titles, (QStringList { u"First"_s, u"Third"_s, u"Second"_s }));
         QVERIFY(!spawner->currentDialogData());
     }
 

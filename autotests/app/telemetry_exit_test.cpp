@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString dataDir = QStringLiteral(TRIVOLA_TEST_DATA_DIR);
+const QString dataDir = u"" TRIVOLA_TEST_DATA_DIR ""_s;
 const QString logLinesPath = u"/api/client_log_lines"_s;
 
 } // namespace

@@ -12,7 +12,7 @@ using Run = TestSupport::ProgramHome::Run;
 
 namespace {
 
-const QString dataDir = QStringLiteral(TRIVOLA_TEST_DATA_DIR);
+const QString dataDir = u"" TRIVOLA_TEST_DATA_DIR ""_s;
 
 enum class TestPack { Good, Missing, DamagedLastBlock };
 // Offscreen: the platform that the tests choose; None: no platform chosen and no display to find.
@@ -56,12 +56,11 @@ private slots:
         QFETCH(Display, display);
         const Run run = start({ option }, 0, display);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.contains(
-            QStringLiteral("Successfully pass your psychotechnical pilot tests by training with Trivola.")));
-        const QStringList order { u"-a, --force-allotted-time <seconds>"_qs, u"-b, --benchmark"_qs,
-            u"-c, --disable-countdown"_qs, u"-h, --help"_qs, u"-o, --take-screenshots"_qs,
-            u"-r, --autostart-variant <variant_id>"_qs, u"-s, --force-seed <seed>"_qs,
-            u"-t, --autostart-test <test_id>"_qs, u"-v, --version"_qs, u"-y, --disable-telemetry"_qs };
+        QVERIFY(run.out.contains(u"Successfully pass your psychotechnical pilot tests by training with Trivola."_s));
+        const QStringList order { u"-a, --force-allotted-time <seconds>"_s, u"-b, --benchmark"_s,
+            u"-c, --disable-countdown"_s, u"-h, --help"_s, u"-o, --take-screenshots"_s,
+            u"-r, --autostart-variant <variant_id>"_s, u"-s, --force-seed <seed>"_s,
+            u"-t, --autostart-test <test_id>"_s, u"-v, --version"_s, u"-y, --disable-telemetry"_s };
         qsizetype position = -1;
         for (const QString &expected : order) {
             const qsizetype next = run.out.indexOf(expected);
@@ -80,14 +79,14 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
         QTest::addColumn<Display>("display");
-        QTest::newRow("version") << QStringList { u"--version"_qs } << 0 << u"Trivola 26.9.814\n"_qs << QString()
+        QTest::newRow("version") << QStringList { u"--version"_s } << 0 << u"Trivola 26.9.814\n"_s << QString()
                                  << Display::Offscreen;
         QTest::newRow("version without a display")
-            << QStringList { u"--version"_qs } << 0 << u"Trivola 26.9.814\n"_qs << QString() << Display::None;
-        QTest::newRow("unknown option") << QStringList { u"--bogus"_qs } << 1 << QString()
-                                        << u"Trivola: Unknown option 'bogus'.\n"_qs << Display::Offscreen;
-        QTest::newRow("missing value") << QStringList { u"--force-seed"_qs } << 1 << QString()
-                                       << u"Trivola: Missing value after '--force-seed'.\n"_qs << Display::Offscreen;
+            << QStringList { u"--version"_s } << 0 << u"Trivola 26.9.814\n"_s << QString() << Display::None;
+        QTest::newRow("unknown option") << QStringList { u"--bogus"_s } << 1 << QString()
+                                        << u"Trivola: Unknown option 'bogus'.\n"_s << Display::Offscreen;
+        QTest::newRow("missing value") << QStringList { u"--force-seed"_s } << 1 << QString()
+                                       << u"Trivola: Missing value after '--force-seed'.\n"_s << Display::Offscreen;
     }
 
     void printsVersionAndErrors()
@@ -109,8 +108,8 @@ private slots:
         }
         QCOMPARE(printed, err);
         // The program tore down normally: the pack chain it had started ran to its end first.
-        QVERIFY(!run.log.filter(QRegularExpression(u"Successfully loaded the resource pack \".*/tests.pak\""_qs))
-                     .isEmpty());
+        QVERIFY(
+            !run.log.filter(QRegularExpression(u"Successfully loaded the resource pack \".*/tests.pak\""_s)).isEmpty());
     }
 
     void logsAWholeRun_data()
@@ -119,15 +118,15 @@ private slots:
         QTest::addColumn<QStringList>("expectedLines");
         QTest::newRow("both packs") << TestPack::Good
                                     << QStringList { u"^\\[default.info\\] Successfully loaded the resource pack "
-                                                     u"\".*/external_resources/tests.pak\" within \\d+ ms in "_qs };
+                                                     u"\".*/external_resources/tests.pak\" within \\d+ ms in "_s };
         QTest::newRow("missing test pack")
             << TestPack::Missing
-            << QStringList { u"^\\[default.warning\\] Could not open \".*/tests.pak\" because: "_qs,
-                   u"^\\[default.warning\\] Failed to load the resource pack \".*/tests.pak\" in "_qs };
+            << QStringList { u"^\\[default.warning\\] Could not open \".*/tests.pak\" because: "_s,
+                   u"^\\[default.warning\\] Failed to load the resource pack \".*/tests.pak\" in "_s };
         QTest::newRow("damaged test pack")
             << TestPack::DamagedLastBlock
-            << QStringList { u"^\\[default.warning\\] DF$"_qs,
-                   u"^\\[default.warning\\] Failed to load the resource pack \".*/tests.pak\" in "_qs };
+            << QStringList { u"^\\[default.warning\\] DF$"_s,
+                   u"^\\[default.warning\\] Failed to load the resource pack \".*/tests.pak\" in "_s };
     }
 
     void logsAWholeRun()
@@ -141,13 +140,13 @@ private slots:
         for (const QString &line : run.log)
             QVERIFY2(logLine.match(line).hasMatch(), qPrintable(line));
         expectedLines
-            << u"^\\[QGuiApplication.info\\] Welcome to Trivola 26.9.814 \\(local\\) for linux, compiled on "_qs
+            << u"^\\[QGuiApplication.info\\] Welcome to Trivola 26.9.814 \\(local\\) for linux, compiled on "_s
             << u"^\\[default.info\\] Successfully loaded the resource pack \".*/external_resources/main.pak\" "
-               u"within \\d+ ms in "_qs
-            << u"^\\[TestBank.info\\] Loaded Services::TestBank\\(0x[0-9a-f]+, [1-9]\\d* tests\\) within \\d+ ms in "_qs
-            << u"^\\[qt.quick3d.general.info\\] Default graphics API is (OpenGL|Software)$"_qs
-            << u"^\\[default.info\\] Loaded 12 shaders within \\d+ ms in "_qs
-            << u"^\\[QGuiApplication.info\\] Exit requested at "_qs;
+               u"within \\d+ ms in "_s
+            << u"^\\[TestBank.info\\] Loaded Services::TestBank\\(0x[0-9a-f]+, [1-9]\\d* tests\\) within \\d+ ms in "_s
+            << u"^\\[qt.quick3d.general.info\\] Default graphics API is (OpenGL|Software)$"_s
+            << u"^\\[default.info\\] Loaded 12 shaders within \\d+ ms in "_s
+            << u"^\\[QGuiApplication.info\\] Exit requested at "_s;
         for (const QString &expected : std::as_const(expectedLines))
             QVERIFY2(!run.log.filter(QRegularExpression(expected)).isEmpty(), qPrintable(expected));
     }
@@ -155,11 +154,11 @@ private slots:
 private:
     void installTestPack(TestPack testPack)
     {
-        const QString path = m_home.filePath(QStringLiteral("external_resources/tests.pak"));
+        const QString path = m_home.filePath(u"external_resources/tests.pak"_s);
         QFile::remove(path);
         if (testPack == TestPack::Missing)
             return;
-        QVERIFY(QFile::copy(path + QStringLiteral(".good"), path));
+        QVERIFY(QFile::copy(path + u".good"_s, path));
         if (testPack == TestPack::DamagedLastBlock) {
             // The last byte of the next-to-last block XORs into the padding byte of the last one:
             // flipping its high bit always makes the padding invalid.

@@ -15,6 +15,7 @@
 #include "support/unexpected_warnings.h"
 #include "support/variant_store.h"
 
+using namespace Qt::StringLiterals;
 using Core::BenchmarkInstance;
 using Core::Instance;
 using Core::Questions::CompositeQuestion;
@@ -26,10 +27,10 @@ using TestSupport::VariantStore;
 
 namespace {
 
-const QString sumsTestId = QStringLiteral("sums");
-const QString productsTestId = QStringLiteral("products");
-const QUuid sumsUuid(QStringLiteral("{7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01}"));
-const QUuid productsUuid(QStringLiteral("{7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b02}"));
+const QString sumsTestId = u"sums"_s;
+const QString productsTestId = u"products"_s;
+const QUuid sumsUuid(u"{7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01}"_s);
+const QUuid productsUuid(u"{7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b02}"_s);
 
 // Generous: one question lasts 2 s, but sanitizers and loaded machines are slow.
 constexpr int waitTimeout = 20000;
@@ -70,9 +71,9 @@ private slots:
 
     void showsOneQuestionOfEachVariantInTurn()
     {
-        Models::TestVariant *a = m_variants->add(sumsTestId, 20, 600000, QStringLiteral("A"));
-        Models::TestVariant *b = m_variants->add(productsTestId, 20, 600000, QStringLiteral("B"));
-        Models::TestVariant *c = m_variants->add(sumsTestId, 20, 600000, QStringLiteral("C"));
+        Models::TestVariant *a = m_variants->add(sumsTestId, 20, 600000, u"A"_s);
+        Models::TestVariant *b = m_variants->add(productsTestId, 20, 600000, u"B"_s);
+        Models::TestVariant *c = m_variants->add(sumsTestId, 20, 600000, u"C"_s);
         QVERIFY(a->title() != b->title() && b->title() != c->title());
         BenchmarkInstance benchmark({ a, b, c }, 77);
         CompositeQuestion *composite = benchmark.innerCompositeQuestion();
@@ -136,18 +137,18 @@ private slots:
 
     void showsAnEmptyQuestionForAVariantWithoutQuestion()
     {
-        const QUuid orphanUuid(QStringLiteral("{7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b99}"));
-        m_lookups->addTest(QStringLiteral("orphan"), orphanUuid);
+        const QUuid orphanUuid(u"{7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b99}"_s);
+        m_lookups->addTest(u"orphan"_s, orphanUuid);
         m_products->failingDraws = -1;
-        Models::TestVariant *orphan = m_variants->add(QStringLiteral("orphan"), 5, 600000, QStringLiteral("O"));
-        Models::TestVariant *empty = m_variants->add(productsTestId, 5, 600000, QStringLiteral("E"));
-        Models::TestVariant *sums = m_variants->add(sumsTestId, 5, 600000, QStringLiteral("S"));
+        Models::TestVariant *orphan = m_variants->add(u"orphan"_s, 5, 600000, u"O"_s);
+        Models::TestVariant *empty = m_variants->add(productsTestId, 5, 600000, u"E"_s);
+        Models::TestVariant *sums = m_variants->add(sumsTestId, 5, 600000, u"S"_s);
         BenchmarkInstance benchmark({ orphan, empty, sums }, 5);
         CompositeQuestion *composite = benchmark.innerCompositeQuestion();
         QSignalSpy finished(&benchmark, &Instance::finished);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No test kind is registered under")));
-        QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QStringLiteral("^No question after 100 draws in a row for Models::TestVariant")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No test kind is registered under"_s));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(u"^No question after 100 draws in a row for Models::TestVariant"_s));
         benchmark.load();
         QCOMPARE(composite->childQuestions().size(), std::size_t(2));
         QCOMPARE(m_products->calls, Core::Base::HasSequentialChildren::maximumFailedDraws);

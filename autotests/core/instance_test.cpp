@@ -15,6 +15,7 @@
 #include "support/unexpected_warnings.h"
 #include "support/variant_store.h"
 
+using namespace Qt::StringLiterals;
 using Core::Instance;
 using Core::Questions::CompositeQuestion;
 using Core::Questions::Question;
@@ -26,8 +27,8 @@ using TestSupport::VariantStore;
 
 namespace {
 
-const QString sumsTestId = QStringLiteral("sums");
-const QUuid sumsUuid(QStringLiteral("{3f0c1a52-8b7e-4d19-9a64-2e5b7c9d1f01}"));
+const QString sumsTestId = u"sums"_s;
+const QUuid sumsUuid(u"{3f0c1a52-8b7e-4d19-9a64-2e5b7c9d1f01}"_s);
 
 // Generous: the countdowns last tens of milliseconds, but sanitizers and loaded machines are slow.
 constexpr int waitTimeout = 10000;
@@ -76,9 +77,9 @@ private slots:
     {
         Models::TestVariant *variant = m_variants->add(sumsTestId, 10, 90500);
         QTest::ignoreMessage(QtInfoMsg,
-            QRegularExpression(QStringLiteral("^Created Core::Instance\\(0x[0-9a-f]+, variant = "
-                                              "Models::TestVariant\\(0x[0-9a-f]+, .*\\), seed = "
-                                              "18446744073709551615\\) with 90 s$")));
+            QRegularExpression(u"^Created Core::Instance\\(0x[0-9a-f]+, variant = "
+                               "Models::TestVariant\\(0x[0-9a-f]+, .*\\), seed = "
+                               "18446744073709551615\\) with 90 s$"_s));
         Instance instance(variant, std::numeric_limits<quint64>::max());
         QCOMPARE(instance.testVariant(), variant);
         QCOMPARE(instance.allottedTime(), qint64(90500));
@@ -366,21 +367,21 @@ private slots:
         QTest::addColumn<int>("failingDraws");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no variant") << false << QString() << qint64(0) << 0 << QStringLiteral("No test variant to run")
-                                    << QStringLiteral("There is no test variant to run.");
+        QTest::newRow("no variant") << false << QString() << qint64(0) << 0 << u"No test variant to run"_s
+                                    << u"There is no test variant to run."_s;
         QTest::newRow("test not in the catalogue")
-            << true << QStringLiteral("unknown") << qint64(5) << 0
-            << QStringLiteral("^The catalogue has no test of id \"unknown\" for Models::TestVariant\\(.*\\)$")
-            << QStringLiteral("This test is not in the catalogue.");
+            << true << u"unknown"_s << qint64(5) << 0
+            << u"^The catalogue has no test of id \"unknown\" for Models::TestVariant\\(.*\\)$"_s
+            << u"This test is not in the catalogue."_s;
         QTest::newRow("no kind for the test")
-            << true << QStringLiteral("orphan") << qint64(5) << 0
-            << QStringLiteral("^No test kind is registered under QUuid\\(.*\\) for Models::TestVariant\\(.*\\)$")
-            << QStringLiteral("This test is not available in this version of the application.");
+            << true << u"orphan"_s << qint64(5) << 0
+            << u"^No test kind is registered under QUuid\\(.*\\) for Models::TestVariant\\(.*\\)$"_s
+            << u"This test is not available in this version of the application."_s;
         QTest::newRow("no questions") << true << sumsTestId << qint64(0) << 0
-                                      << QStringLiteral("^No question to make for Models::TestVariant\\(.*\\)$")
-                                      << QStringLiteral("This test variant has no questions.");
-        QTest::newRow("the kind never gives a question") << true << sumsTestId << qint64(5) << -1 << QString()
-                                                         << QStringLiteral("No question could be made for this test.");
+                                      << u"^No question to make for Models::TestVariant\\(.*\\)$"_s
+                                      << u"This test variant has no questions."_s;
+        QTest::newRow("the kind never gives a question")
+            << true << sumsTestId << qint64(5) << -1 << QString() << u"No question could be made for this test."_s;
     }
 
     void cannotRunWithoutVariantOrKind()
@@ -391,7 +392,7 @@ private slots:
         QFETCH(QString, warning);
         QFETCH(QString, message);
         QFETCH(int, failingDraws);
-        m_lookups->addTest(QStringLiteral("orphan"), QUuid(QStringLiteral("{3f0c1a52-8b7e-4d19-9a64-2e5b7c9d1f99}")));
+        m_lookups->addTest(u"orphan"_s, QUuid(u"{3f0c1a52-8b7e-4d19-9a64-2e5b7c9d1f99}"_s));
         m_kind->failingDraws = failingDraws;
         Models::TestVariant *variant = withVariant ? m_variants->add(testId, questionsMaximum, 60000) : nullptr;
         if (warning.startsWith(u'^'))
@@ -405,10 +406,9 @@ private slots:
         QSignalSpy loaded(&instance, &Instance::loaded);
         QSignalSpy failed(&instance, &Instance::loadFailure);
         if (failingDraws < 0)
-            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^No question after 100 draws")));
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^No question after 100 draws"_s));
         QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(
-                QStringLiteral("^Cannot run .* : \"") + QRegularExpression::escape(message) + QStringLiteral("\"$")));
+            QRegularExpression(u"^Cannot run .* : \""_s + QRegularExpression::escape(message) + u"\"$"_s));
         instance.load();
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(failed.count(), 1);
@@ -433,8 +433,8 @@ private slots:
         Models::TestVariant *variant = m_variants->add(sumsTestId, -1, 600000);
         QCOMPARE(variant->questionsMaximum(), std::numeric_limits<quint32>::max());
         QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QStringLiteral("^The questions maximum 4294967295 of Models::TestVariant\\(.*\\) is "
-                                              "beyond the 1000 questions one run can hold; using 1000$")));
+            QRegularExpression(u"^The questions maximum 4294967295 of Models::TestVariant\\(.*\\) is "
+                               "beyond the 1000 questions one run can hold; using 1000$"_s));
         Instance instance(variant, 9);
         CompositeQuestion *composite = instance.innerCompositeQuestion();
         QCOMPARE(composite->maximumQuestionCount(), Instance::questionCountLimit);

@@ -5,6 +5,8 @@
 
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
+
 class FileFunctionsTest : public QObject
 {
     Q_OBJECT
@@ -17,10 +19,10 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("last line without newline")
-            << QByteArray("un\ndeux\ntrois") << QStringList { u"un"_qs, u"deux"_qs, u"trois"_qs };
+            << QByteArray("un\ndeux\ntrois") << QStringList { u"un"_s, u"deux"_s, u"trois"_s };
         QTest::newRow("windows line ends and utf-8")
-            << QByteArray("été\r\nœuf\r\n") << QStringList { QStringLiteral("été"), QStringLiteral("œuf") };
-        QTest::newRow("empty line kept") << QByteArray("a\n\nb\n") << QStringList { u"a"_qs, QString(), u"b"_qs };
+            << QByteArray("été\r\nœuf\r\n") << QStringList { u"été"_s, u"œuf"_s };
+        QTest::newRow("empty line kept") << QByteArray("a\n\nb\n") << QStringList { u"a"_s, QString(), u"b"_s };
         QTest::newRow("empty file") << QByteArray() << QStringList();
     }
 
@@ -36,11 +38,10 @@ private slots:
 
     void warnsOnMissingFiles()
     {
-        const QString path = m_dir.filePath(QStringLiteral("missing.txt"));
-        QTest::ignoreMessage(
-            QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open \".*missing.txt\" : \".+\"$")));
+        const QString path = m_dir.filePath(u"missing.txt"_s);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open \".*missing.txt\" : \".+\"$"_s));
         QVERIFY(Misc::readLines(path).isEmpty());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open ")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open "_s));
         QVERIFY(Misc::readFile(path).isEmpty());
     }
 

@@ -24,7 +24,7 @@ namespace {
 const QByteArray FixturePassphrase = QByteArrayLiteral(
     "FixturePassphrase0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuv"
     "wxyzABCDEFGHIJKL");
-const QString FixturePack = QStringLiteral(TRIVOLA_TEST_DATA_DIR "/packs/fixture.pak");
+const QString FixturePack = u"" TRIVOLA_TEST_DATA_DIR "/packs/fixture.pak"_s;
 const QString HelloFile = u":/fixture/hello.txt"_s;
 const QByteArray HelloText = "Hello from the fixture pack.\n";
 

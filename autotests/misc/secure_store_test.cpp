@@ -19,6 +19,7 @@
 #include "support/fixture_file.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Misc::Crypto;
 using Misc::SecureStore;
 using TestSupport::fixtureFile;
@@ -28,12 +29,12 @@ namespace {
 
 // The same values as in autotests/data/secure_store/make_fixture.sh.
 const QByteArray FixturePrefix = QByteArray::fromHex("00ff10e1c2a3b4c5d6e7f8091a2b3c");
-const QString FixtureAuthTokenId = QStringLiteral("3f2504e0-4f89-41d3-9a0c-0305e82c3301");
-const QString FixtureDeviceId = QStringLiteral("d5a1c2b3-7e6f-4e5f-8a9b-0c1d2e3f4a5b");
+const QString FixtureAuthTokenId = u"3f2504e0-4f89-41d3-9a0c-0305e82c3301"_s;
+const QString FixtureDeviceId = u"d5a1c2b3-7e6f-4e5f-8a9b-0c1d2e3f4a5b"_s;
 constexpr qint64 FixtureCreatedAt = 1767225600000;
 
-const QString OtherAuthTokenId = QStringLiteral("9b7e0c1a-2d3f-4a5b-8c6d-7e8f9a0b1c2d");
-const QString OtherDeviceId = QStringLiteral("0a1b2c3d-4e5f-4a6b-9c7d-8e9fa0b1c2d3");
+const QString OtherAuthTokenId = u"9b7e0c1a-2d3f-4a5b-8c6d-7e8f9a0b1c2d"_s;
+const QString OtherDeviceId = u"0a1b2c3d-4e5f-4a6b-9c7d-8e9fa0b1c2d3"_s;
 
 QJsonDocument fixtureDocument()
 {
@@ -42,8 +43,8 @@ QJsonDocument fixtureDocument()
 
 QJsonDocument sampleDocument(int marker)
 {
-    return QJsonDocument(QJsonArray { QJsonObject { { QStringLiteral("id"), QStringLiteral("i%1").arg(marker) },
-        { QStringLiteral("seed"), QJsonValue(qint64(Q_INT64_C(9007199254740993))) } } });
+    return QJsonDocument(QJsonArray { QJsonObject {
+        { u"id"_s, u"i%1"_s.arg(marker) }, { u"seed"_s, QJsonValue(qint64(Q_INT64_C(9007199254740993))) } } });
 }
 
 QByteArray storedRecord(QChar key)
@@ -151,7 +152,7 @@ private:
 void SecureStoreTest::initTestCase()
 {
     QVERIFY(m_settingsDir.isValid());
-    QCoreApplication::setOrganizationName(QStringLiteral("Trivola"));
+    QCoreApplication::setOrganizationName(u"Trivola"_s);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
 }
 
@@ -188,8 +189,8 @@ void SecureStoreTest::readsRecordMadeByStandardTools()
     QVERIFY(!fixtureDocument().isNull());
     QCOMPARE(readAfterRestart(u'i', FixtureDeviceId, FixtureAuthTokenId), fixtureDocument());
     // The identifiers are read as hexadecimal digits only: case and punctuation do not matter.
-    QCOMPARE(readAfterRestart(u'i', QStringLiteral("{") + FixtureDeviceId.toUpper() + QStringLiteral("}"),
-                 QString(FixtureAuthTokenId).remove(u'-')),
+    QCOMPARE(
+        readAfterRestart(u'i', u"{"_s + FixtureDeviceId.toUpper() + u"}"_s, QString(FixtureAuthTokenId).remove(u'-')),
         fixtureDocument());
 }
 
@@ -214,12 +215,11 @@ void SecureStoreTest::passphrase_data()
     QTest::addColumn<QByteArray>("expected");
 
     const QByteArray prefix = FixturePrefix.toHex();
-    QTest::newRow("token then device") << QStringLiteral("d5a1") << QStringLiteral("3f25") << prefix + "3f25d5a1";
-    QTest::newRow("signed out: device alone") << QStringLiteral("d5a1") << QString() << prefix + "d5a1";
-    QTest::newRow("no device yet") << QString() << QStringLiteral("3f25") << prefix + "3f25";
+    QTest::newRow("token then device") << u"d5a1"_s << u"3f25"_s << prefix + "3f25d5a1";
+    QTest::newRow("signed out: device alone") << u"d5a1"_s << QString() << prefix + "d5a1";
+    QTest::newRow("no device yet") << QString() << u"3f25"_s << prefix + "3f25";
     QTest::newRow("neither") << QString() << QString() << prefix;
-    QTest::newRow("non-hexadecimal characters skipped")
-        << QStringLiteral("{D5-a1}") << QStringLiteral("3f-2\u00e95 x") << prefix + "3f25d5a1";
+    QTest::newRow("non-hexadecimal characters skipped") << u"{D5-a1}"_s << u"3f-2\u00e95 x"_s << prefix + "3f25d5a1";
 }
 
 void SecureStoreTest::passphrase()
@@ -236,8 +236,8 @@ void SecureStoreTest::recordFromTheFutureIsStillRead()
     // Made in 2200: the clock was set back since, and the results it holds must still be sent.
     storeRecord(u'i', fixtureFile("secure_store", "future.bin"));
     QTest::ignoreMessage(QtWarningMsg,
-        QRegularExpression(QStringLiteral("^The record \"i\" was made at \"2200-01-01T00:00:00.000Z\" later than the "
-                                          "clock's time; it is read all the same$")));
+        QRegularExpression(u"^The record \"i\" was made at \"2200-01-01T00:00:00.000Z\" later than the "
+                           "clock's time; it is read all the same$"_s));
     QCOMPARE(readAfterRestart(u'i', FixtureDeviceId, FixtureAuthTokenId), fixtureDocument());
 }
 
@@ -336,7 +336,7 @@ void SecureStoreTest::rejectsDamagedRecords()
 
     Identity identity(FixtureDeviceId, FixtureAuthTokenId);
     identity.open(u'r')->setDocument(sampleDocument(2));
-    Misc::Settings().setValue(QStringLiteral("e"), QStringLiteral("candidate@example.org"));
+    Misc::Settings().setValue(u"e"_s, u"candidate@example.org"_s);
     storeRecord(u'i', record);
 
     if (decryptionFails)
@@ -345,7 +345,7 @@ void SecureStoreTest::rejectsDamagedRecords()
     // Nothing else is lost: the damaged record stays as it was, the other store and settings are intact.
     QCOMPARE(storedRecord(u'i'), record);
     QCOMPARE(readAfterRestart(u'r', FixtureDeviceId, FixtureAuthTokenId), sampleDocument(2));
-    QCOMPARE(Misc::Settings().value(QStringLiteral("e")).toString(), QStringLiteral("candidate@example.org"));
+    QCOMPARE(Misc::Settings().value(u"e"_s).toString(), u"candidate@example.org"_s);
 }
 
 void SecureStoreTest::garbageContentGivesNullDocument_data()
@@ -383,7 +383,7 @@ void SecureStoreTest::garbageContentGivesNullDocument()
     // The new identifiers cannot decrypt the record either (the records here are made with fixed bytes).
     if (keptAtTheNextSave)
         QTest::ignoreMessage(QtWarningMsg, "DF");
-    identity.setAuthTokenId(QStringLiteral("0123456789abcdef0123456789abcdef"));
+    identity.setAuthTokenId(u"0123456789abcdef0123456789abcdef"_s);
     QCOMPARE(storedRecord(u'p') == record, keptAtTheNextSave);
 }
 
@@ -394,13 +394,13 @@ void SecureStoreTest::failedSaveIsMadeAgainWithTheSameContent()
     const auto store = identity.open(u'i');
     const QString settingsFile = Misc::Settings().fileName();
     Misc::Settings().sync();
-    QVERIFY(QFile::rename(settingsFile, settingsFile + QStringLiteral(".saved")) || !QFile::exists(settingsFile));
+    QVERIFY(QFile::rename(settingsFile, settingsFile + u".saved"_s) || !QFile::exists(settingsFile));
     QVERIFY(QDir().mkpath(settingsFile));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The record \"i\" could not be written")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The record \"i\" could not be written"_s));
     store->setDocument(sampleDocument(1));
     QVERIFY(QDir().rmdir(settingsFile));
-    if (QFile::exists(settingsFile + QStringLiteral(".saved")))
-        QVERIFY(QFile::rename(settingsFile + QStringLiteral(".saved"), settingsFile));
+    if (QFile::exists(settingsFile + u".saved"_s))
+        QVERIFY(QFile::rename(settingsFile + u".saved"_s, settingsFile));
 
     store->setDocument(sampleDocument(1));
     QCOMPARE(readAfterRestart(u'i', FixtureDeviceId, FixtureAuthTokenId), sampleDocument(1));
@@ -440,7 +440,7 @@ void SecureStoreTest::storeGoneBeforeItsIdentifiers()
     }
     identity.setAuthTokenId(OtherAuthTokenId);
     identity.setDeviceId(OtherDeviceId);
-    QVERIFY(!Misc::Settings().contains(QStringLiteral("p")));
+    QVERIFY(!Misc::Settings().contains(u"p"_s));
 }
 
 QTEST_GUILESS_MAIN(SecureStoreTest)

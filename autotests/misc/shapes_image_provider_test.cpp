@@ -4,6 +4,7 @@
 
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Misc::ShapesImageProvider;
 
 namespace {
@@ -49,16 +50,16 @@ private slots:
     void usesSixteenPixelsWithoutARequestedSize()
     {
         QSize size;
-        const QPixmap pixmap = m_provider.requestPixmap(QStringLiteral("square"), &size, QSize());
+        const QPixmap pixmap = m_provider.requestPixmap(u"square"_s, &size, QSize());
         QCOMPARE(pixmap.size(), QSize(16, 16));
         QCOMPARE(size, QSize(16, 16));
-        QCOMPARE(m_provider.requestPixmap(QStringLiteral("square"), nullptr, QSize(0, 40)).size(), QSize(16, 40));
+        QCOMPARE(m_provider.requestPixmap(u"square"_s, nullptr, QSize(0, 40)).size(), QSize(16, 40));
     }
 
     void fillsAnUnknownShapeWithBlue_data()
     {
         QTest::addColumn<QString>("id");
-        QTest::newRow("unknown name") << QStringLiteral("hexagon?brushColor=red");
+        QTest::newRow("unknown name") << u"hexagon?brushColor=red"_s;
         QTest::newRow("no name") << QString();
     }
 
@@ -77,20 +78,20 @@ private slots:
         QTest::addColumn<QList<QPoint>>("inside");
         QTest::addColumn<QList<QPoint>>("outline");
         QTest::addColumn<QList<QPoint>>("outside");
-        QTest::newRow("diamond") << QStringLiteral("diamond") << QList<QPoint> { { 50, 50 }, { 30, 50 }, { 50, 10 } }
+        QTest::newRow("diamond") << u"diamond"_s << QList<QPoint> { { 50, 50 }, { 30, 50 }, { 50, 10 } }
                                  << QList<QPoint> { { 50, 2 }, { 27, 50 }, { 72, 50 }, { 50, 97 } }
                                  << QList<QPoint> { { 20, 50 }, { 80, 50 }, { 30, 10 }, { 0, 0 } };
-        QTest::newRow("ellipse") << QStringLiteral("ellipse") << QList<QPoint> { { 50, 50 }, { 10, 50 }, { 50, 90 } }
+        QTest::newRow("ellipse") << u"ellipse"_s << QList<QPoint> { { 50, 50 }, { 10, 50 }, { 50, 90 } }
                                  << QList<QPoint> { { 2, 50 }, { 97, 50 }, { 50, 2 } }
                                  << QList<QPoint> { { 8, 8 }, { 92, 92 }, { 0, 50 } };
-        QTest::newRow("square") << QStringLiteral("square") << QList<QPoint> { { 50, 50 }, { 5, 5 }, { 94, 94 } }
+        QTest::newRow("square") << u"square"_s << QList<QPoint> { { 50, 50 }, { 5, 5 }, { 94, 94 } }
                                 << QList<QPoint> { { 2, 50 }, { 97, 50 }, { 50, 2 }, { 50, 97 } }
                                 << QList<QPoint> { { 0, 0 }, { 99, 99 }, { 0, 50 } };
-        QTest::newRow("triangle") << QStringLiteral("triangle") << QList<QPoint> { { 50, 50 }, { 50, 94 }, { 10, 94 } }
+        QTest::newRow("triangle") << u"triangle"_s << QList<QPoint> { { 50, 50 }, { 50, 94 }, { 10, 94 } }
                                   << QList<QPoint> { { 50, 97 }, { 2, 97 }, { 50, 3 } }
                                   << QList<QPoint> { { 10, 10 }, { 90, 10 }, { 0, 99 } };
         QTest::newRow("vertical rectangle")
-            << QStringLiteral("verticalRectangle") << QList<QPoint> { { 50, 50 }, { 30, 5 }, { 70, 94 } }
+            << u"verticalRectangle"_s << QList<QPoint> { { 50, 50 }, { 30, 5 }, { 70, 94 } }
             << QList<QPoint> { { 27, 50 }, { 73, 50 }, { 50, 2 } }
             << QList<QPoint> { { 20, 50 }, { 80, 50 }, { 0, 0 } };
     }
@@ -101,26 +102,23 @@ private slots:
         QFETCH(QList<QPoint>, inside);
         QFETCH(QList<QPoint>, outline);
         QFETCH(QList<QPoint>, outside);
-        const QImage image = draw(shape + QStringLiteral("?brushColor=blue"), { 100, 100 });
+        const QImage image = draw(shape + u"?brushColor=blue"_s, { 100, 100 });
         for (const QPoint point : inside)
-            QVERIFY2(image.pixelColor(point) == blue,
-                qPrintable(QStringLiteral("inside %1,%2").arg(point.x()).arg(point.y())));
+            QVERIFY2(image.pixelColor(point) == blue, qPrintable(u"inside %1,%2"_s.arg(point.x()).arg(point.y())));
         for (const QPoint point : outline)
-            QVERIFY2(image.pixelColor(point) == red,
-                qPrintable(QStringLiteral("outline %1,%2").arg(point.x()).arg(point.y())));
+            QVERIFY2(image.pixelColor(point) == red, qPrintable(u"outline %1,%2"_s.arg(point.x()).arg(point.y())));
         for (const QPoint point : outside)
-            QVERIFY2(image.pixelColor(point) == transparent,
-                qPrintable(QStringLiteral("outside %1,%2").arg(point.x()).arg(point.y())));
+            QVERIFY2(
+                image.pixelColor(point) == transparent, qPrintable(u"outside %1,%2"_s.arg(point.x()).arg(point.y())));
     }
 
     void readsThePenAndTheBrushFromTheQuery()
     {
-        const QImage outlined = draw(QStringLiteral("triangle"), { 100, 100 });
+        const QImage outlined = draw(u"triangle"_s, { 100, 100 });
         QCOMPARE(outlined.pixelColor(50, 97), red);
         QCOMPARE(outlined.pixelColor(50, 60), transparent);
 
-        const QImage coloured
-            = draw(QStringLiteral("square?penColor=%23008000&brushColor=yellow&penWidth=6"), { 100, 100 });
+        const QImage coloured = draw(u"square?penColor=%23008000&brushColor=yellow&penWidth=6"_s, { 100, 100 });
         QCOMPARE(coloured.pixelColor(6, 50), QColor(0x00, 0x80, 0x00));
         QCOMPARE(coloured.pixelColor(50, 50), QColor(Qt::yellow));
         QCOMPARE(coloured.pixelColor(2, 50), transparent);
@@ -130,14 +128,14 @@ private slots:
     void drawsAZeroWidthPenAsACosmeticOutline_data()
     {
         QTest::addColumn<QString>("penWidth");
-        QTest::newRow("zero") << QStringLiteral("0");
-        QTest::newRow("not a number") << QStringLiteral("wide");
+        QTest::newRow("zero") << u"0"_s;
+        QTest::newRow("not a number") << u"wide"_s;
     }
 
     void drawsAZeroWidthPenAsACosmeticOutline()
     {
         QFETCH(QString, penWidth);
-        const QImage image = draw(QStringLiteral("square?penWidth=") + penWidth, { 100, 100 });
+        const QImage image = draw(u"square?penWidth="_s + penWidth, { 100, 100 });
         QVERIFY(image.pixelColor(0, 50).alpha() > 0);
         QCOMPARE(image.pixelColor(0, 50).red(), 255);
         QCOMPARE(image.pixelColor(2, 50), transparent);
@@ -145,8 +143,7 @@ private slots:
 
     void drawsADominoWithItsPips()
     {
-        const QImage image
-            = draw(QStringLiteral("domino?penColor=black&brushColor=black&topNumber=6&bottomNumber=1"), { 100, 200 });
+        const QImage image = draw(u"domino?penColor=black&brushColor=black&topNumber=6&bottomNumber=1"_s, { 100, 200 });
         const QPointF top(2, 2);
         const QPointF bottom(2, 102);
         for (int row = 0; row < 3; ++row) {
@@ -166,7 +163,7 @@ private slots:
     void drawsQuestionMarksOnADominoToGuess()
     {
         const QImage image
-            = draw(QStringLiteral("domino?penColor=black&brushColor=black&topNumber=-1&bottomNumber=-1"), { 100, 200 });
+            = draw(u"domino?penColor=black&brushColor=black&topNumber=-1&bottomNumber=-1"_s, { 100, 200 });
         QVERIFY(greyPixels(image, { 10, 10, 80, 80 }) > 20);
         QVERIFY(greyPixels(image, { 10, 110, 80, 80 }) > 20);
         QVERIFY(isBody(image.pixelColor(pipCentre({ 2, 2 }, 0, 0).toPoint())));
@@ -179,10 +176,10 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<int>("topPips");
         QTest::addColumn<int>("bottomPips");
-        QTest::newRow("one half to guess") << QStringLiteral("topNumber=-1") << 0 << 0;
-        QTest::newRow("above six") << QStringLiteral("topNumber=9&bottomNumber=2") << 6 << 2;
-        QTest::newRow("below zero") << QStringLiteral("topNumber=-4&bottomNumber=3") << 0 << 3;
-        QTest::newRow("not integers") << QStringLiteral("topNumber=two&bottomNumber=4.5") << 0 << 0;
+        QTest::newRow("one half to guess") << u"topNumber=-1"_s << 0 << 0;
+        QTest::newRow("above six") << u"topNumber=9&bottomNumber=2"_s << 6 << 2;
+        QTest::newRow("below zero") << u"topNumber=-4&bottomNumber=3"_s << 0 << 3;
+        QTest::newRow("not integers") << u"topNumber=two&bottomNumber=4.5"_s << 0 << 0;
     }
 
     void clampsTheDominoNumbers()
@@ -190,7 +187,7 @@ private slots:
         QFETCH(QString, query);
         QFETCH(int, topPips);
         QFETCH(int, bottomPips);
-        const QImage image = draw(QStringLiteral("domino?penColor=black&brushColor=black&") + query, { 100, 200 });
+        const QImage image = draw(u"domino?penColor=black&brushColor=black&"_s + query, { 100, 200 });
         QCOMPARE(pips(image, { 2, 2 }), topPips);
         QCOMPARE(pips(image, { 2, 102 }), bottomPips);
         // No question mark either, where no pip would blur the check.

@@ -7,6 +7,8 @@
 
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
+
 class TextFunctionsTest : public QObject
 {
     Q_OBJECT
@@ -18,13 +20,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("folded");
-        QTest::newRow("ligatures and sharp s")
-            << QStringLiteral("Œuvre Ärger straße") << QStringLiteral("OEuvre Arger strase");
-        QTest::newRow("every upper letter") << QStringLiteral("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝŸ¥ŠŽŒ")
-                                            << QStringLiteral("AAAAAAAECEEEEIIIIDNOOOOOOUUUUYYYSZOE");
-        QTest::newRow("every lower letter") << QStringLiteral("àáâãäåæçèéêëìíîïðñòóôõöøùúûüýÿšžœßµ")
-                                            << QStringLiteral("aaaaaaaeceeeeiiiionoooooouuuuyyszoesu");
-        QTest::newRow("kept characters") << QStringLiteral("×÷Þþ€ abc-1") << QStringLiteral("×÷Þþ€ abc-1");
+        QTest::newRow("ligatures and sharp s") << u"Œuvre Ärger straße"_s << u"OEuvre Arger strase"_s;
+        QTest::newRow("every upper letter")
+            << u"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝŸ¥ŠŽŒ"_s << u"AAAAAAAECEEEEIIIIDNOOOOOOUUUUYYYSZOE"_s;
+        QTest::newRow("every lower letter")
+            << u"àáâãäåæçèéêëìíîïðñòóôõöøùúûüýÿšžœßµ"_s << u"aaaaaaaeceeeeiiiionoooooouuuuyyszoesu"_s;
+        QTest::newRow("kept characters") << u"×÷Þþ€ abc-1"_s << u"×÷Þþ€ abc-1"_s;
         QTest::newRow("empty") << QString() << QString();
     }
 
@@ -60,17 +61,14 @@ private slots:
     void placesTextOnCircle()
     {
         const QFont font;
-        const QSizeF size = QFontMetricsF(font).size(0, QStringLiteral("N"));
-        QCOMPARE(Misc::textRectOnCircle(QStringLiteral("N"), font, QPointF(10, 20), 0, 1.3).center(), QPointF(10, 20));
-        const QRectF east = Misc::textRectOnCircle(QStringLiteral("N"), font, QPointF(10, 20), 100, 0);
+        const QSizeF size = QFontMetricsF(font).size(0, u"N"_s);
+        QCOMPARE(Misc::textRectOnCircle(u"N"_s, font, QPointF(10, 20), 0, 1.3).center(), QPointF(10, 20));
+        const QRectF east = Misc::textRectOnCircle(u"N"_s, font, QPointF(10, 20), 100, 0);
         QCOMPARE(east.center(), QPointF(110, 20));
         QCOMPARE(east.size(), size);
     }
 
-    void writesImageTags()
-    {
-        QCOMPARE(Misc::imageTag(QStringLiteral("image://shapes/1")), QStringLiteral("<img src=\"image://shapes/1\">"));
-    }
+    void writesImageTags() { QCOMPARE(Misc::imageTag(u"image://shapes/1"_s), u"<img src=\"image://shapes/1\">"_s); }
 };
 
 QTEST_MAIN(TextFunctionsTest)

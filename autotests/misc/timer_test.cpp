@@ -12,6 +12,7 @@
 #include "support/manual_clock.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Misc::Timer;
 using TestSupport::ManualClock;
 using namespace std::chrono_literals;
@@ -85,20 +86,20 @@ private slots:
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
             signatures << QString::fromLatin1(meta.method(i).methodSignature());
         const QStringList expected {
-            QStringLiteral("started()"),
-            QStringLiteral("elapsedTimeChanged()"),
-            QStringLiteral("remainingTimeChanged()"),
-            QStringLiteral("paused()"),
-            QStringLiteral("resumed()"),
-            QStringLiteral("stopped()"),
-            QStringLiteral("timeout()"),
-            QStringLiteral("start(Misc::Timer::StartPolicy)"),
-            QStringLiteral("start()"),
-            QStringLiteral("pause()"),
-            QStringLiteral("resume()"),
-            QStringLiteral("startOrResume(Misc::Timer::StartPolicy)"),
-            QStringLiteral("startOrResume()"),
-            QStringLiteral("stop()"),
+            u"started()"_s,
+            u"elapsedTimeChanged()"_s,
+            u"remainingTimeChanged()"_s,
+            u"paused()"_s,
+            u"resumed()"_s,
+            u"stopped()"_s,
+            u"timeout()"_s,
+            u"start(Misc::Timer::StartPolicy)"_s,
+            u"start()"_s,
+            u"pause()"_s,
+            u"resume()"_s,
+            u"startOrResume(Misc::Timer::StartPolicy)"_s,
+            u"startOrResume()"_s,
+            u"stop()"_s,
         };
         QCOMPARE(signatures, expected);
 
@@ -299,8 +300,8 @@ private slots:
     {
         Timer timer(10000, false);
         QStringList order;
-        connect(&timer, &Timer::elapsedTimeChanged, this, [&] { order << QStringLiteral("elapsed"); });
-        connect(&timer, &Timer::remainingTimeChanged, this, [&] { order << QStringLiteral("remaining"); });
+        connect(&timer, &Timer::elapsedTimeChanged, this, [&] { order << u"elapsed"_s; });
+        connect(&timer, &Timer::remainingTimeChanged, this, [&] { order << u"remaining"_s; });
         QSignalSpy ticks(&timer, &Timer::remainingTimeChanged);
         QTest::qWait(quietPeriod);
         QCOMPARE(ticks.count(), 0);
@@ -309,7 +310,7 @@ private slots:
         QVERIFY(ticks.wait(waitTimeout));
         QCOMPARE(order.size() % 2, 0);
         for (qsizetype i = 0; i < order.size(); ++i)
-            QCOMPARE(order.at(i), i % 2 == 0 ? QStringLiteral("elapsed") : QStringLiteral("remaining"));
+            QCOMPARE(order.at(i), i % 2 == 0 ? u"elapsed"_s : u"remaining"_s);
 
         timer.pause();
         ticks.clear();
@@ -550,19 +551,17 @@ private slots:
         QStringList log;
         const auto record = [&](Timer &timer, const QString &name) {
             connect(&timer, &Timer::timeout, this,
-                [&clock, &log, name] { log << QStringLiteral("%1 at %2").arg(name).arg(clock.elapsed().count()); });
+                [&clock, &log, name] { log << u"%1 at %2"_s.arg(name).arg(clock.elapsed().count()); });
         };
-        record(late, QStringLiteral("late"));
-        record(early, QStringLiteral("early"));
-        record(chained, QStringLiteral("chained"));
+        record(late, u"late"_s);
+        record(early, u"early"_s);
+        record(chained, u"chained"_s);
         connect(&early, &Timer::timeout, &chained, [&chained] { chained.start(); });
 
         late.start();
         early.start();
         clock.advance(1s);
-        QCOMPARE(log,
-            QStringList(
-                { QStringLiteral("early at 100"), QStringLiteral("chained at 250"), QStringLiteral("late at 300") }));
+        QCOMPARE(log, QStringList({ u"early at 100"_s, u"chained at 250"_s, u"late at 300"_s }));
     }
 
     // A repeating countdown without interval fires once an advance, as it fires once a pass of the

@@ -31,11 +31,11 @@ private slots:
     {
         const Instance instance(jsonObject(R"({"id": "i1", "exam_id": "e1", "training_test_variant_id": "ttv1",
             "test_variant_id": "v1", "app_version": "26.9.814", "rank_percent": 87.5, "stanine_class": 7})"));
-        QCOMPARE(instance.id(), QStringLiteral("i1"));
-        QCOMPARE(instance.examId(), QStringLiteral("e1"));
-        QCOMPARE(instance.trainingTestVariantId(), QStringLiteral("ttv1"));
-        QCOMPARE(instance.testVariantId(), QStringLiteral("v1"));
-        QCOMPARE(instance.appVersion(), QStringLiteral("26.9.814"));
+        QCOMPARE(instance.id(), u"i1"_s);
+        QCOMPARE(instance.examId(), u"e1"_s);
+        QCOMPARE(instance.trainingTestVariantId(), u"ttv1"_s);
+        QCOMPARE(instance.testVariantId(), u"v1"_s);
+        QCOMPARE(instance.appVersion(), u"26.9.814"_s);
         QCOMPARE(instance.rankPercent(), 87.5);
         QCOMPARE(instance.stanineClass(), 7.0);
         QVERIFY(!instance.offline());
@@ -191,7 +191,7 @@ private slots:
         QQmlEngine engine;
         Instance instance(jsonObject(R"({"exam_id": "e1", "training_test_variant_id": "ttv1", "finished": true,
             "score": -2, "max_score": -1, "submitted_at": "2026-09-27T13:08:02.123Z", "stanine_class": 7})"));
-        engine.rootContext()->setContextProperty(QStringLiteral("record"), &instance);
+        engine.rootContext()->setContextProperty(u"record"_s, &instance);
         const std::unique_ptr<QObject> object = TestSupport::createFromQml(engine,
             "import QtQml\nimport Models\nQtObject {\n"
             "    property var texts: [record.examId, record.trainingTestVariantId]\n"
@@ -204,8 +204,7 @@ private slots:
             "    property bool hidden: record.seed === undefined && record.id === undefined\n"
             "}\n");
         QVERIFY(object);
-        QCOMPARE(
-            object->property("texts").toStringList(), QStringList({ QStringLiteral("e1"), QStringLiteral("ttv1") }));
+        QCOMPARE(object->property("texts").toStringList(), QStringList({ u"e1"_s, u"ttv1"_s }));
         QCOMPARE(object->property("finished").toBool(), true);
         QCOMPARE(object->property("score").toInt(), -2);
         QCOMPARE(object->property("maxScore").toDouble(), 4294967295.0);

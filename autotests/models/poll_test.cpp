@@ -33,15 +33,15 @@ private slots:
         QTest::addColumn<bool>("allowFreeAnswer");
         QTest::newRow("complete") << QByteArray(R"({"id": "p1", "question": "How did you hear of us?",
                                          "choices": ["A friend", "A school"], "allow_free_answer": true})")
-                                  << QStringLiteral("p1") << QStringLiteral("How did you hear of us?")
-                                  << QStringList { QStringLiteral("A friend"), QStringLiteral("A school") } << true;
-        QTest::newRow("without choices") << QByteArray(R"({"id": "p2", "question": "Why?"})") << QStringLiteral("p2")
-                                         << QStringLiteral("Why?") << QStringList() << false;
-        QTest::newRow("free answer as text") << QByteArray(R"({"id": "p3", "allow_free_answer": "true"})")
-                                             << QStringLiteral("p3") << QString() << QStringList() << false;
+                                  << u"p1"_s << u"How did you hear of us?"_s
+                                  << QStringList { u"A friend"_s, u"A school"_s } << true;
+        QTest::newRow("without choices") << QByteArray(R"({"id": "p2", "question": "Why?"})") << u"p2"_s << u"Why?"_s
+                                         << QStringList() << false;
+        QTest::newRow("free answer as text") << QByteArray(R"({"id": "p3", "allow_free_answer": "true"})") << u"p3"_s
+                                             << QString() << QStringList() << false;
         QTest::newRow("choices that are not texts")
             << QByteArray(R"({"choices": ["Yes", 2, null, "No"]})") << QString() << QString()
-            << QStringList { QStringLiteral("Yes"), QString(), QString(), QStringLiteral("No") } << false;
+            << QStringList { u"Yes"_s, QString(), QString(), u"No"_s } << false;
         QTest::newRow("mistyped keys") << QByteArray(R"({"id": 4, "question": ["Why?"], "choices": "Yes",
                                               "allow_free_answer": 1})")
                                        << QString() << QString() << QStringList() << false;
@@ -68,7 +68,7 @@ private slots:
         QQmlEngine engine;
         const Poll poll(jsonObject(R"({"id": "p1", "question": "Ready?", "choices": ["Yes", "No"],
             "allow_free_answer": true})"));
-        engine.rootContext()->setContextProperty(QStringLiteral("poll"), const_cast<Poll *>(&poll));
+        engine.rootContext()->setContextProperty(u"poll"_s, const_cast<Poll *>(&poll));
         const std::unique_ptr<QObject> object = TestSupport::createFromQml(engine,
             "import QtQml\nimport Models\nQtObject {\n"
             "    property Poll asked: poll\n"
@@ -76,8 +76,7 @@ private slots:
             "        asked.allowFreeAnswer]\n"
             "}\n");
         QVERIFY(object);
-        QCOMPARE(object->property("fields").toList(),
-            QVariantList({ QStringLiteral("p1"), QStringLiteral("Ready?"), 2, QStringLiteral("No"), true }));
+        QCOMPARE(object->property("fields").toList(), QVariantList({ u"p1"_s, u"Ready?"_s, 2, u"No"_s, true }));
 
         QVERIFY(TestSupport::refusesToCreate(
             engine, "import QtQml\nimport Models\nPoll {}\n", u"Models::Poll cannot be created in QML"_s));

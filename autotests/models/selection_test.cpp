@@ -46,7 +46,7 @@ namespace {
 // A selection whose one element of `list` ("exams" or "tests") has the key set to the value.
 QJsonObject selectionWithElement(const char *list, const char *key, const QByteArray &valueFragment)
 {
-    QJsonObject element { { QStringLiteral("id"), QStringLiteral("x") } };
+    QJsonObject element { { u"id"_s, u"x"_s } };
     if (!valueFragment.isNull())
         element.insert(QLatin1String(key), jsonValue(valueFragment));
     return QJsonObject { { QLatin1String(list), QJsonArray { element } } };
@@ -55,11 +55,10 @@ QJsonObject selectionWithElement(const char *list, const char *key, const QByteA
 // A test whose one parameter has the key set to the value.
 QJsonObject selectionWithParameter(const char *key, const QByteArray &valueFragment)
 {
-    QJsonObject parameter { { QStringLiteral("id"), QStringLiteral("p") } };
+    QJsonObject parameter { { u"id"_s, u"p"_s } };
     if (!valueFragment.isNull())
         parameter.insert(QLatin1String(key), jsonValue(valueFragment));
-    return QJsonObject { { QStringLiteral("tests"),
-        QJsonArray { QJsonObject { { QStringLiteral("parameters"), QJsonArray { parameter } } } } } };
+    return QJsonObject { { u"tests"_s, QJsonArray { QJsonObject { { u"parameters"_s, QJsonArray { parameter } } } } } };
 }
 
 } // namespace
@@ -77,53 +76,52 @@ private slots:
     {
         const Selection selection(ModelCatalogue::selections().at(0).toObject());
         QVERIFY(!selection.parent());
-        QCOMPARE(selection.id(), QStringLiteral("s-atpl"));
-        QCOMPARE(selection.names().value(QStringLiteral("fr")), QVariant(QStringLiteral("Pilote de ligne")));
-        QCOMPARE(selection.descriptions().value(QStringLiteral("en")), QVariant(QStringLiteral("The full battery")));
-        QCOMPARE(selection.clientIconPath(), QStringLiteral("icons/atpl.svg"));
+        QCOMPARE(selection.id(), u"s-atpl"_s);
+        QCOMPARE(selection.names().value(u"fr"_s), QVariant(u"Pilote de ligne"_s));
+        QCOMPARE(selection.descriptions().value(u"en"_s), QVariant(u"The full battery"_s));
+        QCOMPARE(selection.clientIconPath(), u"icons/atpl.svg"_s);
         QVERIFY(selection.classifyTestsByAbility());
-        QCOMPARE(idsOf(selection.exams()), QStringList({ QStringLiteral("e-mock"), QStringLiteral("e-quick") }));
+        QCOMPARE(idsOf(selection.exams()), QStringList({ u"e-mock"_s, u"e-quick"_s }));
         QCOMPARE(idsOf(selection.tests()), QStringList({ calculationTestId(), attentionTestId() }));
 
         const Exam *mock = selection.exams().at(0);
         QCOMPARE(mock->parent(), &selection);
-        QCOMPARE(mock->names().value(QStringLiteral("en")), QVariant(QStringLiteral("Mock exam")));
-        QCOMPARE(mock->descriptions().value(QStringLiteral("en")), QVariant(QStringLiteral("Every test once")));
+        QCOMPARE(mock->names().value(u"en"_s), QVariant(u"Mock exam"_s));
+        QCOMPARE(mock->descriptions().value(u"en"_s), QVariant(u"Every test once"_s));
         QCOMPARE(mock->seed(), qint64(9007199254740993LL));
         QCOMPARE(mock->startAt(), utc("2026-10-01T08:00:00.000Z"));
         QCOMPARE(mock->endAt(), utc("2026-10-01T12:30:00.250Z"));
         QVERIFY(!mock->mailAt().isValid());
         QVERIFY(mock->take());
         QCOMPARE(mock->take()->parent(), mock);
-        QCOMPARE(mock->take()->examId(), QStringLiteral("e-mock"));
+        QCOMPARE(mock->take()->examId(), u"e-mock"_s);
         QVERIFY(mock->user());
         QCOMPARE(mock->user()->parent(), mock);
-        QCOMPARE(mock->user()->publicName(), QStringLiteral("Ana"));
+        QCOMPARE(mock->user()->publicName(), u"Ana"_s);
         QCOMPARE(selection.exams().at(1)->seed(), qint64(42));
         QVERIFY(!selection.exams().at(1)->take());
 
         const Test *calculation = selection.tests().at(0);
         QCOMPARE(calculation->parent(), &selection);
         QCOMPARE(calculation->selection(), &selection);
-        QCOMPARE(calculation->names().value(QStringLiteral("fr")), QVariant(QStringLiteral("Calcul mental")));
-        QCOMPARE(idsOf(calculation->abilities()), QStringList({ QStringLiteral("a-num"), QStringLiteral("a-mem") }));
+        QCOMPARE(calculation->names().value(u"fr"_s), QVariant(u"Calcul mental"_s));
+        QCOMPARE(idsOf(calculation->abilities()), QStringList({ u"a-num"_s, u"a-mem"_s }));
         const Ability *numerical = calculation->abilities().at(0);
         QCOMPARE(numerical->test(), calculation);
-        QCOMPARE(numerical->shortNames().value(QStringLiteral("en")), QVariant(QStringLiteral("Num")));
-        QCOMPARE(numerical->clientIconPath(), QStringLiteral("icons/num.svg"));
+        QCOMPARE(numerical->shortNames().value(u"en"_s), QVariant(u"Num"_s));
+        QCOMPARE(numerical->clientIconPath(), u"icons/num.svg"_s);
         QCOMPARE(numerical->coefficient(), 1.0);
         QCOMPARE(calculation->abilities().at(1)->coefficient(), 0.999);
 
-        QCOMPARE(idsOf(calculation->parameters()),
-            QStringList({ QStringLiteral("p-count"), QStringLiteral("p-range"), QStringLiteral("p-digits"),
-                QStringLiteral("p-flag") }));
+        QCOMPARE(
+            idsOf(calculation->parameters()), QStringList({ u"p-count"_s, u"p-range"_s, u"p-digits"_s, u"p-flag"_s }));
         const TestParameter *count = calculation->parameters().at(0);
         QCOMPARE(count->parent(), calculation);
-        QCOMPARE(count->name(), QStringLiteral("count"));
+        QCOMPARE(count->name(), u"count"_s);
         QCOMPARE(count->type(), TestParameter::Integer);
-        QCOMPARE(count->rangeSet(), QVariantMap({ { QStringLiteral("min"), 1 }, { QStringLiteral("max"), 50 } }));
-        QCOMPARE(count->labels(), QVariantMap({ { QStringLiteral("min"), QStringLiteral("few") } }));
-        QCOMPARE(count->descriptions().value(QStringLiteral("en")), QVariant(QStringLiteral("How many")));
+        QCOMPARE(count->rangeSet(), QVariantMap({ { u"min"_s, 1 }, { u"max"_s, 50 } }));
+        QCOMPARE(count->labels(), QVariantMap({ { u"min"_s, u"few"_s } }));
+        QCOMPARE(count->descriptions().value(u"en"_s), QVariant(u"How many"_s));
     }
 
     void mistypedKeysReadAsDefaults()
@@ -163,7 +161,7 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(qint32, rank);
         QFETCH(int, rankThousand);
-        const Selection selection(QJsonObject { { QStringLiteral("rank"), jsonValue(json) } });
+        const Selection selection(QJsonObject { { u"rank"_s, jsonValue(json) } });
         QCOMPARE(selection.rank(), rank);
         QCOMPARE(selection.rankThousand(), rankThousand);
         QCOMPARE(selection.property("rankThousand").toInt(), rankThousand);
@@ -188,11 +186,11 @@ private slots:
         row("start not a date", "start_at", R"("tomorrow")", QDateTime());
         row("start as a number", "start_at", "1790000000", QDateTime());
         row("start null", "start_at", "null", QDateTime());
-        row("two takes", "takes", R"([{"exam_id": "x"}, {"exam_id": "y"}])", QStringLiteral("x"));
+        row("two takes", "takes", R"([{"exam_id": "x"}, {"exam_id": "y"}])", u"x"_s);
         row("take that is not an object", "takes", "[5]", QString());
         row("no takes", "takes", "[]", QVariant());
         row("takes not an array", "takes", R"({"exam_id": "x"})", QVariant());
-        row("user", "user", R"({"id": "u-bob"})", QStringLiteral("u-bob"));
+        row("user", "user", R"({"id": "u-bob"})", u"u-bob"_s);
         row("user not an object", "user", R"("u-bob")", QVariant());
         row("user null", "user", "null", QVariant());
     }
@@ -264,14 +262,14 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("written");
-        QTest::newRow("text") << QByteArray(R"("3;7")") << QVariant(QStringLiteral("3;7")) << QStringLiteral("3;7");
-        QTest::newRow("integer") << QByteArray("5") << QVariant(qlonglong(5)) << QStringLiteral("5");
-        QTest::newRow("fraction") << QByteArray("2.5") << QVariant(2.5) << QStringLiteral("2.5");
-        QTest::newRow("boolean") << QByteArray("true") << QVariant(true) << QStringLiteral("true");
+        QTest::newRow("text") << QByteArray(R"("3;7")") << QVariant(u"3;7"_s) << u"3;7"_s;
+        QTest::newRow("integer") << QByteArray("5") << QVariant(qlonglong(5)) << u"5"_s;
+        QTest::newRow("fraction") << QByteArray("2.5") << QVariant(2.5) << u"2.5"_s;
+        QTest::newRow("boolean") << QByteArray("true") << QVariant(true) << u"true"_s;
         QTest::newRow("array") << QByteArray("[1, 2]") << QVariant(QVariantList { qlonglong(1), qlonglong(2) })
                                << QString();
-        QTest::newRow("object") << QByteArray(R"({"a": "b"})")
-                                << QVariant(QVariantMap { { QStringLiteral("a"), QStringLiteral("b") } }) << QString();
+        QTest::newRow("object") << QByteArray(R"({"a": "b"})") << QVariant(QVariantMap { { u"a"_s, u"b"_s } })
+                                << QString();
         QTest::newRow("null") << QByteArray("null") << QVariant::fromValue(nullptr) << QString();
         QTest::newRow("missing") << QByteArray() << QVariant() << QString();
     }
@@ -296,10 +294,8 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("ids");
         // Attention, Memory, Numerical; in French: Attention (English only), Calcul, Mémoire.
-        QTest::newRow("English") << QStringLiteral(
-            "en_GB") << QStringList { QStringLiteral("a-att"), QStringLiteral("a-mem"), QStringLiteral("a-num") };
-        QTest::newRow("French") << QStringLiteral(
-            "fr_FR") << QStringList { QStringLiteral("a-att"), QStringLiteral("a-num"), QStringLiteral("a-mem") };
+        QTest::newRow("English") << u"en_GB"_s << QStringList { u"a-att"_s, u"a-mem"_s, u"a-num"_s };
+        QTest::newRow("French") << u"fr_FR"_s << QStringList { u"a-att"_s, u"a-num"_s, u"a-mem"_s };
     }
 
     void gathersTheAbilitiesOfItsTests()
@@ -312,7 +308,7 @@ private slots:
         QLocale::setDefault(before);
         QCOMPARE(idsOf(selection.abilities()), ids);
         // The first test's object stands for an ability that two tests share.
-        const Ability *memory = selection.abilities().at(ids.indexOf(QStringLiteral("a-mem")));
+        const Ability *memory = selection.abilities().at(ids.indexOf(u"a-mem"_s));
         QCOMPARE(memory, selection.tests().at(0)->abilities().at(1));
         QCOMPARE(memory->test(), selection.tests().at(0));
     }
@@ -334,7 +330,7 @@ private slots:
             jsonObject(R"({"id": "p-count", "name": "count", "type": "integer", "default_value": "5",
                 "range_set": {"min": 1, "max": 50}, "labels": {"min": "few"}, "descriptions": {"en": "How many"}})"));
         QCOMPARE(json.value(QLatin1String("classify_tests_by_ability")), QJsonValue(true));
-        QCOMPARE(json.value(QLatin1String("client_icon_path")), QJsonValue(QStringLiteral("icons/atpl.svg")));
+        QCOMPARE(json.value(QLatin1String("client_icon_path")), QJsonValue(u"icons/atpl.svg"_s));
 
         // The copy reads back to itself, without the account's takes and users.
         const Selection readBack(json);
@@ -386,16 +382,13 @@ private slots:
         QObject service;
         const auto variant = [&service](const QString &testId, const QString &selectionId, int time) {
             return new Models::TestVariant(&service,
-                QJsonObject { { QStringLiteral("test_id"), testId },
-                    { QStringLiteral("selection_ids"), QJsonArray { selectionId } },
-                    { QStringLiteral("allotted_time_ms"), time } });
+                QJsonObject { { u"test_id"_s, testId }, { u"selection_ids"_s, QJsonArray { selectionId } },
+                    { u"allotted_time_ms"_s, time } });
         };
-        const QList<Models::TestVariant *> variants { variant(calculationTestId(), QStringLiteral("s-atpl"), 60000),
-            variant(attentionTestId(), QStringLiteral("s-atpl"), 30000),
-            variant(calculationTestId(), QStringLiteral("S-ATPL"), 1000),
-            variant(calculationTestId(), QStringLiteral("s-cadet"), 5000),
-            variant(QStringLiteral("unknown"), QStringLiteral("s-atpl"), 7000),
-            variant(attentionTestId(), QStringLiteral("s-cadet"), 2000) };
+        const QList<Models::TestVariant *> variants { variant(calculationTestId(), u"s-atpl"_s, 60000),
+            variant(attentionTestId(), u"s-atpl"_s, 30000), variant(calculationTestId(), u"S-ATPL"_s, 1000),
+            variant(calculationTestId(), u"s-cadet"_s, 5000), variant(u"unknown"_s, u"s-atpl"_s, 7000),
+            variant(attentionTestId(), u"s-cadet"_s, 2000) };
         QSignalSpy mockChanged(mock, &Exam::allottedTimeMsChanged);
         QSignalSpy quickChanged(atpl.exams().at(1), &Exam::allottedTimeMsChanged);
         QSignalSpy cadetChanged(cadet.exams().at(0), &Exam::allottedTimeMsChanged);
@@ -442,7 +435,7 @@ private slots:
         FakeModelLookups lookups;
         QQmlEngine engine;
         const Selection selection(ModelCatalogue::selections().at(0).toObject());
-        engine.rootContext()->setContextProperty(QStringLiteral("selection"), const_cast<Selection *>(&selection));
+        engine.rootContext()->setContextProperty(u"selection"_s, const_cast<Selection *>(&selection));
         const std::unique_ptr<QObject> object = TestSupport::createFromQml(engine,
             "import QtQml\nimport Models\nQtObject {\n"
             "    property Test test: selection.tests[0]\n"
@@ -468,28 +461,24 @@ private slots:
             "}\n");
         QVERIFY(object);
         QCOMPARE(object->property("fields").toList(),
-            QVariantList({ QStringLiteral("s-atpl"), 2, QStringLiteral("Airline pilot"),
-                QStringLiteral("The full battery"), QStringLiteral("icons/atpl.svg"), true, 3, 2, 2 }));
+            QVariantList(
+                { u"s-atpl"_s, 2, u"Airline pilot"_s, u"The full battery"_s, u"icons/atpl.svg"_s, true, 3, 2, 2 }));
         QCOMPARE(object->property("testFields").toList(),
-            QVariantList({ calculationTestId(), QStringLiteral("Calcul mental"), 2, 4, true, true, false }));
+            QVariantList({ calculationTestId(), u"Calcul mental"_s, 2, 4, true, true, false }));
         QCOMPARE(object->property("abilityFields").toList(),
-            QVariantList({ QStringLiteral("a-num"), true, QStringLiteral("Numerical"), QStringLiteral("Num"),
-                QStringLiteral("icons/num.svg"), 1.0 }));
+            QVariantList({ u"a-num"_s, true, u"Numerical"_s, u"Num"_s, u"icons/num.svg"_s, 1.0 }));
         const QVariantList parameterFields = object->property("parameterFields").toList();
-        QCOMPARE(parameterFields.mid(0, 6),
-            QVariantList({ QStringLiteral("count"), QStringLiteral("Integer"), 50, 5, QStringLiteral("few"),
-                QStringLiteral("How many") }));
+        QCOMPARE(parameterFields.mid(0, 6), QVariantList({ u"count"_s, u"Integer"_s, 50, 5, u"few"_s, u"How many"_s }));
         QCOMPARE(parameterFields.at(6), QVariant(true));
         QCOMPARE(parameterFields.at(7).toList(), QVariantList({ 1, 2 }));
         const QVariantList examFields = object->property("examFields").toList();
-        QCOMPARE(examFields.at(0), QVariant(QStringLiteral("e-mock")));
+        QCOMPARE(examFields.at(0), QVariant(u"e-mock"_s));
         QCOMPARE(examFields.at(3).toLongLong(), utc("2026-10-01T08:00:00.000Z").toMSecsSinceEpoch());
         QCOMPARE(examFields.at(4).toDateTime(), utc("2026-10-01T12:30:00.250Z"));
         QVERIFY(!examFields.at(5).toDateTime().isValid());
         QCOMPARE(examFields.mid(6), QVariantList({ 0, true, true }));
 
-        QTest::ignoreMessage(
-            QtWarningMsg, QRegularExpression(QStringLiteral("List doesn.t define an Append function")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"List doesn.t define an Append function"_s));
         QMetaObject::invokeMethod(object.get(), "tryToAppend");
         QCOMPARE(selection.tests().size(), 2);
 

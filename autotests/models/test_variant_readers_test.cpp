@@ -13,6 +13,7 @@
 #include "support/model_catalogue.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Models::TestVariant;
 using TestSupport::FakeModelLookups;
 using TestSupport::jsonValue;
@@ -22,11 +23,10 @@ namespace {
 // A variant of the calculation test whose parameter "count" holds the value.
 QJsonObject variantWithCount(const QByteArray &valueFragment)
 {
-    return QJsonObject { { QStringLiteral("id"), QStringLiteral("v1") },
-        { QStringLiteral("test_id"), TestSupport::ModelCatalogue::calculationTestId() },
-        { QStringLiteral("test_variant_parameters"),
-            QJsonArray { QJsonObject { { QStringLiteral("test_parameter_id"), QStringLiteral("p-count") },
-                { QStringLiteral("value"), jsonValue(valueFragment) } } } } };
+    return QJsonObject { { u"id"_s, u"v1"_s }, { u"test_id"_s, TestSupport::ModelCatalogue::calculationTestId() },
+        { u"test_variant_parameters"_s,
+            QJsonArray { QJsonObject {
+                { u"test_parameter_id"_s, u"p-count"_s }, { u"value"_s, jsonValue(valueFragment) } } } } };
 }
 
 QVariant pair(const auto &value)
@@ -77,10 +77,10 @@ QVariant read(const TestVariant &variant, const QString &reader, const QByteArra
     qFatal("unknown reader in the test");
 }
 
-const QString notFound = QStringLiteral(R"(^The parameter "absent" was not found for the Models::TestVariant\()");
-const QString notAPair = QStringLiteral("^The parameter \"count\" is not a pair: ");
-const QString notConverted = QStringLiteral(R"(^The parameter "count" of the Models::TestVariant\(.*\) is not )");
-const QString listItems = QStringLiteral("^The lists? \".*\" ha(s|ve) items that are not 32-bit integers$");
+const QString notFound = uR"(^The parameter "absent" was not found for the Models::TestVariant\()"_s;
+const QString notAPair = u"^The parameter \"count\" is not a pair: "_s;
+const QString notConverted = uR"(^The parameter "count" of the Models::TestVariant\(.*\) is not )"_s;
+const QString listItems = u"^The lists? \".*\" ha(s|ve) items that are not 32-bit integers$"_s;
 
 } // namespace
 
@@ -123,7 +123,7 @@ private slots:
         row("missing bool", "boolParameter", nullptr, false, { notFound });
         row("missing pair", "parameterStringPair", nullptr, QVariantList { QString(), QString() }, { notFound });
         row("missing unsigned pair", "parameterUIntPair", nullptr, QVariantList { 0U, 0U }, { notFound });
-        row("value", "parameterValue", "\"12\"", QStringLiteral("12"));
+        row("value", "parameterValue", "\"12\"", u"12"_s);
 
         row("unsigned of 12", "intParameter", "\"12\"", 12U);
         row("long of 12", "longParameter", "\"12\"", qint64(12));
@@ -155,15 +155,11 @@ private slots:
         row("bool of a map", "boolParameter", "{\"a\": true}", false, { notConverted });
         row("bool of null", "boolParameter", "null", false, { notConverted });
 
-        row("pair 4;9", "parameterStringPair", "\"4;9\"", QVariantList { QStringLiteral("4"), QStringLiteral("9") });
-        row("pair of one value", "parameterStringPair", "\"4\"",
-            QVariantList { QStringLiteral("4"), QStringLiteral("4") }, { notAPair });
-        row("pair with a trailing semicolon", "parameterStringPair", "\"4;\"",
-            QVariantList { QStringLiteral("4"), QString() });
-        row("pair of three values", "parameterStringPair", "\"1;2;3\"",
-            QVariantList { QStringLiteral("1"), QStringLiteral("1") }, { notAPair });
-        row("pair of a number", "parameterStringPair", "5", QVariantList { QStringLiteral("5"), QStringLiteral("5") },
-            { notAPair });
+        row("pair 4;9", "parameterStringPair", "\"4;9\"", QVariantList { u"4"_s, u"9"_s });
+        row("pair of one value", "parameterStringPair", "\"4\"", QVariantList { u"4"_s, u"4"_s }, { notAPair });
+        row("pair with a trailing semicolon", "parameterStringPair", "\"4;\"", QVariantList { u"4"_s, QString() });
+        row("pair of three values", "parameterStringPair", "\"1;2;3\"", QVariantList { u"1"_s, u"1"_s }, { notAPair });
+        row("pair of a number", "parameterStringPair", "5", QVariantList { u"5"_s, u"5"_s }, { notAPair });
         row("pair of a list", "parameterStringPair", "[4, 9]", QVariantList { QString(), QString() }, { notAPair });
         row("unsigned pair", "parameterUIntPair", "\"3;7\"", QVariantList { 3U, 7U });
         row("unsigned pair with blanks", "parameterUIntPair", "\" 3 ; 7 \"", QVariantList { 3U, 7U });
@@ -199,11 +195,11 @@ private slots:
         row("integers with blanks", "splitStringIntoListOfInt", "\"[ -1; 2 ]\"", QVariantList { -1, 2 });
         row("integer lists", "splitStringIntoListOfIntsList", "\"[[1;x]; [-2]]\"",
             QVariantList { QVariantList { 1, 0 }, QVariantList { -2 } }, { listItems });
-        row("join", "joinListOfIntIntoString", "[1, 2, 3]", QStringLiteral("[1; 2; 3]"));
-        row("join nothing", "joinListOfIntIntoString", "[]", QStringLiteral("[]"));
-        row("join lists", "joinListOfIntsListIntoString", "[[1, 2], [3]]", QStringLiteral("[ [1; 2]; [3] ]"));
-        row("join an empty list", "joinListOfIntsListIntoString", "[[]]", QStringLiteral("[ [] ]"));
-        row("join no lists", "joinListOfIntsListIntoString", "[]", QStringLiteral("[  ]"));
+        row("join", "joinListOfIntIntoString", "[1, 2, 3]", u"[1; 2; 3]"_s);
+        row("join nothing", "joinListOfIntIntoString", "[]", u"[]"_s);
+        row("join lists", "joinListOfIntsListIntoString", "[[1, 2], [3]]", u"[ [1; 2]; [3] ]"_s);
+        row("join an empty list", "joinListOfIntsListIntoString", "[[]]", u"[ [] ]"_s);
+        row("join no lists", "joinListOfIntsListIntoString", "[]", u"[  ]"_s);
     }
 
     void readsAndWrites()
@@ -247,8 +243,7 @@ private slots:
         // Not the one whose id is the name, and the first of two with the definition.
         QCOMPARE(variant.intParameter(QLatin1String("count")), 2U);
         // Names compare exactly.
-        QTest::ignoreMessage(
-            QtWarningMsg, QRegularExpression(QStringLiteral("^The parameter \"Count\" was not found")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The parameter \"Count\" was not found"_s));
         QCOMPARE(variant.intParameter(QLatin1String("Count")), 0U);
     }
 
@@ -256,8 +251,7 @@ private slots:
     {
         const TestVariant variant(nullptr, variantWithCount("1"));
         m_lookups.reset();
-        QTest::ignoreMessage(
-            QtWarningMsg, QRegularExpression(QStringLiteral("^The parameter \"count\" was not found")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The parameter \"count\" was not found"_s));
         QVERIFY(!variant.parameterValue(QLatin1String("count")).isValid());
     }
 

@@ -74,21 +74,19 @@ public:
     explicit SignalLog(TestVariant *variant)
     {
         QObject::connect(variant, &TestVariant::dirtyChanged, variant,
-            [this](bool dirty) { m_entries.append(QStringLiteral("dirty %1").arg(dirty)); });
-        QObject::connect(variant, &TestVariant::idChanged, variant,
-            [this](const QString &id) { m_entries.append(QStringLiteral("id ") + id); });
-        QObject::connect(variant, &TestVariant::userChanged, variant, [this](Models::User *user) {
-            m_entries.append(QStringLiteral("user ") + (user ? user->id() : QStringLiteral("null")));
-        });
-        QObject::connect(variant, &TestVariant::allottedTimeMsChanged, variant,
-            [this](qlonglong time) { m_entries.append(QStringLiteral("time %1").arg(time)); });
-        QObject::connect(variant, &TestVariant::questionsMaximumChanged, variant,
-            [this](uint maximum) { m_entries.append(QStringLiteral("questions %1").arg(maximum)); });
+            [this](bool dirty) { m_entries.append(u"dirty %1"_s.arg(dirty)); });
         QObject::connect(
-            variant, &TestVariant::namesChanged, variant, [this] { m_entries.append(QStringLiteral("names")); });
+            variant, &TestVariant::idChanged, variant, [this](const QString &id) { m_entries.append(u"id "_s + id); });
+        QObject::connect(variant, &TestVariant::userChanged, variant,
+            [this](Models::User *user) { m_entries.append(u"user "_s + (user ? user->id() : u"null"_s)); });
+        QObject::connect(variant, &TestVariant::allottedTimeMsChanged, variant,
+            [this](qlonglong time) { m_entries.append(u"time %1"_s.arg(time)); });
+        QObject::connect(variant, &TestVariant::questionsMaximumChanged, variant,
+            [this](uint maximum) { m_entries.append(u"questions %1"_s.arg(maximum)); });
+        QObject::connect(variant, &TestVariant::namesChanged, variant, [this] { m_entries.append(u"names"_s); });
         for (TestVariantParameter *parameter : variant->parameters()) {
             QObject::connect(parameter, &TestVariantParameter::valueChanged, variant,
-                [this](const QVariant &value) { m_entries.append(QStringLiteral("value ") + value.toString()); });
+                [this](const QVariant &value) { m_entries.append(u"value "_s + value.toString()); });
         }
     }
 
@@ -125,26 +123,23 @@ private slots:
         QObject owner;
         const TestVariant variant(&owner, variantJson());
         QCOMPARE(variant.parent(), &owner);
-        QCOMPARE(variant.id(), QStringLiteral("v1"));
+        QCOMPARE(variant.id(), u"v1"_s);
         QCOMPARE(variant.testId(), calculationTestId());
         QCOMPARE(variant.test(), m_lookups->selection(0)->tests().at(0));
-        QCOMPARE(variant.selectionIds(), QStringList { QStringLiteral("s-atpl") });
+        QCOMPARE(variant.selectionIds(), QStringList { u"s-atpl"_s });
         QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(90000));
         QVERIFY(!variant.durationDerived());
         QCOMPARE(variant.questionsMaximum(), quint32(20));
-        QCOMPARE(variant.names(),
-            texts({ { QStringLiteral("en"), QStringLiteral("Short") },
-                { QStringLiteral("fr"), QStringLiteral("Court") } }));
-        QCOMPARE(variant.briefings(), texts({ { QStringLiteral("en"), QStringLiteral("Be quick") } }));
-        QCOMPARE(
-            variant.detailedInstructions(), texts({ { QStringLiteral("en"), QStringLiteral("Add the numbers") } }));
+        QCOMPARE(variant.names(), texts({ { u"en"_s, u"Short"_s }, { u"fr"_s, u"Court"_s } }));
+        QCOMPARE(variant.briefings(), texts({ { u"en"_s, u"Be quick"_s } }));
+        QCOMPARE(variant.detailedInstructions(), texts({ { u"en"_s, u"Add the numbers"_s } }));
         QVERIFY(variant.scrapPaperAllowed());
         QVERIFY(variant.user());
         QCOMPARE(variant.user()->parent(), &variant);
-        QCOMPARE(variant.user()->id(), QStringLiteral("u-ana"));
-        QCOMPARE(variant.user()->publicName(), QStringLiteral("Ana"));
+        QCOMPARE(variant.user()->id(), u"u-ana"_s);
+        QCOMPARE(variant.user()->publicName(), u"Ana"_s);
         QCOMPARE(variant.parameters().size(), 2);
-        QCOMPARE(variant.parameters().at(0)->testParameterId(), QStringLiteral("p-count"));
+        QCOMPARE(variant.parameters().at(0)->testParameterId(), u"p-count"_s);
         QCOMPARE(variant.parameters().at(0)->parent(), &variant);
         QCOMPARE(variant.parameters().at(1)->value(), QVariant(true));
         QVERIFY(!variant.dirty());
@@ -217,8 +212,7 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("hasUser");
         QTest::addColumn<QString>("userId");
-        QTest::newRow("object") << QByteArray(R"({"id": "u-bob", "public_name": "Bob"})") << true
-                                << QStringLiteral("u-bob");
+        QTest::newRow("object") << QByteArray(R"({"id": "u-bob", "public_name": "Bob"})") << true << u"u-bob"_s;
         QTest::newRow("null") << QByteArray("null") << false << QString();
         QTest::newRow("text") << QByteArray(R"("u-bob")") << true << QString();
         QTest::newRow("number") << QByteArray("7") << true << QString();
@@ -241,20 +235,18 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QVariant>("expected");
         QTest::addColumn<QString>("text");
-        QTest::newRow("text") << QByteArray(R"("4;9")") << QVariant(QStringLiteral("4;9")) << QStringLiteral("4;9");
-        QTest::newRow("integer") << QByteArray("5") << QVariant(qint64(5)) << QStringLiteral("5");
-        QTest::newRow("integral double") << QByteArray("5.0") << QVariant(qint64(5)) << QStringLiteral("5");
+        QTest::newRow("text") << QByteArray(R"("4;9")") << QVariant(u"4;9"_s) << u"4;9"_s;
+        QTest::newRow("integer") << QByteArray("5") << QVariant(qint64(5)) << u"5"_s;
+        QTest::newRow("integral double") << QByteArray("5.0") << QVariant(qint64(5)) << u"5"_s;
         QTest::newRow("big integer") << QByteArray("9007199254740993") << QVariant(qint64(9007199254740993LL))
-                                     << QStringLiteral("9007199254740993");
+                                     << u"9007199254740993"_s;
         QTest::newRow("lowest integer") << QByteArray("-9223372036854775808")
-                                        << QVariant(std::numeric_limits<qint64>::min())
-                                        << QStringLiteral("-9223372036854775808");
-        QTest::newRow("fraction") << QByteArray("2.5") << QVariant(2.5) << QStringLiteral("2.5");
-        QTest::newRow("boolean") << QByteArray("true") << QVariant(true) << QStringLiteral("true");
-        QTest::newRow("list") << QByteArray("[1, \"a\"]") << QVariant(QVariantList { qint64(1), QStringLiteral("a") })
-                              << QString();
-        QTest::newRow("map") << QByteArray(R"({"a": 1})")
-                             << QVariant(QVariantMap { { QStringLiteral("a"), qint64(1) } }) << QString();
+                                        << QVariant(std::numeric_limits<qint64>::min()) << u"-9223372036854775808"_s;
+        QTest::newRow("fraction") << QByteArray("2.5") << QVariant(2.5) << u"2.5"_s;
+        QTest::newRow("boolean") << QByteArray("true") << QVariant(true) << u"true"_s;
+        QTest::newRow("list") << QByteArray("[1, \"a\"]") << QVariant(QVariantList { qint64(1), u"a"_s }) << QString();
+        QTest::newRow("map") << QByteArray(R"({"a": 1})") << QVariant(QVariantMap { { u"a"_s, qint64(1) } })
+                             << QString();
         QTest::newRow("null") << QByteArray("null") << QVariant() << QString();
     }
 
@@ -273,8 +265,8 @@ private slots:
         const QJsonObject written
             = variant.toJson().value(QLatin1String("test_variant_parameters")).toArray().at(0).toObject();
         QCOMPARE(written.value(QLatin1String("value")), QJsonValue(text));
-        QCOMPARE(written.value(QLatin1String("test_parameter_id")), QJsonValue(QStringLiteral("p-count")));
-        QCOMPARE(written.value(QLatin1String("test_variant_id")), QJsonValue(QStringLiteral("v1")));
+        QCOMPARE(written.value(QLatin1String("test_parameter_id")), QJsonValue(u"p-count"_s));
+        QCOMPARE(written.value(QLatin1String("test_variant_id")), QJsonValue(u"v1"_s));
     }
 
     void writesWhatItReads()
@@ -282,18 +274,16 @@ private slots:
         const TestVariant variant(nullptr, variantJson());
         const QJsonObject written = variant.toJson();
         QJsonObject expected = variantJson();
-        expected.insert(QStringLiteral("test_variant_parameters"),
-            QJsonArray { QJsonObject { { QStringLiteral("test_parameter_id"), QStringLiteral("p-count") },
-                             { QStringLiteral("test_variant_id"), QStringLiteral("v1") },
-                             { QStringLiteral("value"), QStringLiteral("12") } },
-                QJsonObject { { QStringLiteral("test_parameter_id"), QStringLiteral("p-flag") },
-                    { QStringLiteral("test_variant_id"), QStringLiteral("v1") },
-                    { QStringLiteral("value"), QStringLiteral("true") } } });
+        expected.insert(u"test_variant_parameters"_s,
+            QJsonArray { QJsonObject { { u"test_parameter_id"_s, u"p-count"_s }, { u"test_variant_id"_s, u"v1"_s },
+                             { u"value"_s, u"12"_s } },
+                QJsonObject { { u"test_parameter_id"_s, u"p-flag"_s }, { u"test_variant_id"_s, u"v1"_s },
+                    { u"value"_s, u"true"_s } } });
         QCOMPARE(written, expected);
 
         // Read back, only the values have become text: writing again gives the same JSON.
         const TestVariant readBack(nullptr, written);
-        QCOMPARE(readBack.parameters().at(1)->value(), QVariant(QStringLiteral("true")));
+        QCOMPARE(readBack.parameters().at(1)->value(), QVariant(u"true"_s));
         QCOMPARE(readBack.toJson(), written);
 
         // An unsaved variant's parameters name no variant.
@@ -330,15 +320,14 @@ private slots:
         QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(24000));
         QVERIFY(!variant.dirty());
 
-        variant.parameters().at(0)->setValue(QStringLiteral("10"));
+        variant.parameters().at(0)->setValue(u"10"_s);
         // The variant's own connections come first: dirty, then the new time, then any later listener.
-        QCOMPARE(log.take(),
-            QStringList({ QStringLiteral("dirty 1"), QStringLiteral("time 20000"), QStringLiteral("value 10") }));
+        QCOMPARE(log.take(), QStringList({ u"dirty 1"_s, u"time 20000"_s, u"value 10"_s }));
         variant.setQuestionsMaximum(30);
-        QCOMPARE(log.take(), QStringList({ QStringLiteral("questions 30"), QStringLiteral("time 30000") }));
+        QCOMPARE(log.take(), QStringList({ u"questions 30"_s, u"time 30000"_s }));
         // Nothing but the count drives this duration: the flag changes it to the same value.
         variant.parameters().at(1)->setValue(false);
-        QCOMPARE(log.take(), QStringList({ QStringLiteral("time 30000"), QStringLiteral("value false") }));
+        QCOMPARE(log.take(), QStringList({ u"time 30000"_s, u"value false"_s }));
 
         // The stored time was never overwritten.
         m_lookups->setDurationRule({});
@@ -352,7 +341,7 @@ private slots:
         QTest::addColumn<bool>("withRule");
         QTest::newRow("kind derives nothing") << ModelCatalogue::attentionTestId() << true;
         QTest::newRow("no rule installed") << calculationTestId() << false;
-        QTest::newRow("test not in the catalogue") << QStringLiteral("unknown") << true;
+        QTest::newRow("test not in the catalogue") << u"unknown"_s << true;
     }
 
     void theStoredTimeHoldsWithoutDerivation()
@@ -362,35 +351,31 @@ private slots:
         if (withRule)
             m_lookups->setDurationRule(&calculationDuration);
         QJsonObject json = variantJson();
-        json.insert(QStringLiteral("test_id"), testId);
+        json.insert(u"test_id"_s, testId);
         TestVariant variant(nullptr, json);
         QVERIFY(!variant.durationDerived());
         QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(90000));
         SignalLog log(&variant);
         variant.setAllottedTimeMs(60000);
-        QCOMPARE(log.take(), QStringList({ QStringLiteral("dirty 1"), QStringLiteral("time 60000") }));
+        QCOMPARE(log.take(), QStringList({ u"dirty 1"_s, u"time 60000"_s }));
         QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(60000));
         variant.setQuestionsMaximum(5);
-        QCOMPARE(log.take(), QStringList({ QStringLiteral("questions 5") }));
+        QCOMPARE(log.take(), QStringList({ u"questions 5"_s }));
     }
 
     void editsMakeTheVariantDirtyOnce_data()
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QStringList>("emitted");
-        QTest::newRow("allotted time") << QStringLiteral("time")
-                                       << QStringList { QStringLiteral("dirty 1"), QStringLiteral("time 1000") };
-        QTest::newRow("questions maximum")
-            << QStringLiteral("questions") << QStringList { QStringLiteral("dirty 1"), QStringLiteral("questions 7") };
-        QTest::newRow("names") << QStringLiteral("names")
-                               << QStringList { QStringLiteral("dirty 1"), QStringLiteral("names") };
-        QTest::newRow("parameter value") << QStringLiteral("value")
-                                         << QStringList { QStringLiteral("dirty 1"), QStringLiteral("value 3") };
-        QTest::newRow("same allotted time") << QStringLiteral("same time") << QStringList();
-        QTest::newRow("same questions maximum") << QStringLiteral("same questions") << QStringList();
-        QTest::newRow("same names") << QStringLiteral("same names") << QStringList();
-        QTest::newRow("equal names, other data") << QStringLiteral("equal names") << QStringList();
-        QTest::newRow("same parameter value") << QStringLiteral("same value") << QStringList();
+        QTest::newRow("allotted time") << u"time"_s << QStringList { u"dirty 1"_s, u"time 1000"_s };
+        QTest::newRow("questions maximum") << u"questions"_s << QStringList { u"dirty 1"_s, u"questions 7"_s };
+        QTest::newRow("names") << u"names"_s << QStringList { u"dirty 1"_s, u"names"_s };
+        QTest::newRow("parameter value") << u"value"_s << QStringList { u"dirty 1"_s, u"value 3"_s };
+        QTest::newRow("same allotted time") << u"same time"_s << QStringList();
+        QTest::newRow("same questions maximum") << u"same questions"_s << QStringList();
+        QTest::newRow("same names") << u"same names"_s << QStringList();
+        QTest::newRow("equal names, other data") << u"equal names"_s << QStringList();
+        QTest::newRow("same parameter value") << u"same value"_s << QStringList();
     }
 
     void editsMakeTheVariantDirtyOnce()
@@ -405,7 +390,7 @@ private slots:
             else if (edit == QLatin1String("questions"))
                 variant.setQuestionsMaximum(6 + round);
             else if (edit == QLatin1String("names"))
-                variant.setNames(texts({ { QStringLiteral("en"), QStringLiteral("Long %1").arg(round) } }));
+                variant.setNames(texts({ { u"en"_s, u"Long %1"_s.arg(round) } }));
             else if (edit == QLatin1String("value"))
                 variant.parameters().at(0)->setValue(2 + round);
             else if (edit == QLatin1String("same time"))
@@ -415,10 +400,9 @@ private slots:
             else if (edit == QLatin1String("same names"))
                 variant.setNames(variant.names());
             else if (edit == QLatin1String("equal names"))
-                variant.setNames(texts({ { QStringLiteral("fr"), QStringLiteral("Court") },
-                    { QStringLiteral("en"), QStringLiteral("Short") } }));
+                variant.setNames(texts({ { u"fr"_s, u"Court"_s }, { u"en"_s, u"Short"_s } }));
             else if (edit == QLatin1String("same value"))
-                variant.parameters().at(0)->setValue(QStringLiteral("12"));
+                variant.parameters().at(0)->setValue(u"12"_s);
         };
         apply(1);
         QCOMPARE(log.take(), emitted);
@@ -426,9 +410,9 @@ private slots:
         // A second edit changes the field again but not the dirty flag.
         apply(2);
         const QStringList again = log.take();
-        QVERIFY2(!again.contains(QStringLiteral("dirty 1")), qPrintable(again.join(u',')));
+        QVERIFY2(!again.contains(u"dirty 1"_s), qPrintable(again.join(u',')));
         variant.setDirty(false);
-        QCOMPARE(log.take(), emitted.isEmpty() ? QStringList() : QStringList { QStringLiteral("dirty 0") });
+        QCOMPARE(log.take(), emitted.isEmpty() ? QStringList() : QStringList { u"dirty 0"_s });
     }
 
     void savingSetsTheIdAndCleansTheVariant()
@@ -439,11 +423,10 @@ private slots:
         QVERIFY(variant.isCopy());
         SignalLog log(&variant);
         variant.setDirty(true);
-        variant.setId(QStringLiteral("v9"));
-        variant.setId(QStringLiteral("v9"));
+        variant.setId(u"v9"_s);
+        variant.setId(u"v9"_s);
         variant.setDirty(false);
-        QCOMPARE(
-            log.take(), QStringList({ QStringLiteral("dirty 1"), QStringLiteral("id v9"), QStringLiteral("dirty 0") }));
+        QCOMPARE(log.take(), QStringList({ u"dirty 1"_s, u"id v9"_s, u"dirty 0"_s }));
         QVERIFY(!variant.isCopy());
         QCOMPARE(variant.property("copy").toBool(), false);
     }
@@ -453,8 +436,8 @@ private slots:
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<bool>("withOwner");
         QTest::addColumn<QString>("copyOwner");
-        QTest::newRow("signed in, from a user variant") << true << true << QStringLiteral("u-ana");
-        QTest::newRow("signed in, from a server variant") << true << false << QStringLiteral("u-ana");
+        QTest::newRow("signed in, from a user variant") << true << true << u"u-ana"_s;
+        QTest::newRow("signed in, from a server variant") << true << false << u"u-ana"_s;
         QTest::newRow("signed out, from a user variant") << false << true << QString();
         QTest::newRow("signed out, from a server variant") << false << false << QString();
     }
@@ -468,9 +451,7 @@ private slots:
             m_lookups->setSignedInUser(m_signedIn.get());
         QObject service;
         QJsonObject json = variantJson();
-        json.insert(QStringLiteral("names"),
-            QJsonObject {
-                { QStringLiteral("en"), QStringLiteral("Short") }, { QStringLiteral("de"), QStringLiteral("Kurz") } });
+        json.insert(u"names"_s, QJsonObject { { u"en"_s, u"Short"_s }, { u"de"_s, u"Kurz"_s } });
         if (!withOwner)
             json.remove(QLatin1String("user"));
         auto *original = new TestVariant(&service, json);
@@ -484,9 +465,7 @@ private slots:
         QVERIFY(copy->dirty());
         QVERIFY(copy->selectionIds().isEmpty());
         QCOMPARE(copy->names(),
-            texts({ { QStringLiteral("en"), QStringLiteral("Copy of Short") },
-                { QStringLiteral("fr"), QStringLiteral("Copie de ") },
-                { QStringLiteral("de"), QStringLiteral("Kurz") } }));
+            texts({ { u"en"_s, u"Copy of Short"_s }, { u"fr"_s, u"Copie de "_s }, { u"de"_s, u"Kurz"_s } }));
         QCOMPARE(copy->user() ? copy->user()->id() : QString(), copyOwner);
         if (signedIn)
             QCOMPARE(copy->user(), m_signedIn.get());
@@ -495,7 +474,7 @@ private slots:
         QCOMPARE(copy->questionsMaximum(), quint32(20));
         QCOMPARE(copy->effectiveAllottedTimeMs(), qint64(90000));
         QCOMPARE(copy->parameters().size(), 2);
-        QCOMPARE(copy->parameters().at(1)->value(), QVariant(QStringLiteral("true")));
+        QCOMPARE(copy->parameters().at(1)->value(), QVariant(u"true"_s));
         // The copy is not known to the variant's own list, and the original is as it was.
         QCOMPARE(original->toJson(), before);
         QVERIFY(!original->dirty());
@@ -549,14 +528,13 @@ private slots:
         QTest::addColumn<QByteArray>("names");
         QTest::addColumn<QString>("title");
         QTest::newRow("own name") << calculationTestId() << QByteArray(R"({"en": "Short"})")
-                                  << QStringLiteral("Mental calculation (Short)");
+                                  << u"Mental calculation (Short)"_s;
         QTest::newRow("default name") << calculationTestId() << QByteArray(R"({"en": "Default variant"})")
-                                      << QStringLiteral("Mental calculation");
-        QTest::newRow("no name") << calculationTestId() << QByteArray("{}") << QStringLiteral("Mental calculation");
+                                      << u"Mental calculation"_s;
+        QTest::newRow("no name") << calculationTestId() << QByteArray("{}") << u"Mental calculation"_s;
         QTest::newRow("French name only")
-            << calculationTestId() << QByteArray(R"({"fr": "Court"})") << QStringLiteral("Mental calculation (Court)");
-        QTest::newRow("test not in the catalogue")
-            << QStringLiteral("unknown") << QByteArray(R"({"en": "Short"})") << QStringLiteral(" (Short)");
+            << calculationTestId() << QByteArray(R"({"fr": "Court"})") << u"Mental calculation (Court)"_s;
+        QTest::newRow("test not in the catalogue") << u"unknown"_s << QByteArray(R"({"en": "Short"})") << u" (Short)"_s;
     }
 
     void title()
@@ -565,7 +543,7 @@ private slots:
         QFETCH(QByteArray, names);
         QFETCH(QString, title);
         QJsonObject json = variantJsonWith("names", names);
-        json.insert(QStringLiteral("test_id"), testId);
+        json.insert(u"test_id"_s, testId);
         const TestVariant variant(nullptr, json);
         QCOMPARE(variant.title(), title);
     }
@@ -573,8 +551,7 @@ private slots:
     void belongsToSelection()
     {
         QJsonObject json = variantJson();
-        json.insert(
-            QStringLiteral("selection_ids"), QJsonArray { QStringLiteral("S-CADET"), QStringLiteral("s-atpl") });
+        json.insert(u"selection_ids"_s, QJsonArray { u"S-CADET"_s, u"s-atpl"_s });
         const TestVariant variant(nullptr, json);
         QVERIFY(variant.belongsToSelection(m_lookups->selection(0)));
         // Ids compare exactly.
@@ -589,14 +566,14 @@ private slots:
         const TestVariantParameter *range = variant.parameters().at(0);
         const QPointer<Models::TestParameter> definition = range->parameter();
         QVERIFY(definition);
-        QCOMPARE(definition->name(), QStringLiteral("range"));
+        QCOMPARE(definition->name(), u"range"_s);
         QVERIFY(!variant.parameters().at(1)->parameter());
 
         // A refetched catalogue deletes the old definitions: the parameter finds the new one.
         m_lookups->setCatalogue(ModelCatalogue::selections());
         QVERIFY(!definition);
         QVERIFY(range->parameter());
-        QCOMPARE(range->parameter()->name(), QStringLiteral("range"));
+        QCOMPARE(range->parameter()->name(), u"range"_s);
 
         m_lookups->setCatalogue({});
         QVERIFY(!range->parameter());
@@ -609,11 +586,11 @@ private slots:
         QString text;
         QDebug(&text) << &variant;
         QCOMPARE(text,
-            QStringLiteral(R"(Models::TestVariant(0x%1, id = "v1", name = QMap(("en", "Short")("fr", "Court"))) )")
-                .arg(quintptr(&variant), 0, 16));
+            uR"(Models::TestVariant(0x%1, id = "v1", name = QMap(("en", "Short")("fr", "Court"))) )"_s.arg(
+                quintptr(&variant), 0, 16));
         text.clear();
         QDebug(&text) << static_cast<const TestVariant *>(nullptr);
-        QCOMPARE(text, QStringLiteral("nullptr "));
+        QCOMPARE(text, u"nullptr "_s);
     }
 
     void deleteLaterIsOfferedToTheScenes()
@@ -631,7 +608,7 @@ private slots:
         QQmlEngine engine;
         QObject service;
         auto *variant = new TestVariant(&service, variantJson());
-        engine.rootContext()->setContextProperty(QStringLiteral("variant"), variant);
+        engine.rootContext()->setContextProperty(u"variant"_s, variant);
         const std::unique_ptr<QObject> object = TestSupport::createFromQml(engine,
             "import QtQml\nimport Models\nQtObject {\n"
             "    property TestVariant copied\n"
@@ -655,30 +632,29 @@ private slots:
             "}\n");
         QVERIFY(object);
         QCOMPARE(object->property("fields").toList(),
-            QVariantList({ QStringLiteral("v1"), calculationTestId(), calculationTestId(), QStringLiteral("u-ana"),
-                90000, 20, QStringLiteral("Court"), QStringLiteral("Be quick"), QStringLiteral("Add the numbers"), true,
-                QStringLiteral("Mental calculation (Short)"), 2, false, false, true, false }));
-        QCOMPARE(object->property("definition").toString(), QStringLiteral("count"));
+            QVariantList(
+                { u"v1"_s, calculationTestId(), calculationTestId(), u"u-ana"_s, 90000, 20, u"Court"_s, u"Be quick"_s,
+                    u"Add the numbers"_s, true, u"Mental calculation (Short)"_s, 2, false, false, true, false }));
+        QCOMPARE(object->property("definition").toString(), u"count"_s);
         const QVariantList codec = object->property("codec").toList();
         QCOMPARE(codec.at(0).toList(), QVariantList({ 1, 2 }));
         QCOMPARE(codec.at(1).toList(), QVariantList({ QVariantList { 1 }, QVariantList { 2, 3 } }));
-        QCOMPARE(codec.at(2).toString(), QStringLiteral("[4; 5]"));
-        QCOMPARE(codec.at(3).toString(), QStringLiteral("[ [4]; [5; 6] ]"));
+        QCOMPARE(codec.at(2).toString(), u"[4; 5]"_s);
+        QCOMPARE(codec.at(3).toString(), u"[ [4]; [5; 6] ]"_s);
 
         QSignalSpy dirty(variant, &TestVariant::dirtyChanged);
         QMetaObject::invokeMethod(object.get(), "edit");
         QCOMPARE(dirty.size(), 1);
-        QCOMPARE(variant->parameters().at(0)->value(), QVariant(QStringLiteral("13")));
+        QCOMPARE(variant->parameters().at(0)->value(), QVariant(u"13"_s));
         QCOMPARE(variant->effectiveAllottedTimeMs(), qint64(61000));
-        QCOMPARE(variant->names(), texts({ { QStringLiteral("en"), QStringLiteral("Long") } }));
+        QCOMPARE(variant->names(), texts({ { u"en"_s, u"Long"_s } }));
         auto *copy = object->property("copied").value<TestVariant *>();
         QVERIFY(copy);
         QCOMPARE(copy->parent(), &service);
         // The scenes never own a copy: its parent does.
         QCOMPARE(QQmlEngine::objectOwnership(copy), QQmlEngine::CppOwnership);
 
-        QTest::ignoreMessage(
-            QtWarningMsg, QRegularExpression(QStringLiteral("List doesn.t define an Append function")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"List doesn.t define an Append function"_s));
         QMetaObject::invokeMethod(object.get(), "tryToAppend");
         QCOMPARE(variant->parameters().size(), 2);
 
@@ -695,12 +671,10 @@ private slots:
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
             names.append(QString::fromLatin1(meta.method(i).name()));
         QCOMPARE(names,
-            QStringList({ QStringLiteral("dirtyChanged"), QStringLiteral("idChanged"), QStringLiteral("userChanged"),
-                QStringLiteral("allottedTimeMsChanged"), QStringLiteral("questionsMaximumChanged"),
-                QStringLiteral("namesChanged"), QStringLiteral("belongsToSelection"), QStringLiteral("makeCopy"),
-                QStringLiteral("deleteLater"), QStringLiteral("splitStringIntoListOfInt"),
-                QStringLiteral("splitStringIntoListOfIntsList"), QStringLiteral("joinListOfIntIntoString"),
-                QStringLiteral("joinListOfIntsListIntoString") }));
+            QStringList({ u"dirtyChanged"_s, u"idChanged"_s, u"userChanged"_s, u"allottedTimeMsChanged"_s,
+                u"questionsMaximumChanged"_s, u"namesChanged"_s, u"belongsToSelection"_s, u"makeCopy"_s,
+                u"deleteLater"_s, u"splitStringIntoListOfInt"_s, u"splitStringIntoListOfIntsList"_s,
+                u"joinListOfIntIntoString"_s, u"joinListOfIntsListIntoString"_s }));
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "support/json_text.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using TestSupport::jsonValue;
 
 class TextMapFunctionsTest final : public QObject
@@ -24,21 +25,15 @@ private slots:
         QTest::addColumn<QByteArray>("texts");
         QTest::addColumn<QString>("text");
         QTest::newRow("English before French")
-            << QStringLiteral("de_DE") << QByteArray(R"({"fr": "Calcul", "en": "Calculation"})")
-            << QStringLiteral("Calculation");
-        QTest::newRow("French alone") << QStringLiteral("de_DE") << QByteArray(R"({"fr": "Calcul"})")
-                                      << QStringLiteral("Calcul");
+            << u"de_DE"_s << QByteArray(R"({"fr": "Calcul", "en": "Calculation"})") << u"Calculation"_s;
+        QTest::newRow("French alone") << u"de_DE"_s << QByteArray(R"({"fr": "Calcul"})") << u"Calcul"_s;
         QTest::newRow("current language first")
-            << QStringLiteral("de_DE") << QByteArray(R"({"de": "Rechnen", "en": "Calculation"})")
-            << QStringLiteral("Rechnen");
+            << u"de_DE"_s << QByteArray(R"({"de": "Rechnen", "en": "Calculation"})") << u"Rechnen"_s;
         QTest::newRow("language of a regional locale")
-            << QStringLiteral("pt_BR") << QByteArray(R"({"pt": "Cálculo", "en": "Calculation"})")
-            << QStringLiteral("Cálculo");
+            << u"pt_BR"_s << QByteArray(R"({"pt": "Cálculo", "en": "Calculation"})") << u"Cálculo"_s;
         QTest::newRow("empty text counts as none")
-            << QStringLiteral("de_DE") << QByteArray(R"({"de": "", "en": "", "fr": "Calcul"})")
-            << QStringLiteral("Calcul");
-        QTest::newRow("other languages only")
-            << QStringLiteral("de_DE") << QByteArray(R"({"es": "Cálculo"})") << QString();
+            << u"de_DE"_s << QByteArray(R"({"de": "", "en": "", "fr": "Calcul"})") << u"Calcul"_s;
+        QTest::newRow("other languages only") << u"de_DE"_s << QByteArray(R"({"es": "Cálculo"})") << QString();
     }
 
     void picksTheCurrentLanguage()
@@ -53,12 +48,10 @@ private slots:
     void readsAndWritesTexts()
     {
         QCOMPARE(Models::textsFromJson(jsonValue(R"({"en": "A", "fr": 5, "de": null})")),
-            QVariantMap({ { QStringLiteral("en"), QStringLiteral("A") }, { QStringLiteral("fr"), QString() },
-                { QStringLiteral("de"), QString() } }));
+            QVariantMap({ { u"en"_s, u"A"_s }, { u"fr"_s, QString() }, { u"de"_s, QString() } }));
         QVERIFY(Models::textsFromJson(jsonValue(R"("A")")).isEmpty());
         QVERIFY(Models::textsFromJson(jsonValue(R"(["A"])")).isEmpty());
-        QCOMPARE(Models::textsToJson(
-                     QVariantMap({ { QStringLiteral("en"), QStringLiteral("A") }, { QStringLiteral("fr"), 5 } })),
+        QCOMPARE(Models::textsToJson(QVariantMap({ { u"en"_s, u"A"_s }, { u"fr"_s, 5 } })),
             jsonValue(R"({"en": "A", "fr": "5"})").toObject());
     }
 

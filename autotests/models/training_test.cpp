@@ -36,10 +36,10 @@ private slots:
     {
         const Training training(jsonObject(R"({"id": "t1", "selection_id": "s1", "algorithm_version": 3,
             "app_version": "26.9.814", "started_at": "2026-09-27T13:08:02.123Z", "completed_at": null})"));
-        QCOMPARE(training.id(), QStringLiteral("t1"));
-        QCOMPARE(training.selectionId(), QStringLiteral("s1"));
+        QCOMPARE(training.id(), u"t1"_s);
+        QCOMPARE(training.selectionId(), u"s1"_s);
         QCOMPARE(training.algorithmVersion(), 3);
-        QCOMPARE(training.appVersion(), QStringLiteral("26.9.814"));
+        QCOMPARE(training.appVersion(), u"26.9.814"_s);
         QCOMPARE(training.startedAt(), utc("2026-09-27T13:08:02.123Z"));
         QVERIFY(!training.completedAt().isValid());
         QVERIFY(!training.abandonedAt().isValid());
@@ -94,8 +94,7 @@ private slots:
             {"id": "first", "rank": -2147483648}, {"id": "b3", "rank": 2}]})"));
         // Steps of equal rank keep the server's order, the same on every run.
         QCOMPARE(idsOf(training.trainingTestVariants()),
-            QStringList({ QStringLiteral("first"), QStringLiteral("a"), QStringLiteral("b1"), QStringLiteral("b2"),
-                QStringLiteral("b3"), QStringLiteral("c") }));
+            QStringList({ u"first"_s, u"a"_s, u"b1"_s, u"b2"_s, u"b3"_s, u"c"_s }));
         for (const TrainingTestVariant *step : training.trainingTestVariants())
             QCOMPARE(step->parent(), &training);
     }
@@ -106,20 +105,19 @@ private slots:
         QTest::addColumn<QString>("next");
         QTest::addColumn<int>("completedCount");
 
-        QTest::newRow("none done") << QByteArray(R"([{"id": "b", "rank": 2}, {"id": "a", "rank": 1}])")
-                                   << QStringLiteral("a") << 0;
+        QTest::newRow("none done") << QByteArray(R"([{"id": "b", "rank": 2}, {"id": "a", "rank": 1}])") << u"a"_s << 0;
         QTest::newRow("first done") << QByteArray(
             R"([{"id": "b", "rank": 2}, {"id": "a", "rank": 1, "completed_at": "2026-09-27T13:08:02Z"}])")
-                                    << QStringLiteral("b") << 1;
+                                    << u"b"_s << 1;
         QTest::newRow("a gap: started is not done")
             << QByteArray(R"([{"id": "a", "rank": 1, "started_at": "2026-09-27T13:00:00Z"},
                 {"id": "b", "rank": 2, "completed_at": "2026-09-27T13:08:02Z"}])")
-            << QStringLiteral("a") << 1;
+            << u"a"_s << 1;
         QTest::newRow("all done") << QByteArray(R"([{"id": "a", "rank": 1, "completed_at": "2026-09-27T13:08:02Z"},
                 {"id": "b", "rank": 2, "completed_at": "2026-09-27T14:08:02Z"}])")
                                   << QString() << 2;
         QTest::newRow("null date is not done")
-            << QByteArray(R"([{"id": "a", "rank": 1, "completed_at": null}])") << QStringLiteral("a") << 0;
+            << QByteArray(R"([{"id": "a", "rank": 1, "completed_at": null}])") << u"a"_s << 0;
     }
 
     void nextStep()
@@ -173,19 +171,18 @@ private slots:
         QCOMPARE(training.trainingTestVariants().size(), 3);
 
         const TrainingTestVariant *first = training.trainingTestVariants().at(1);
-        QCOMPARE(first->id(), QStringLiteral("s1"));
+        QCOMPARE(first->id(), u"s1"_s);
         QCOMPARE(first->rank(), 1);
         QCOMPARE(first->priorityScore(), 0.75);
-        QCOMPARE(first->reasonCode(), QStringLiteral("weak_ability"));
-        QCOMPARE(first->reasonDetails(),
-            QVariantMap({ { QStringLiteral("ability_id"), QStringLiteral("ab1") },
-                { QStringLiteral("percentile"), qlonglong(12) } }));
+        QCOMPARE(first->reasonCode(), u"weak_ability"_s);
+        QCOMPARE(
+            first->reasonDetails(), QVariantMap({ { u"ability_id"_s, u"ab1"_s }, { u"percentile"_s, qlonglong(12) } }));
         QCOMPARE(first->startedAt(), utc("2026-09-27T13:00:00.000Z"));
         QCOMPARE(first->completedAt(), utc("2026-09-27T13:08:02.123Z"));
         QVERIFY(first->started());
         QVERIFY(first->completed());
-        QCOMPARE(first->testVariantId(), QStringLiteral("v1"));
-        QCOMPARE(first->testId(), QStringLiteral("t1"));
+        QCOMPARE(first->testVariantId(), u"v1"_s);
+        QCOMPARE(first->testId(), u"t1"_s);
         QCOMPARE(first->allottedTimeMs(), qint64(8589934592));
         QVERIFY(first->instance());
         QCOMPARE(first->instance()->parent(), first);
@@ -228,7 +225,7 @@ private slots:
                  "reason_details": {"n": 1}, "priority_score": 0.5, "allotted_time_ms": 60000,
                  "instance": {"id": "i2", "score": 3}, "started_at": "2026-09-27T13:00:00.000Z"},
                 {"id": "s1", "rank": 1, "completed_at": "2026-09-27T13:08:02.123Z"}]})"));
-        engine.rootContext()->setContextProperty(QStringLiteral("training"), const_cast<Training *>(&training));
+        engine.rootContext()->setContextProperty(u"training"_s, const_cast<Training *>(&training));
         const std::unique_ptr<QObject> object = TestSupport::createFromQml(engine,
             "import QtQml\nimport Models\nQtObject {\n"
             "    property var texts: [training.id, training.selectionId, training.appVersion]\n"
@@ -248,8 +245,7 @@ private slots:
             "    function tryToAppend() { training.trainingTestVariants.push(next) }\n"
             "}\n");
         QVERIFY(object);
-        QCOMPARE(object->property("texts").toStringList(),
-            QStringList({ QStringLiteral("t1"), QStringLiteral("s1"), QStringLiteral("26.9.814") }));
+        QCOMPARE(object->property("texts").toStringList(), QStringList({ u"t1"_s, u"s1"_s, u"26.9.814"_s }));
         QCOMPARE(object->property("times").toList(), QVariantList({ qlonglong(8589934592), qlonglong(5400000) }));
         QCOMPARE(object->property("version").toInt(), 2);
         const QVariantList dates = object->property("dates").toList();
@@ -260,12 +256,10 @@ private slots:
         QCOMPARE(object->property("ranks").toList(), QVariantList({ 1, 2 }));
         QCOMPARE(object->property("completedCount").toInt(), 1);
         QCOMPARE(object->property("step").toList(),
-            QVariantList({ QStringLiteral("s2"), QStringLiteral("new"), QStringLiteral("v2"), QStringLiteral("t2"), 0.5,
-                1, qlonglong(60000), true, false, 3 }));
+            QVariantList({ u"s2"_s, u"new"_s, u"v2"_s, u"t2"_s, 0.5, 1, qlonglong(60000), true, false, 3 }));
 
         // The plan is read only for the scenes.
-        QTest::ignoreMessage(
-            QtWarningMsg, QRegularExpression(QStringLiteral("List doesn.t define an Append function")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"List doesn.t define an Append function"_s));
         QMetaObject::invokeMethod(object.get(), "tryToAppend");
         QCOMPARE(training.trainingTestVariants().size(), 2);
 

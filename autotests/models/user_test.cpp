@@ -11,6 +11,7 @@
 #include "support/qml_creation.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Models::User;
 
 namespace {
@@ -47,9 +48,8 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("publicName");
 
-        QTest::newRow("both") << QByteArray(R"({"id": "u1", "public_name": "Camille"})") << QStringLiteral("u1")
-                              << QStringLiteral("Camille");
-        QTest::newRow("no public name") << QByteArray(R"({"id": "u1"})") << QStringLiteral("u1") << QString();
+        QTest::newRow("both") << QByteArray(R"({"id": "u1", "public_name": "Camille"})") << u"u1"_s << u"Camille"_s;
+        QTest::newRow("no public name") << QByteArray(R"({"id": "u1"})") << u"u1"_s << QString();
         QTest::newRow("other types") << QByteArray(R"({"id": 7, "public_name": null})") << QString() << QString();
         QTest::newRow("nothing") << QByteArray("{}") << QString() << QString();
     }
@@ -68,12 +68,11 @@ private slots:
     {
         QQmlEngine engine;
         UserHolder holder(QJsonDocument::fromJson(R"({"id": "u1", "public_name": "Camille"})").object());
-        engine.rootContext()->setContextProperty(QStringLiteral("holder"), &holder);
+        engine.rootContext()->setContextProperty(u"holder"_s, &holder);
         const std::unique_ptr<QObject> object = TestSupport::createFromQml(
             engine, "import QtQml\nQtObject { property var names: [holder.user.id, holder.user.publicName] }\n");
         QVERIFY(object);
-        QCOMPARE(
-            object->property("names").toStringList(), QStringList({ QStringLiteral("u1"), QStringLiteral("Camille") }));
+        QCOMPARE(object->property("names").toStringList(), QStringList({ u"u1"_s, u"Camille"_s }));
         // The holder keeps its user: QML never takes it over.
         QCOMPARE(QQmlEngine::objectOwnership(holder.user()), QQmlEngine::CppOwnership);
     }

@@ -12,6 +12,7 @@
 #include "misc/settings.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Services::Design;
 
 namespace {
@@ -66,9 +67,9 @@ private slots:
         QTest::addColumn<double>("testZoom");
         QTest::addColumn<uint>("stanineClassPrecision");
         QTest::newRow("nothing stored") << QVariantMap() << 1.0 << 1.0 << 0u;
-        QTest::newRow("zoom never saved") << QVariantMap { { u"z"_qs, 0.8 } } << 1.0 << 1.0 << 0u;
-        QTest::newRow("zoom saved") << QVariantMap { { u"z"_qs, 0.8 }, { u"t"_qs, false } } << 1.0 << 0.8 << 0u;
-        QTest::newRow("ratio and precision") << QVariantMap { { u"s"_qs, 1.5 }, { u"j"_qs, 3u } } << 1.5 << 1.0 << 3u;
+        QTest::newRow("zoom never saved") << QVariantMap { { u"z"_s, 0.8 } } << 1.0 << 1.0 << 0u;
+        QTest::newRow("zoom saved") << QVariantMap { { u"z"_s, 0.8 }, { u"t"_s, false } } << 1.0 << 0.8 << 0u;
+        QTest::newRow("ratio and precision") << QVariantMap { { u"s"_s, 1.5 }, { u"j"_s, 3u } } << 1.5 << 1.0 << 3u;
     }
 
     void readsThePreferences()
@@ -92,18 +93,18 @@ private slots:
     {
         {
             Misc::Settings settings;
-            settings.setValue(u"z"_qs, 0.8);
+            settings.setValue(u"z"_s, 0.8);
         }
         Design design;
-        QVERIFY(!Misc::Settings().contains(u"t"_qs));
+        QVERIFY(!Misc::Settings().contains(u"t"_s));
         design.setStanineClassPrecision(2);
         const Misc::Settings settings;
-        QCOMPARE(settings.value(u"j"_qs).toUInt(), 2u);
-        QCOMPARE(settings.value(u"s"_qs).toDouble(), 1.0);
-        QCOMPARE(settings.value(u"z"_qs).toDouble(), 1.0);
-        QCOMPARE(settings.value(u"t"_qs).toBool(), false);
+        QCOMPARE(settings.value(u"j"_s).toUInt(), 2u);
+        QCOMPARE(settings.value(u"s"_s).toDouble(), 1.0);
+        QCOMPARE(settings.value(u"z"_s).toDouble(), 1.0);
+        QCOMPARE(settings.value(u"t"_s).toBool(), false);
         design.setUserFontRatio(1.25);
-        QCOMPARE(Misc::Settings().value(u"s"_qs).toDouble(), 1.25);
+        QCOMPARE(Misc::Settings().value(u"s"_s).toDouble(), 1.25);
         design.setTestZoom(0.6);
         QCOMPARE(Design().testZoom(), 0.6);
     }
@@ -130,7 +131,7 @@ private slots:
         QCOMPARE(testZoomChanged.size(), stored == 1.0 ? 0 : 1);
         if (!testZoomChanged.isEmpty())
             QCOMPARE(testZoomChanged.at(0).at(0).toDouble(), stored);
-        QCOMPARE(Misc::Settings().value(u"z"_qs, 1.0).toDouble(), stored);
+        QCOMPARE(Misc::Settings().value(u"z"_s, 1.0).toDouble(), stored);
     }
 
     void ignoresUnchangedPreferences()
@@ -232,7 +233,7 @@ private slots:
         QFETCH(double, stanineClass);
         QFETCH(QColor, colour);
         const QColor actual = Design().colorForClass(stanineClass);
-        QVERIFY2(closeTo(actual, colour), qPrintable(actual.name() + u" instead of "_qs + colour.name()));
+        QVERIFY2(closeTo(actual, colour), qPrintable(actual.name() + u" instead of "_s + colour.name()));
     }
 
     void coloursAQuestionByItsScore_data()

@@ -210,7 +210,7 @@ private slots:
 
     void findsResources()
     {
-        const QString image = QStringLiteral(TRIVOLA_TEST_DATA_DIR "/packs/image.rcc");
+        const QString image = u"" TRIVOLA_TEST_DATA_DIR "/packs/image.rcc"_s;
         QVERIFY(QResource::registerResource(image));
         Services::NetworkManager network;
         DeviceHandler device(&network);

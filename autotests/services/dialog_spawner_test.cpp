@@ -11,6 +11,7 @@
 #include "support/qml_creation.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Services::DialogData;
 using Services::DialogSpawner;
 
@@ -33,23 +34,23 @@ private slots:
     {
         QSignalSpy needShowDialog(m_spawner.get(), &DialogSpawner::needShowDialog);
         QVERIFY(!m_spawner->currentDialogData());
-        auto *dialog = new DialogData(u"Content"_qs, u"Title"_qs, u"Subtitle"_qs, true);
+        auto *dialog = new DialogData(u"Content"_s, u"Title"_s, u"Subtitle"_s, true);
         m_spawner->enqueue(dialog);
         QCOMPARE(needShowDialog.size(), 1);
         QCOMPARE(m_spawner->currentDialogData(), dialog);
-        QCOMPARE(dialog->title(), u"Title"_qs);
-        QCOMPARE(dialog->subtitle(), u"Subtitle"_qs);
-        QCOMPARE(dialog->content(), u"Content"_qs);
+        QCOMPARE(dialog->title(), u"Title"_s);
+        QCOMPARE(dialog->subtitle(), u"Subtitle"_s);
+        QCOMPARE(dialog->content(), u"Content"_s);
         QVERIFY(dialog->contentIsHtml());
     }
 
     // Dialogs queued while another is shown come newest first.
     void showsTheNewestDialogNext()
     {
-        auto *shown = new DialogData(u"D"_qs);
+        auto *shown = new DialogData(u"D"_s);
         m_spawner->enqueue(shown);
         QSignalSpy needShowDialog(m_spawner.get(), &DialogSpawner::needShowDialog);
-        for (const QString &content : { u"A"_qs, u"B"_qs, u"C"_qs })
+        for (const QString &content : { u"A"_s, u"B"_s, u"C"_s })
             m_spawner->enqueue(new DialogData(content));
         QCOMPARE(needShowDialog.size(), 0);
         QCOMPARE(m_spawner->currentDialogData(), shown);
@@ -60,7 +61,7 @@ private slots:
             QCOMPARE(needShowDialog.size(), step + 1);
             order.append(m_spawner->currentDialogData()->content());
         }
-        QCOMPARE(order, (QStringList { u"C"_qs, u"B"_qs, u"A"_qs }));
+        QCOMPARE(order, (QStringList { u"C"_s, u"B"_s, u"A"_s }));
 
         emit m_spawner->currentDialogData()->closed();
         QCOMPARE(needShowDialog.size(), 3);
@@ -70,7 +71,7 @@ private slots:
     // The scene's handler of closed still runs on the dialog: it is deleted once that is over.
     void deletesAClosedDialogAfterItsSignal()
     {
-        QPointer<DialogData> dialog = new DialogData(u"Text"_qs);
+        QPointer<DialogData> dialog = new DialogData(u"Text"_s);
         m_spawner->enqueue(dialog);
         bool aliveAfterClosing = false;
         connect(dialog, &DialogData::closed, this,
@@ -86,20 +87,20 @@ private slots:
     // A second closing of a dialog that was already closed does not close the next one.
     void ignoresAClosedDialogClosingAgain()
     {
-        auto *first = new DialogData(u"First"_qs);
+        auto *first = new DialogData(u"First"_s);
         m_spawner->enqueue(first);
-        m_spawner->enqueue(new DialogData(u"Second"_qs));
+        m_spawner->enqueue(new DialogData(u"Second"_s));
         emit first->closed();
         emit first->closed();
         QVERIFY(m_spawner->currentDialogData());
-        QCOMPARE(m_spawner->currentDialogData()->content(), u"Second"_qs);
+        QCOMPARE(m_spawner->currentDialogData()->content(), u"Second"_s);
     }
 
     void deletesEveryDialogItOwns()
     {
-        QPointer<DialogData> shown = new DialogData(u"Shown"_qs);
-        QPointer<DialogData> pending = new DialogData(u"Pending"_qs);
-        QPointer<DialogData> closed = new DialogData(u"Closed"_qs);
+        QPointer<DialogData> shown = new DialogData(u"Shown"_s);
+        QPointer<DialogData> pending = new DialogData(u"Pending"_s);
+        QPointer<DialogData> closed = new DialogData(u"Closed"_s);
         m_spawner->enqueue(closed);
         emit closed->closed();
         m_spawner->enqueue(shown);
@@ -112,10 +113,10 @@ private slots:
 
     void spawnsAPlainTextDialog()
     {
-        m_spawner->spawn(u"<b>Thanks</b>"_qs);
+        m_spawner->spawn(u"<b>Thanks</b>"_s);
         const DialogData *dialog = m_spawner->currentDialogData();
         QVERIFY(dialog);
-        QCOMPARE(dialog->content(), u"<b>Thanks</b>"_qs);
+        QCOMPARE(dialog->content(), u"<b>Thanks</b>"_s);
         QVERIFY(dialog->title().isEmpty());
         QVERIFY(dialog->subtitle().isEmpty());
         QVERIFY(!dialog->contentIsHtml());
@@ -132,7 +133,7 @@ private slots:
         QVERIFY(scene);
         DialogSpawner *instance = DialogSpawner::instance();
         QCOMPARE(scene->property("spawner").value<QObject *>(), instance);
-        QCOMPARE(instance->currentDialogData()->content(), u"From the scene"_qs);
+        QCOMPARE(instance->currentDialogData()->content(), u"From the scene"_s);
         QCOMPARE(QQmlEngine::objectOwnership(instance), QQmlEngine::CppOwnership);
         delete instance;
         QVERIFY(DialogSpawner::instance() != nullptr);
@@ -149,7 +150,7 @@ private slots:
         QVERIFY(!dialog->property("contentIsHtml").toBool());
 
         QVERIFY(TestSupport::refusesToCreate(
-            engine, "import QtQml\nimport Services\nDialogData { title: \"Changed\" }", u"read-only"_qs));
+            engine, "import QtQml\nimport Services\nDialogData { title: \"Changed\" }", u"read-only"_s));
     }
 
 private:

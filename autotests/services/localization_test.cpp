@@ -16,16 +16,17 @@
 #include "support/qml_creation.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Services::Localization;
 
 namespace {
 
 // The system's locale of this test is pt-BR (see the test's environment).
-const QString systemLocaleName = QStringLiteral("pt_BR");
+const QString systemLocaleName = u"pt_BR"_s;
 
 QString qtSourceText()
 {
-    return QStringLiteral("Displays version information.");
+    return u"Displays version information."_s;
 }
 
 QString qtTranslation()
@@ -44,7 +45,7 @@ std::unique_ptr<QObject> withNames(const QVariant &names)
 QStringList placeholders(const QString &text)
 {
     QStringList found;
-    QRegularExpressionMatchIterator it = QRegularExpression(u"%\\d"_qs).globalMatch(text);
+    QRegularExpressionMatchIterator it = QRegularExpression(u"%\\d"_s).globalMatch(text);
     while (it.hasNext())
         found.append(it.next().captured());
     found.sort();
@@ -77,11 +78,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("word");
-        QTest::newRow("German") << u"de"_qs << u"de"_qs << u"Sprache"_qs;
-        QTest::newRow("Spanish") << u"es"_qs << u"es"_qs << u"Idioma"_qs;
-        QTest::newRow("French") << u"fr"_qs << u"fr"_qs << u"Langue"_qs;
-        QTest::newRow("Portuguese") << u"pt"_qs << u"pt"_qs << u"Idioma"_qs;
-        QTest::newRow("French of Canada") << u"fr_CA"_qs << u"fr"_qs << u"Langue"_qs;
+        QTest::newRow("German") << u"de"_s << u"de"_s << u"Sprache"_s;
+        QTest::newRow("Spanish") << u"es"_s << u"es"_s << u"Idioma"_s;
+        QTest::newRow("French") << u"fr"_s << u"fr"_s << u"Langue"_s;
+        QTest::newRow("Portuguese") << u"pt"_s << u"pt"_s << u"Idioma"_s;
+        QTest::newRow("French of Canada") << u"fr_CA"_s << u"fr"_s << u"Langue"_s;
     }
 
     void installsTheTranslationsOfTheChosenLanguage()
@@ -93,7 +94,7 @@ private slots:
         QSignalSpy desiredLocaleNameChanged(&localization, &Localization::desiredLocaleNameChanged);
         QSignalSpy currentLocaleChanged(&localization, &Localization::currentLocaleChanged);
         QTest::ignoreMessage(
-            QtInfoMsg, QRegularExpression(u"^Changed locale to QLocale\\(.*\\) \""_qs + word + u"\"$"_qs));
+            QtInfoMsg, QRegularExpression(u"^Changed locale to QLocale\\(.*\\) \""_s + word + u"\"$"_s));
         localization.setDesiredLocaleName(name);
         QCOMPARE(localization.desiredLocaleName(), name);
         QCOMPARE(desiredLocaleNameChanged.size(), 1);
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(Localization::currentLanguage(), language);
         QCOMPARE(QCoreApplication::translate("SettingsForm", "Language"), word);
         QVERIFY(qtTranslation() != qtSourceText());
-        QCOMPARE(Misc::Settings().value(u"o"_qs).toString(), name);
+        QCOMPARE(Misc::Settings().value(u"o"_s).toString(), name);
     }
 
     void installsNoApplicationTranslationForEnglish()
@@ -110,36 +111,36 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg,
             QRegularExpression(
                 u"^Failed to load APP QTranslator\\(.*\\) for the locale "
-                u"of BCP47 \"en\" with system locales = QList\\(\"en-Latn-US\", \"en-US\", \"en\"\\)$"_qs));
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to .* \"Language\"$"_qs));
-        localization.setDesiredLocaleName(u"en"_qs);
-        QCOMPARE(QCoreApplication::translate("SettingsForm", "Language"), u"Language"_qs);
-        QCOMPARE(Localization::currentLanguage(), u"en"_qs);
+                u"of BCP47 \"en\" with system locales = QList\\(\"en-Latn-US\", \"en-US\", \"en\"\\)$"_s));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to .* \"Language\"$"_s));
+        localization.setDesiredLocaleName(u"en"_s);
+        QCOMPARE(QCoreApplication::translate("SettingsForm", "Language"), u"Language"_s);
+        QCOMPARE(Localization::currentLanguage(), u"en"_s);
     }
 
     void removesTheTranslationsItInstalled()
     {
         {
             Localization localization;
-            QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_qs));
-            localization.setDesiredLocaleName(u"fr"_qs);
+            QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_s));
+            localization.setDesiredLocaleName(u"fr"_s);
         }
-        QCOMPARE(QCoreApplication::translate("SettingsForm", "Language"), u"Language"_qs);
+        QCOMPARE(QCoreApplication::translate("SettingsForm", "Language"), u"Language"_s);
         QCOMPARE(qtTranslation(), qtSourceText());
     }
 
     void ignoresTheCurrentName()
     {
         Localization localization;
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_qs));
-        localization.setDesiredLocaleName(u"de"_qs);
-        Misc::Settings().remove(u"o"_qs);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_s));
+        localization.setDesiredLocaleName(u"de"_s);
+        Misc::Settings().remove(u"o"_s);
         QSignalSpy desiredLocaleNameChanged(&localization, &Localization::desiredLocaleNameChanged);
         QSignalSpy currentLocaleChanged(&localization, &Localization::currentLocaleChanged);
-        localization.setDesiredLocaleName(u"de"_qs);
+        localization.setDesiredLocaleName(u"de"_s);
         QCOMPARE(desiredLocaleNameChanged.size(), 0);
         QCOMPARE(currentLocaleChanged.size(), 0);
-        QVERIFY(!Misc::Settings().contains(u"o"_qs));
+        QVERIFY(!Misc::Settings().contains(u"o"_s));
     }
 
     // The start-up reads "o" as empty when it was never saved: that is the system's locale, not C.
@@ -147,21 +148,21 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("null") << QString();
-        QTest::newRow("empty") << u""_qs;
+        QTest::newRow("empty") << u""_s;
     }
 
     void choosesTheSystemLocaleForAnEmptyName()
     {
         QFETCH(QString, name);
         Localization localization;
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to .* \"Idioma\"$"_qs));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to .* \"Idioma\"$"_s));
         localization.setDesiredLocaleName(name);
         QCOMPARE(QLocale().name(), systemLocaleName);
-        QCOMPARE(Localization::currentLanguage(), u"pt"_qs);
-        QCOMPARE(Misc::Settings().value(u"o"_qs).toString(), QString());
+        QCOMPARE(Localization::currentLanguage(), u"pt"_s);
+        QCOMPARE(Misc::Settings().value(u"o"_s).toString(), QString());
         // An empty name after a null one is the same name.
         QSignalSpy desiredLocaleNameChanged(&localization, &Localization::desiredLocaleNameChanged);
-        localization.setDesiredLocaleName(name.isNull() ? u""_qs : QString());
+        localization.setDesiredLocaleName(name.isNull() ? u""_s : QString());
         QCOMPARE(desiredLocaleNameChanged.size(), 0);
     }
 
@@ -173,30 +174,30 @@ private slots:
         QVERIFY(scene);
         Localization localization;
         localization.setQmlEngine(&engine);
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_qs));
-        localization.setDesiredLocaleName(u"de"_qs);
-        QCOMPARE(scene->property("text").toString(), u"Sprache"_qs);
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_qs));
-        localization.setDesiredLocaleName(u"fr"_qs);
-        QCOMPARE(scene->property("text").toString(), u"Langue"_qs);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_s));
+        localization.setDesiredLocaleName(u"de"_s);
+        QCOMPARE(scene->property("text").toString(), u"Sprache"_s);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to "_s));
+        localization.setDesiredLocaleName(u"fr"_s);
+        QCOMPARE(scene->property("text").toString(), u"Langue"_s);
     }
 
     void listsTheAvailableLocales()
     {
         const QStringList withSystem = Localization::availableLocaleNames();
-        QCOMPARE(withSystem, (QStringList { QString(), u"en"_qs, u"de"_qs, u"es"_qs, u"fr"_qs, u"pt"_qs }));
+        QCOMPARE(withSystem, (QStringList { QString(), u"en"_s, u"de"_s, u"es"_s, u"fr"_s, u"pt"_s }));
         QVERIFY(withSystem.constFirst().isNull());
-        QCOMPARE(Localization::availableLocaleNames(false),
-            (QStringList { u"en"_qs, u"de"_qs, u"es"_qs, u"fr"_qs, u"pt"_qs }));
+        QCOMPARE(
+            Localization::availableLocaleNames(false), (QStringList { u"en"_s, u"de"_s, u"es"_s, u"fr"_s, u"pt"_s }));
     }
 
     void namesTheCurrentLanguage_data()
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("language");
-        QTest::newRow("pt-BR") << QLocale(QLocale::Portuguese, QLocale::Brazil) << u"pt"_qs;
-        QTest::newRow("fr-FR") << QLocale(QLocale::French, QLocale::France) << u"fr"_qs;
-        QTest::newRow("en-US") << QLocale(QLocale::English, QLocale::UnitedStates) << u"en"_qs;
+        QTest::newRow("pt-BR") << QLocale(QLocale::Portuguese, QLocale::Brazil) << u"pt"_s;
+        QTest::newRow("fr-FR") << QLocale(QLocale::French, QLocale::France) << u"fr"_s;
+        QTest::newRow("en-US") << QLocale(QLocale::English, QLocale::UnitedStates) << u"en"_s;
     }
 
     void namesTheCurrentLanguage()
@@ -213,15 +214,15 @@ private slots:
         QTest::addColumn<QVariant>("names");
         QTest::addColumn<QString>("text");
         QTest::newRow("current language")
-            << QVariant(QVariantMap { { u"de"_qs, u"Rechnen"_qs }, { u"en"_qs, u"Calculation"_qs } }) << u"Rechnen"_qs;
+            << QVariant(QVariantMap { { u"de"_s, u"Rechnen"_s }, { u"en"_s, u"Calculation"_s } }) << u"Rechnen"_s;
         QTest::newRow("English next") << QVariant(
-            QVariantMap { { u"fr"_qs, u"Calcul"_qs }, { u"en"_qs, u"Calculation"_qs } })
-                                      << u"Calculation"_qs;
-        QTest::newRow("French last") << QVariant(QVariantMap { { u"fr"_qs, u"Calcul"_qs } }) << u"Calcul"_qs;
+            QVariantMap { { u"fr"_s, u"Calcul"_s }, { u"en"_s, u"Calculation"_s } })
+                                      << u"Calculation"_s;
+        QTest::newRow("French last") << QVariant(QVariantMap { { u"fr"_s, u"Calcul"_s } }) << u"Calcul"_s;
         QTest::newRow("empty entry skipped")
-            << QVariant(QVariantMap { { u"de"_qs, u""_qs }, { u"fr"_qs, u"Calcul"_qs } }) << u"Calcul"_qs;
-        QTest::newRow("other languages only") << QVariant(QVariantMap { { u"es"_qs, u"Cálculo"_qs } }) << QString();
-        QTest::newRow("plain text") << QVariant(u"Calcul"_qs) << QString();
+            << QVariant(QVariantMap { { u"de"_s, u""_s }, { u"fr"_s, u"Calcul"_s } }) << u"Calcul"_s;
+        QTest::newRow("other languages only") << QVariant(QVariantMap { { u"es"_s, u"Cálculo"_s } }) << QString();
+        QTest::newRow("plain text") << QVariant(u"Calcul"_s) << QString();
         QTest::newRow("no property") << QVariant() << QString();
     }
 
@@ -232,17 +233,17 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const auto object = withNames(names);
         QCOMPARE(Localization::translateProperty(object.get(), QLatin1String("names")), text);
-        QCOMPARE(Localization::translateProperty(object.get(), u"names"_qs), text);
+        QCOMPARE(Localization::translateProperty(object.get(), u"names"_s), text);
     }
 
     void picksTheTextForTheScenes()
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         Localization localization;
-        const auto test = withNames(QVariantMap { { u"fr"_qs, u"Calcul"_qs }, { u"en"_qs, u"Calculation"_qs } });
+        const auto test = withNames(QVariantMap { { u"fr"_s, u"Calcul"_s }, { u"en"_s, u"Calculation"_s } });
         QQmlEngine engine;
-        engine.rootContext()->setContextProperty(u"localization"_qs, &localization);
-        engine.rootContext()->setContextProperty(u"test"_qs, test.get());
+        engine.rootContext()->setContextProperty(u"localization"_s, &localization);
+        engine.rootContext()->setContextProperty(u"test"_s, test.get());
         const std::unique_ptr<QObject> scene = TestSupport::createFromQml(engine,
             "import QtQml\n"
             "QtObject {\n"
@@ -251,18 +252,18 @@ private slots:
             "    property string number: localization.formatInteger(-3, true)\n"
             "}\n");
         QVERIFY(scene);
-        QCOMPARE(scene->property("name").toString(), u"Calcul"_qs);
-        QCOMPARE(scene->property("duration").toString(), u"1:05"_qs);
-        QCOMPARE(scene->property("number").toString(), u"\u2212 3"_qs);
+        QCOMPARE(scene->property("name").toString(), u"Calcul"_s);
+        QCOMPARE(scene->property("duration").toString(), u"1:05"_s);
+        QCOMPARE(scene->property("number").toString(), u"\u2212 3"_s);
     }
 
-    void readsNothingWithoutAnObject() { QCOMPARE(Localization::translateProperty(nullptr, u"names"_qs), QString()); }
+    void readsNothingWithoutAnObject() { QCOMPARE(Localization::translateProperty(nullptr, u"names"_s), QString()); }
 
     void ordersByLocalizedNames()
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        const auto calculation = withNames(QVariantMap { { u"fr"_qs, u"Calcul"_qs } });
-        const auto memory = withNames(QVariantMap { { u"fr"_qs, u"Mémoire"_qs }, { u"en"_qs, u"Attention"_qs } });
+        const auto calculation = withNames(QVariantMap { { u"fr"_s, u"Calcul"_s } });
+        const auto memory = withNames(QVariantMap { { u"fr"_s, u"Mémoire"_s }, { u"en"_s, u"Attention"_s } });
         QVERIFY(Localization::lessByLocalizedNames(calculation.get(), memory.get()));
         QVERIFY(!Localization::lessByLocalizedNames(memory.get(), calculation.get()));
         QVERIFY(!Localization::lessByLocalizedNames(memory.get(), memory.get()));
@@ -272,18 +273,18 @@ private slots:
     {
         QTest::addColumn<QString>("formatted");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("nothing") << Localization::formatDuration(0) << u"0:00"_qs;
-        QTest::newRow("just below a minute") << Localization::formatDuration(59999) << u"0:59"_qs;
-        QTest::newRow("minutes") << Localization::formatDuration(65000) << u"1:05"_qs;
-        QTest::newRow("just below an hour") << Localization::formatDuration(3599999) << u"59:59"_qs;
-        QTest::newRow("one hour") << Localization::formatDuration(3600000) << u"01:00:00"_qs;
-        QTest::newRow("hours") << Localization::formatDuration(3725000) << u"01:02:05"_qs;
-        QTest::newRow("negative") << Localization::formatDuration(-65000) << u"\u2212 1:05"_qs;
-        QTest::newRow("negative hours") << Localization::formatDuration(-3725000) << u"\u2212 01:02:05"_qs;
-        QTest::newRow("long") << Localization::formatDurationLong(65042) << u"1:05.042"_qs;
-        QTest::newRow("long, milliseconds") << Localization::formatDurationLong(5) << u"0:00.005"_qs;
-        QTest::newRow("long, no hours") << Localization::formatDurationLong(3725000) << u"62:05.000"_qs;
-        QTest::newRow("long, negative") << Localization::formatDurationLong(-5) << u"\u2212 0:00.005"_qs;
+        QTest::newRow("nothing") << Localization::formatDuration(0) << u"0:00"_s;
+        QTest::newRow("just below a minute") << Localization::formatDuration(59999) << u"0:59"_s;
+        QTest::newRow("minutes") << Localization::formatDuration(65000) << u"1:05"_s;
+        QTest::newRow("just below an hour") << Localization::formatDuration(3599999) << u"59:59"_s;
+        QTest::newRow("one hour") << Localization::formatDuration(3600000) << u"01:00:00"_s;
+        QTest::newRow("hours") << Localization::formatDuration(3725000) << u"01:02:05"_s;
+        QTest::newRow("negative") << Localization::formatDuration(-65000) << u"\u2212 1:05"_s;
+        QTest::newRow("negative hours") << Localization::formatDuration(-3725000) << u"\u2212 01:02:05"_s;
+        QTest::newRow("long") << Localization::formatDurationLong(65042) << u"1:05.042"_s;
+        QTest::newRow("long, milliseconds") << Localization::formatDurationLong(5) << u"0:00.005"_s;
+        QTest::newRow("long, no hours") << Localization::formatDurationLong(3725000) << u"62:05.000"_s;
+        QTest::newRow("long, negative") << Localization::formatDurationLong(-5) << u"\u2212 0:00.005"_s;
     }
 
     void formatsDurations()
@@ -297,20 +298,20 @@ private slots:
     {
         QTest::addColumn<QString>("formatted");
         QTest::addColumn<QString>("expected");
-        const QString minus = QStringLiteral("\u2212 ");
+        const QString minus = u"\u2212 "_s;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QTest::newRow("negative integer") << Localization::formatInteger(-1234) << minus + u"1,234"_qs;
-        QTest::newRow("forced sign of 0") << Localization::formatInteger(0, true) << u"+ 0"_qs;
-        QTest::newRow("forced sign of 7") << Localization::formatInteger(7, true) << u"+ 7"_qs;
-        QTest::newRow("forced sign of -3") << Localization::formatInteger(-3, true) << minus + u"3"_qs;
-        QTest::newRow("unsigned") << Localization::formatUnsigned(4000000000u) << u"4,000,000,000"_qs;
-        QTest::newRow("negative degrees") << Localization::formatDegrees(-12.5) << minus + u"12.5 \u00B0"_qs;
-        QTest::newRow("right angle") << Localization::formatDegrees(90) << u"90 \u00B0"_qs;
-        QTest::newRow("degrees not localized") << Localization::formatDegrees(1234.25) << u"1234.25 \u00B0"_qs;
-        QTest::newRow("interval") << Localization::formatInterval({ -5, 10 }) << u"[\u2212 5; 10]"_qs;
-        QTest::newRow("interval not localized") << Localization::formatInterval({ 1000, 2000 }) << u"[1000; 2000]"_qs;
-        QTest::newRow("no hyphen") << Localization::withMinusSign(u"abc"_qs) << u"abc"_qs;
-        QTest::newRow("hyphen") << Localization::withMinusSign(u"a-b"_qs) << u"a\u2212 b"_qs;
+        QTest::newRow("negative integer") << Localization::formatInteger(-1234) << minus + u"1,234"_s;
+        QTest::newRow("forced sign of 0") << Localization::formatInteger(0, true) << u"+ 0"_s;
+        QTest::newRow("forced sign of 7") << Localization::formatInteger(7, true) << u"+ 7"_s;
+        QTest::newRow("forced sign of -3") << Localization::formatInteger(-3, true) << minus + u"3"_s;
+        QTest::newRow("unsigned") << Localization::formatUnsigned(4000000000u) << u"4,000,000,000"_s;
+        QTest::newRow("negative degrees") << Localization::formatDegrees(-12.5) << minus + u"12.5 \u00B0"_s;
+        QTest::newRow("right angle") << Localization::formatDegrees(90) << u"90 \u00B0"_s;
+        QTest::newRow("degrees not localized") << Localization::formatDegrees(1234.25) << u"1234.25 \u00B0"_s;
+        QTest::newRow("interval") << Localization::formatInterval({ -5, 10 }) << u"[\u2212 5; 10]"_s;
+        QTest::newRow("interval not localized") << Localization::formatInterval({ 1000, 2000 }) << u"[1000; 2000]"_s;
+        QTest::newRow("no hyphen") << Localization::withMinusSign(u"abc"_s) << u"abc"_s;
+        QTest::newRow("hyphen") << Localization::withMinusSign(u"a-b"_s) << u"a\u2212 b"_s;
     }
 
     void formatsNumbers()
@@ -323,16 +324,16 @@ private slots:
     void followsTheDefaultLocale()
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        QCOMPARE(Localization::formatInteger(-1234), QStringLiteral("\u2212 1\u202F234"));
+        QCOMPARE(Localization::formatInteger(-1234), u"\u2212 1\u202F234"_s);
     }
 
     // Every text of the application has a translation in each language, with the same placeholders.
     void translatesEveryText_data()
     {
         QTest::addColumn<QString>("file");
-        const QDir sources(QStringLiteral(TRIVOLA_TEST_DATA_DIR "/../../i18n"));
-        const QStringList files = sources.entryList({ u"*.ts"_qs }, QDir::Files, QDir::Name);
-        QCOMPARE(files, (QStringList { u"de.ts"_qs, u"es.ts"_qs, u"fr.ts"_qs, u"pt.ts"_qs }));
+        const QDir sources(u"" TRIVOLA_TEST_DATA_DIR "/../../i18n"_s);
+        const QStringList files = sources.entryList({ u"*.ts"_s }, QDir::Files, QDir::Name);
+        QCOMPARE(files, (QStringList { u"de.ts"_s, u"es.ts"_s, u"fr.ts"_s, u"pt.ts"_s }));
         for (const QString &file : files)
             QTest::newRow(qPrintable(file)) << sources.filePath(file);
     }
@@ -356,7 +357,7 @@ private slots:
             } else if (reader.name() == u"source") {
                 source = reader.readElementText();
             } else if (reader.name() == u"translation") {
-                const QString where = context + u": "_qs + source;
+                const QString where = context + u": "_s + source;
                 QVERIFY2(reader.attributes().value(QLatin1String("type")).isEmpty(), qPrintable(where));
                 // A plural message holds one numerusform per plural form of the language.
                 QStringList forms;

@@ -120,7 +120,7 @@ private slots:
             << QString() << u"https://setting.example.org"_s << u"https://setting.example.org"_s << QString();
         QTest::newRow("environment first") << u"https://env.example.org"_s << u"https://setting.example.org"_s
                                            << u"https://env.example.org"_s << QString();
-        const QString fallback = QStringLiteral(TRIVOLA_DEFAULT_SERVER_URL);
+        const QString fallback = u"" TRIVOLA_DEFAULT_SERVER_URL ""_s;
         const auto refused = [](const QString &shown, const QString &why) {
             return u"The server address of TRIVOLA_SERVER_URL %1 %2"_s.arg(shown, why);
         };

@@ -13,11 +13,13 @@
 #include "misc/startup_hooks.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QUuid alphaUuid(QStringLiteral("{49768020-d29e-415c-9448-d8a50c6c2fad}"));
-const QUuid betaUuid(QStringLiteral("{dc415e32-d8e9-4857-99dd-39c1aace9b0e}"));
-const QUuid unreferencedUuid(QStringLiteral("{0e6f1a52-3c1d-4c44-9f55-8d5b2b7e0a11}"));
+const QUuid alphaUuid(u"{49768020-d29e-415c-9448-d8a50c6c2fad}"_s);
+const QUuid betaUuid(u"{dc415e32-d8e9-4857-99dd-39c1aace9b0e}"_s);
+const QUuid unreferencedUuid(u"{0e6f1a52-3c1d-4c44-9f55-8d5b2b7e0a11}"_s);
 
 // Records where and in which order kinds are constructed, and when they are destroyed.
 struct KindLog
@@ -138,8 +140,8 @@ private slots:
         QSignalSpy loaded(m_bank.get(), &Services::TestBank::loaded);
         QTest::ignoreMessage(QtInfoMsg, "Loading 2 tests");
         QTest::ignoreMessage(QtInfoMsg,
-            QRegularExpression(QStringLiteral(R"(^Loaded Services::TestBank\(0x[0-9a-f]+, 2 tests\) )"
-                                              R"(within \d+ ms in QThread\w*\(0x[0-9a-f]+.*\)$)")));
+            QRegularExpression(uR"(^Loaded Services::TestBank\(0x[0-9a-f]+, 2 tests\) )"
+                               R"(within \d+ ms in QThread\w*\(0x[0-9a-f]+.*\)$)"_s));
         m_bank->load();
         QVERIFY(loaded.wait(10000));
         QCOMPARE(loaded.size(), 1);
@@ -168,11 +170,11 @@ private slots:
         m_bank->addFactory(&makeBeta);
         m_bank->addFactory(&makeAlphaAgain);
         QSignalSpy loaded(m_bank.get(), &Services::TestBank::loaded);
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Load")));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Load"_s));
         QTest::ignoreMessage(QtWarningMsg,
             "Already registered: QUuid(\"{49768020-d29e-415c-9448-d8a50c6c2fad}\") - the new object "
             "is dropped");
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Loaded .*, 2 tests\\)")));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Loaded .*, 2 tests\\)"_s));
         m_bank->load();
         QVERIFY(loaded.wait(10000));
         QCOMPARE(kindLog.constructed, (QList<int> { 1, 2, 3 }));
@@ -193,17 +195,17 @@ private slots:
     {
         QSignalSpy loaded(m_bank.get(), &Services::TestBank::loaded);
         QTest::ignoreMessage(QtInfoMsg, "Loading 0 tests");
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Loaded .*, 0 tests\\)")));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Loaded .*, 0 tests\\)"_s));
         m_bank->load();
         QVERIFY(loaded.wait(10000));
         m_bank->addFactory(&makeBeta);
         QTest::ignoreMessage(QtInfoMsg, "Loading 1 tests");
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Loaded .*, 1 tests\\)")));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Loaded .*, 1 tests\\)"_s));
         m_bank->load();
         QVERIFY(loaded.wait(10000));
         QCOMPARE(m_bank->count(), size_t(1));
         QTest::ignoreMessage(QtInfoMsg, "Loading 0 tests");
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Loaded .*, 1 tests\\)")));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Loaded .*, 1 tests\\)"_s));
         m_bank->load();
         QVERIFY(loaded.wait(10000));
         QCOMPARE(loaded.size(), 3);
@@ -223,8 +225,8 @@ private slots:
             return kind;
         });
         QSignalSpy loaded(m_bank.get(), &Services::TestBank::loaded);
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Load")));
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Loaded")));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Load"_s));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Loaded"_s));
         m_bank->load();
         started.acquire();
         cleanup();

@@ -50,8 +50,8 @@ KindEnvironment::Factory KindEnvironment::factory(const QUuid &uuid) const
 
 const KindEnvironment::Made *KindEnvironment::made(const QUuid &uuid) const
 {
-    const auto it
-        = std::find_if(m_kinds.cbegin(), m_kinds.cend(), [&uuid](const Made &kind) { return kind.kind->uuid() == uuid; });
+    const auto it = std::find_if(
+        m_kinds.cbegin(), m_kinds.cend(), [&uuid](const Made &kind) { return kind.kind->uuid() == uuid; });
     return it == m_kinds.cend() ? nullptr : &*it;
 }
 

@@ -154,10 +154,10 @@ QJsonObject variantJsonOf(const QVariantMap &parameters, quint32 questionsMaximu
 {
     QJsonArray values;
     for (auto it = parameters.begin(); it != parameters.end(); ++it)
-        values.append(QJsonObject { { QStringLiteral("test_parameter_id"), it.key() },
-            { QStringLiteral("value"), QJsonValue::fromVariant(it.value()) } });
-    return QJsonObject { { QStringLiteral("questions_maximum"), static_cast<qint64>(questionsMaximum) },
-        { QStringLiteral("test_variant_parameters"), values } };
+        values.append(
+            QJsonObject { { u"test_parameter_id"_s, it.key() }, { u"value"_s, QJsonValue::fromVariant(it.value()) } });
+    return QJsonObject { { u"questions_maximum"_s, static_cast<qint64>(questionsMaximum) },
+        { u"test_variant_parameters"_s, values } };
 }
 
 } // namespace
@@ -169,7 +169,7 @@ KindRunner::KindRunner(Core::Tests::Test &kind, quint64 seed, QJsonObject varian
     , m_owner(std::make_unique<QObject>())
 {
     if (!variantJson.contains(QLatin1String("test_id")))
-        variantJson.insert(QStringLiteral("test_id"), kind.uuid().toString(QUuid::WithoutBraces));
+        variantJson.insert(u"test_id"_s, kind.uuid().toString(QUuid::WithoutBraces));
     m_variant = new Models::TestVariant(m_owner.get(), variantJson);
     RunnerLookups::enter(this);
 }

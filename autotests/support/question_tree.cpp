@@ -21,6 +21,8 @@
 #include "core/questions/question.h"
 #include "core/statements/matrix_statement.h"
 
+using namespace Qt::StringLiterals;
+
 namespace TestSupport {
 
 namespace {
@@ -37,12 +39,12 @@ QString className(const Core::Base::Visualizable &node)
 
 QString quoted(const QString &text)
 {
-    QString result = QStringLiteral("\"");
+    QString result = u"\""_s;
     for (const QChar c : text) {
         if (c == u'"' || c == u'\\')
             result += u'\\';
         if (c == u'\n')
-            result += QStringLiteral("\\n");
+            result += u"\\n"_s;
         else
             result += c;
     }
@@ -62,10 +64,10 @@ QString mapText(const QStringList &sortedKeys, const std::function<QVariant(cons
 QString variantText(const QVariant &value)
 {
     if (!value.isValid())
-        return QStringLiteral("null");
+        return u"null"_s;
     switch (value.metaType().id()) {
     case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        return value.toBool() ? u"true"_s : u"false"_s;
     case QMetaType::Double:
     case QMetaType::Float:
         return QString::number(value.toDouble(), 'g', 17);
@@ -181,7 +183,7 @@ QString QuestionTree::describe(Core::Base::Visualizable *root)
             if (!properties.isEmpty())
                 text += u' ' + properties;
         } else {
-            text += QStringLiteral("(empty)");
+            text += u"(empty)"_s;
         }
         text += u'\n';
     });
@@ -192,7 +194,7 @@ QString QuestionTree::describe(const std::vector<Core::Questions::Question *> &q
 {
     QString text;
     for (std::size_t i = 0; i < questions.size(); ++i)
-        text += QStringLiteral("#%1\n").arg(i) + describe(questions[i]);
+        text += u"#%1\n"_s.arg(i) + describe(questions[i]);
     return text;
 }
 

@@ -19,8 +19,7 @@ SceneHost::SceneHost(QSize size)
 {
     QQmlComponent component(&engine);
     component.setData(u"import QtQuick\nimport QtQuick.Window\nWindow { width: %1; height: %2; color: \"white\";"
-                      " visible: true; Item { objectName: \"host\"; anchors.fill: parent } }"_s
-                          .arg(size.width())
+                      " visible: true; Item { objectName: \"host\"; anchors.fill: parent } }"_s.arg(size.width())
                           .arg(size.height())
                           .toUtf8(),
         QUrl(u"qrc:/scene_host.qml"_s));

@@ -5,6 +5,8 @@
 
 #include "core/answers/answer.h"
 
+using namespace Qt::StringLiterals;
+
 namespace TestSupport {
 
 namespace {
@@ -25,13 +27,14 @@ bool TypedInputDriver::drives(Core::Answers::Answer *answer) const
 void TypedInputDriver::answerRightly(const QList<Core::Answers::Answer *> &answers) const
 {
     for (Core::Answers::Answer *answer : answers)
-        property(answer, "userInput").write(answer, property(answer, "trueAnswers").read(answer).toStringList().value(0));
+        property(answer, "userInput")
+            .write(answer, property(answer, "trueAnswers").read(answer).toStringList().value(0));
 }
 
 bool TypedInputDriver::answerWrongly(const QList<Core::Answers::Answer *> &answers) const
 {
     // Texts that are neither accepted as typed nor equal to the accepted number.
-    const QStringList attempts { QStringLiteral("?"), QStringLiteral("-987654321"), QStringLiteral("987654321") };
+    const QStringList attempts { u"?"_s, u"-987654321"_s, u"987654321"_s };
     bool wrong = false;
     for (Core::Answers::Answer *answer : answers) {
         for (const QString &attempt : attempts) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringView>
 
 namespace Models {
 class TestVariant;
@@ -13,8 +14,8 @@ namespace TestSupport {
 class VariantStore final
 {
 public:
-    Models::TestVariant *add(const QString &testId, qint64 questionsMaximum, qint64 allottedTimeMs,
-        const QString &name = QStringLiteral("Default variant"));
+    Models::TestVariant *add(
+        const QString &testId, qint64 questionsMaximum, qint64 allottedTimeMs, QStringView name = u"Default variant");
 
 private:
     QObject m_owner;

@@ -28,7 +28,7 @@ using TestSupport::QuestionTree;
 
 namespace {
 
-const QString kindFilePath = QStringLiteral(TRIVOLA_KIND_FILE);
+const QString kindFilePath = u"" TRIVOLA_KIND_FILE ""_s;
 
 KindFile readKindFile()
 {
@@ -185,7 +185,7 @@ private:
     }
 
     const KindFile m_file = readKindFile();
-    TestSupport::KindEnvironment m_environment { QStringLiteral(TRIVOLA_BINARY_DIR "/external_resources") };
+    TestSupport::KindEnvironment m_environment { u"" TRIVOLA_BINARY_DIR "/external_resources"_s };
     Core::Tests::Test *m_kind = nullptr;
 };
 

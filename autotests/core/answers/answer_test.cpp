@@ -11,6 +11,7 @@
 #include "core/base/has_text.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Answers::Answer;
 using Core::Answers::ButtonAnswer;
 using Core::Answers::ImageAnswer;
@@ -35,7 +36,7 @@ private slots:
     void completesOnce()
     {
         QFETCH(bool, verified);
-        TextualAnswer option(QStringLiteral("Paris"), verified);
+        TextualAnswer option(u"Paris"_s, verified);
         QSignalSpy completedSpy(&option, &Answer::completedChanged);
         QSignalSpy verifiedSpy(&option, &Answer::verifiedChanged);
         QVERIFY(!option.completed());
@@ -56,14 +57,14 @@ private slots:
 
     void publishesOptions()
     {
-        TextualAnswer text(QStringLiteral("Paris"), true);
-        QCOMPARE(text.property("text").toString(), QStringLiteral("Paris"));
+        TextualAnswer text(u"Paris"_s, true);
+        QCOMPARE(text.property("text").toString(), u"Paris"_s);
         auto *hasText = qobject_cast<Core::Base::HasText *>(&text);
         QVERIFY(hasText);
-        QCOMPARE(hasText->text(), QStringLiteral("Paris"));
+        QCOMPARE(hasText->text(), u"Paris"_s);
 
-        ImageAnswer image(QUrl(QStringLiteral("qrc:/tests/a.png")), false);
-        QCOMPARE(image.property("source").toUrl(), QUrl(QStringLiteral("qrc:/tests/a.png")));
+        ImageAnswer image(QUrl(u"qrc:/tests/a.png"_s), false);
+        QCOMPARE(image.property("source").toUrl(), QUrl(u"qrc:/tests/a.png"_s));
         QCOMPARE(image.property("sourceSize").toSize(), QSize(-1, -1));
         QCOMPARE(image.property("cropTop").toInt(), 0);
         QCOMPARE(image.property("cropBottom").toInt(), 0);
@@ -79,18 +80,17 @@ private slots:
     {
         PresetAnswer preset(true);
         QVERIFY(preset.verified());
-        QCOMPARE(preset.qmlUrl(), QUrl(QStringLiteral("qrc:/core/answers/Answer.qml")));
-        QCOMPARE(TextualAnswer(QString(), false).qmlUrl(), QUrl(QStringLiteral("qrc:/core/answers/TextualAnswer.qml")));
-        QCOMPARE(Core::Answers::CheckableAnswer(nullptr).qmlUrl(),
-            QUrl(QStringLiteral("qrc:/core/answers/CheckableAnswer.qml")));
+        QCOMPARE(preset.qmlUrl(), QUrl(u"qrc:/core/answers/Answer.qml"_s));
+        QCOMPARE(TextualAnswer(QString(), false).qmlUrl(), QUrl(u"qrc:/core/answers/TextualAnswer.qml"_s));
+        QCOMPARE(Core::Answers::CheckableAnswer(nullptr).qmlUrl(), QUrl(u"qrc:/core/answers/CheckableAnswer.qml"_s));
     }
 
     void buttonIsAlwaysRight()
     {
-        ButtonAnswer button(QStringLiteral("Next"));
+        ButtonAnswer button(u"Next"_s);
         QVERIFY(button.verified());
         QVERIFY(!button.answered());
-        QCOMPARE(button.property("text").toString(), QStringLiteral("Next"));
+        QCOMPARE(button.property("text").toString(), u"Next"_s);
         QSignalSpy clickedSpy(&button, &ButtonAnswer::clicked);
         QVERIFY(QMetaObject::invokeMethod(&button, "clicked"));
         QCOMPARE(clickedSpy.size(), 1);

@@ -11,6 +11,7 @@
 #include "support/answer_colors.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Answers::CheckableAnswer;
 using Core::Answers::TextualAnswer;
 using Core::Answers::TristateCheckableAnswer;
@@ -18,10 +19,8 @@ using namespace TestSupport::AnswerColors;
 
 namespace {
 
-const QRegularExpression badCheckState(
-    QStringLiteral("^Core::Answers::CheckableAnswer\\(0x[0-9a-f]+\\) is in a bad check state$"));
-const QRegularExpression badState(
-    QStringLiteral("^Core::Answers::CheckableAnswer\\(0x[0-9a-f]+\\) is in a bad state$"));
+const QRegularExpression badCheckState(u"^Core::Answers::CheckableAnswer\\(0x[0-9a-f]+\\) is in a bad check state$"_s);
+const QRegularExpression badState(u"^Core::Answers::CheckableAnswer\\(0x[0-9a-f]+\\) is in a bad state$"_s);
 
 } // namespace
 
@@ -69,9 +68,9 @@ private slots:
 
         std::unique_ptr<CheckableAnswer> box;
         if (tristate)
-            box = std::make_unique<TristateCheckableAnswer>(new TextualAnswer(QStringLiteral("A"), true));
+            box = std::make_unique<TristateCheckableAnswer>(new TextualAnswer(u"A"_s, true));
         else
-            box = std::make_unique<CheckableAnswer>(new TextualAnswer(QStringLiteral("A"), true));
+            box = std::make_unique<CheckableAnswer>(new TextualAnswer(u"A"_s, true));
         QCOMPARE(box->tristate(), tristate);
         QCOMPARE(box->checkState(), tristate ? Qt::PartiallyChecked : Qt::Unchecked);
         box->noUncheck = noUncheck;
@@ -129,7 +128,7 @@ private slots:
         QFETCH(bool, verified);
         QFETCH(QColor, colour);
 
-        auto *option = new TextualAnswer(QStringLiteral("A"), childVerified);
+        auto *option = new TextualAnswer(u"A"_s, childVerified);
         std::unique_ptr<CheckableAnswer> box;
         if (tristate)
             box = std::make_unique<TristateCheckableAnswer>(option);
@@ -158,12 +157,12 @@ private slots:
 
     void badStateIsWrong()
     {
-        CheckableAnswer box(new TextualAnswer(QStringLiteral("A"), true));
+        CheckableAnswer box(new TextualAnswer(u"A"_s, true));
         box.setCheckState(Qt::PartiallyChecked);
         QTest::ignoreMessage(QtWarningMsg, badCheckState);
         QVERIFY(!box.verified());
 
-        TristateCheckableAnswer tristateBox(new TextualAnswer(QStringLiteral("A"), false));
+        TristateCheckableAnswer tristateBox(new TextualAnswer(u"A"_s, false));
         tristateBox.setCheckState(static_cast<Qt::CheckState>(3));
         QTest::ignoreMessage(QtWarningMsg, badState);
         QVERIFY(!tristateBox.verified());
@@ -172,7 +171,7 @@ private slots:
     // Writing the state the box already has is no change; the scene writes through the property.
     void writesCheckState()
     {
-        CheckableAnswer box(new TextualAnswer(QStringLiteral("A"), true));
+        CheckableAnswer box(new TextualAnswer(u"A"_s, true));
         QSignalSpy stateSpy(&box, &CheckableAnswer::checkStateChanged);
         QVERIFY(box.setProperty("checkState", QVariant::fromValue(Qt::Checked)));
         QVERIFY(box.setProperty("checkState", QVariant::fromValue(Qt::Checked)));
@@ -187,7 +186,7 @@ private slots:
 
     void forwardsTheOption()
     {
-        auto *option = new TextualAnswer(QStringLiteral("A"), false);
+        auto *option = new TextualAnswer(u"A"_s, false);
         CheckableAnswer box(option);
         QCOMPARE(option->parent(), &box);
         QCOMPARE(box.childAnswer(), option);

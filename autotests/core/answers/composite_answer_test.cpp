@@ -17,6 +17,7 @@
 #include "support/qml_creation.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Answers::Answer;
 using Core::Answers::CheckableAnswer;
 using Core::Answers::CompositeAnswer;
@@ -139,7 +140,7 @@ private slots:
         for (CheckableAnswer *box : std::as_const(choices.boxes))
             box->noUncheck = noUncheck;
         if (warns)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is in a bad check state$")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"is in a bad check state$"_s));
         choices.run(operations);
         QCOMPARE(choices.checkOrders(), checkOrders);
     }
@@ -147,11 +148,11 @@ private slots:
     void renumbersWithSignals()
     {
         Choices choices({ true, true, true }, CompositeAnswer::MultipleChoice);
-        choices.run({ QStringLiteral("t0"), QStringLiteral("t1"), QStringLiteral("t2") });
+        choices.run({ u"t0"_s, u"t1"_s, u"t2"_s });
         QSignalSpy firstSpy(choices.boxes.at(0), &CheckableAnswer::checkOrderChanged);
         QSignalSpy secondSpy(choices.boxes.at(1), &CheckableAnswer::checkOrderChanged);
         QSignalSpy thirdSpy(choices.boxes.at(2), &CheckableAnswer::checkOrderChanged);
-        choices.run({ QStringLiteral("t0") });
+        choices.run({ u"t0"_s });
         QCOMPARE(firstSpy.size(), 1);
         QCOMPARE(firstSpy.at(0).at(0).toInt(), -1);
         QCOMPARE(secondSpy.size(), 1);
@@ -172,34 +173,29 @@ private slots:
         const QStringList none;
         QTest::newRow("single choice, right")
             << int(CompositeAnswer::SingleChoice) << QList<bool> { false, true, false, false } << QList<int> {}
-            << QStringList { QStringLiteral("t1") } << true
-            << QList<QColor> { transparent, green, transparent, transparent };
+            << QStringList { u"t1"_s } << true << QList<QColor> { transparent, green, transparent, transparent };
         QTest::newRow("single choice, wrong")
             << int(CompositeAnswer::SingleChoice) << QList<bool> { false, true, false, false } << QList<int> {}
-            << QStringList { QStringLiteral("t2") } << false << QList<QColor> { transparent, red, red, transparent };
+            << QStringList { u"t2"_s } << false << QList<QColor> { transparent, red, red, transparent };
         QTest::newRow("single choice, nothing ticked")
             << int(CompositeAnswer::SingleChoice) << QList<bool> { false, true } << QList<int> {} << none << false
             << QList<QColor> { transparent, red };
         QTest::newRow("multiple choice, all right")
             << int(CompositeAnswer::MultipleChoice) << QList<bool> { true, false, true } << QList<int> {}
-            << QStringList { QStringLiteral("t2"), QStringLiteral("t0") } << true
-            << QList<QColor> { green, transparent, green };
+            << QStringList { u"t2"_s, u"t0"_s } << true << QList<QColor> { green, transparent, green };
         QTest::newRow("multiple choice, one missed")
             << int(CompositeAnswer::MultipleChoice) << QList<bool> { true, false, true } << QList<int> {}
-            << QStringList { QStringLiteral("t0") } << false << QList<QColor> { green, transparent, red };
+            << QStringList { u"t0"_s } << false << QList<QColor> { green, transparent, red };
         QTest::newRow("ordered, in order")
             << int(CompositeAnswer::OrderedMultipleChoice) << QList<bool> { true, true, true } << QList<int> { 0, 1, 2 }
-            << QStringList { QStringLiteral("t0"), QStringLiteral("t1"), QStringLiteral("t2") } << true
-            << QList<QColor> { green, green, green };
+            << QStringList { u"t0"_s, u"t1"_s, u"t2"_s } << true << QList<QColor> { green, green, green };
         QTest::newRow("ordered, 2 1 3") << int(CompositeAnswer::OrderedMultipleChoice)
                                         << QList<bool> { true, true, true } << QList<int> { 0, 1, 2 }
-                                        << QStringList { QStringLiteral("t1"), QStringLiteral("t0"),
-                                               QStringLiteral("t2") }
-                                        << false << QList<QColor> { orange, orange, green };
+                                        << QStringList { u"t1"_s, u"t0"_s, u"t2"_s } << false
+                                        << QList<QColor> { orange, orange, green };
         QTest::newRow("ordered, wrong option among them")
             << int(CompositeAnswer::OrderedMultipleChoice) << QList<bool> { true, false, true }
-            << QList<int> { 0, -1, 1 }
-            << QStringList { QStringLiteral("t0"), QStringLiteral("t1"), QStringLiteral("t2") } << false
+            << QList<int> { 0, -1, 1 } << QStringList { u"t0"_s, u"t1"_s, u"t2"_s } << false
             << QList<QColor> { green, red, orange };
     }
 
@@ -252,8 +248,8 @@ private slots:
     // wrapped or dereferenced.
     void wrapsInCheckBoxes()
     {
-        auto *right = new TextualAnswer(QStringLiteral("right"), true);
-        auto *wrong = new TextualAnswer(QStringLiteral("wrong"), false);
+        auto *right = new TextualAnswer(u"right"_s, true);
+        auto *wrong = new TextualAnswer(u"wrong"_s, false);
         QTest::ignoreMessage(QtWarningMsg, "A composite answer was given a null answer");
         CompositeAnswer composite(
             CompositeAnswer::wrapInCheckableAnswers, { right, nullptr, wrong }, CompositeAnswer::SingleChoice, 12.0);
@@ -286,9 +282,9 @@ private slots:
         QCOMPARE(composite.property("selectionPolicy").toInt(), int(CompositeAnswer::MultipleChoice));
         QCOMPARE(composite.property("spacing").toDouble(), 3.5);
 
-        composite.label = QStringLiteral("Barrels");
+        composite.label = u"Barrels"_s;
         composite.portraitMaximumColumns = 3;
-        QCOMPARE(composite.property("label").toString(), QStringLiteral("Barrels"));
+        QCOMPARE(composite.property("label").toString(), u"Barrels"_s);
         QCOMPARE(composite.property("portraitMaximumColumns").toInt(), 3);
         // The scene reads the layout; it cannot change it.
         QVERIFY(!composite.setProperty("portraitMaximumColumns", 5));

@@ -7,6 +7,7 @@
 #include "core/answers/textual_answer.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Answers::Answer;
 using Core::Answers::CheckableAnswer;
 using Core::Answers::TextualAnswer;
@@ -22,7 +23,7 @@ private slots:
     // The wrapper judges with its child but is never the one answered: the scene shows the child.
     void forwardsTheChild()
     {
-        auto *box = new CheckableAnswer(new TextualAnswer(QStringLiteral("A"), true));
+        auto *box = new CheckableAnswer(new TextualAnswer(u"A"_s, true));
         TimedAnswer timed(box, 3000);
         QCOMPARE(box->parent(), &timed);
         QCOMPARE(timed.childAnswer(), box);
@@ -49,7 +50,7 @@ private slots:
     // wrapper's, once each.
     void runsTheCountdownAndTheChild()
     {
-        auto *option = new TextualAnswer(QStringLiteral("A"), true);
+        auto *option = new TextualAnswer(u"A"_s, true);
         TimedAnswer timed(option, 60000);
         QSignalSpy childStarted(option, &Answer::started);
         QSignalSpy started(&timed, &Answer::started);
@@ -77,7 +78,7 @@ private slots:
     // The countdown ends the child as if it had timed out by itself, and with it the wrapper, once.
     void timesOutThroughTheChild()
     {
-        auto *option = new TextualAnswer(QStringLiteral("A"), true);
+        auto *option = new TextualAnswer(u"A"_s, true);
         TimedAnswer timed(option, 20);
         QSignalSpy childTimeout(option, &Answer::timeout);
         QSignalSpy timeout(&timed, &Answer::timeout);

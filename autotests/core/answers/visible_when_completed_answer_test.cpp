@@ -7,6 +7,7 @@
 #include "core/answers/preset_answer.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Answers::Answer;
 using Core::Answers::PresetAnswer;
 using Core::Answers::VisibleWhenCompletedAnswer;
@@ -24,7 +25,7 @@ public:
     QQuickItem *createVisualItem(QQuickItem *visualParent, SetupContextFunction = {}) const override
     {
         auto *item = new QQuickItem(visualParent);
-        item->setObjectName(QStringLiteral("option"));
+        item->setObjectName(u"option"_s);
         return item;
     }
 };
@@ -48,7 +49,7 @@ private slots:
         QQuickItem parent;
         QQuickItem *item = answer.createVisualItem(&parent);
         QVERIFY(item);
-        QCOMPARE(item->objectName(), QStringLiteral("option"));
+        QCOMPARE(item->objectName(), u"option"_s);
         QVERIFY(!item->isVisible());
 
         QSignalSpy completedSpy(&answer, &Answer::completedChanged);

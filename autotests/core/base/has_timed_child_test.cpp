@@ -7,6 +7,7 @@
 #include "support/manual_clock.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
@@ -81,7 +82,7 @@ private slots:
     {
         Leaf leaf;
         QStringList log;
-        SignalLog spy(&leaf, QStringLiteral("leaf"), log);
+        SignalLog spy(&leaf, u"leaf"_s, log);
         QVERIFY(!leaf.isTimed());
         QCOMPARE(leaf.allottedTime(), 0);
         QCOMPARE(leaf.elapsedTime(), 0);
@@ -89,9 +90,7 @@ private slots:
         leaf.start();
         leaf.pause();
         leaf.resume();
-        QCOMPARE(log,
-            QStringList(
-                { QStringLiteral("leaf.started"), QStringLiteral("leaf.paused"), QStringLiteral("leaf.resumed") }));
+        QCOMPARE(log, QStringList({ u"leaf.started"_s, u"leaf.paused"_s, u"leaf.resumed"_s }));
         QCOMPARE(leaf.property("remainingTime").toLongLong(), 0);
     }
 
@@ -101,14 +100,13 @@ private slots:
         Holder holder(leaf);
         QCOMPARE(leaf->parent(), &holder);
         QStringList log;
-        SignalLog spy(&holder, QStringLiteral("holder"), log);
+        SignalLog spy(&holder, u"holder"_s, log);
         leaf->start();
         leaf->pause();
         leaf->resume();
         emit leaf->timeout();
-        QCOMPARE(log,
-            QStringList({ QStringLiteral("holder.started"), QStringLiteral("holder.paused"),
-                QStringLiteral("holder.resumed"), QStringLiteral("holder.timeout") }));
+        QCOMPARE(
+            log, QStringList({ u"holder.started"_s, u"holder.paused"_s, u"holder.resumed"_s, u"holder.timeout"_s }));
     }
 
     void holderWithoutChild()
@@ -130,18 +128,17 @@ private slots:
         auto *leaf = new Leaf;
         QStringList log;
         // Watched before it is wrapped, so that the log shows the order of emission.
-        SignalLog childLog(leaf, QStringLiteral("child"), log);
+        SignalLog childLog(leaf, u"child"_s, log);
         TimedHolder holder(leaf, 20);
-        SignalLog holderLog(&holder, QStringLiteral("holder"), log);
+        SignalLog holderLog(&holder, u"holder"_s, log);
         QSignalSpy timerPaused(&holder.timer, &Misc::Timer::paused);
         QSignalSpy holderTimeouts(&holder, &TimeableVisualizable::timeout);
 
         holder.start();
         QVERIFY(holderTimeouts.wait(waitTimeout));
         QTest::qWait(30);
-        QCOMPARE(log,
-            QStringList({ QStringLiteral("child.started"), QStringLiteral("holder.started"),
-                QStringLiteral("child.timeout"), QStringLiteral("holder.timeout") }));
+        QCOMPARE(
+            log, QStringList({ u"child.started"_s, u"holder.started"_s, u"child.timeout"_s, u"holder.timeout"_s }));
         QCOMPARE(timerPaused.count(), 0);
         QVERIFY(holder.timer.hasExpired());
     }

@@ -37,6 +37,7 @@ class PuzzleAnswer : public QObject
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using Core::Base::Visualizable;
 
 // Shows the component given at construction, with "visualizable" set before the caller's function.
@@ -54,7 +55,7 @@ public:
         ++calls;
         auto *self = const_cast<Shown *>(this);
         return createItemFromComponent(visualParent, qmlUrl(), [self, &setupContextFn](QQmlContext *context) {
-            context->setContextProperty(QStringLiteral("visualizable"), self);
+            context->setContextProperty(u"visualizable"_s, self);
             if (setupContextFn)
                 setupContextFn(context);
         });
@@ -68,7 +69,7 @@ private:
 
 QUrl qrc(const QString &path)
 {
-    return QUrl(QStringLiteral("qrc:") + path);
+    return QUrl(u"qrc:"_s + path);
 }
 
 } // namespace
@@ -98,19 +99,19 @@ private slots:
     {
         QTest::addColumn<const QMetaObject *>("metaObject");
         QTest::addColumn<QString>("url");
-        QTest::newRow("no namespace") << &Foo::staticMetaObject << QStringLiteral("qrc:/Foo.qml");
+        QTest::newRow("no namespace") << &Foo::staticMetaObject << u"qrc:/Foo.qml"_s;
         QTest::newRow("consecutive capitals, class name keeps its case")
-            << &Fixtures::ABTest::lowerCase::staticMetaObject << QStringLiteral("qrc:/fixtures/a_b_test/lowerCase.qml");
+            << &Fixtures::ABTest::lowerCase::staticMetaObject << u"qrc:/fixtures/a_b_test/lowerCase.qml"_s;
         QTest::newRow("test kind") << &Fixtures::Space::CubeUnfolding::PuzzleAnswer::staticMetaObject
-                                   << QStringLiteral("qrc:/fixtures/space/cube_unfolding/PuzzleAnswer.qml");
+                                   << u"qrc:/fixtures/space/cube_unfolding/PuzzleAnswer.qml"_s;
         QTest::newRow("question") << &Core::Questions::Question::staticMetaObject
-                                  << QStringLiteral("qrc:/core/questions/Question.qml");
+                                  << u"qrc:/core/questions/Question.qml"_s;
         QTest::newRow("statements and answers") << &Core::Questions::StatementsAnswersQuestion::staticMetaObject
-                                                << QStringLiteral("qrc:/core/questions/StatementsAnswersQuestion.qml");
+                                                << u"qrc:/core/questions/StatementsAnswersQuestion.qml"_s;
         QTest::newRow("composite") << &Core::Questions::CompositeQuestion::staticMetaObject
-                                   << QStringLiteral("qrc:/core/questions/CompositeQuestion.qml");
+                                   << u"qrc:/core/questions/CompositeQuestion.qml"_s;
         QTest::newRow("base") << &Core::Base::TimeableVisualizable::staticMetaObject
-                              << QStringLiteral("qrc:/core/base/TimeableVisualizable.qml");
+                              << u"qrc:/core/base/TimeableVisualizable.qml"_s;
     }
 
     void mapsClassNamesToComponentUrls()
@@ -119,20 +120,20 @@ private slots:
         QFETCH(QString, url);
         const QUrl mapped = Visualizable::qmlUrlOf(metaObject);
         QCOMPARE(mapped.toString(), url);
-        QCOMPARE(mapped.scheme(), QStringLiteral("qrc"));
+        QCOMPARE(mapped.scheme(), u"qrc"_s);
     }
 
     void createsTheItemInAContextOfItsOwn()
     {
-        Shown shown(qrc(QStringLiteral("/core/questions/Question.qml")));
+        Shown shown(qrc(u"/core/questions/Question.qml"_s));
         QObject marker;
         QQmlContext *seen = nullptr;
         QQuickItem *item = shown.createVisualItem(m_root.get(), [&](QQmlContext *context) {
             seen = context;
             // The owner's property is already there, and the caller may overwrite it.
-            QCOMPARE(context->contextProperty(QStringLiteral("visualizable")).value<QObject *>(), &shown);
-            context->setContextProperty(QStringLiteral("visualizable"), &marker);
-            context->setContextProperty(QStringLiteral("extra"), 42);
+            QCOMPARE(context->contextProperty(u"visualizable"_s).value<QObject *>(), &shown);
+            context->setContextProperty(u"visualizable"_s, &marker);
+            context->setContextProperty(u"extra"_s, 42);
         });
         QVERIFY(item);
         QVERIFY(seen);
@@ -140,20 +141,20 @@ private slots:
         QCOMPARE(seen->parent(), m_root.get());
         QCOMPARE(seen->parentContext(), qmlContext(m_root.get()));
         QCOMPARE(QQmlEngine::objectOwnership(item), QQmlEngine::JavaScriptOwnership);
-        QCOMPARE(TestSupport::evaluateQml(item, QStringLiteral("visualizable")).value<QObject *>(), &marker);
-        QCOMPARE(TestSupport::evaluateQml(item, QStringLiteral("extra")).toInt(), 42);
+        QCOMPARE(TestSupport::evaluateQml(item, u"visualizable"_s).value<QObject *>(), &marker);
+        QCOMPARE(TestSupport::evaluateQml(item, u"extra"_s).toInt(), 42);
     }
 
     // The one-argument slot is the same call with an empty set-up function, reached through the
     // meta-object as a scene reaches it.
     void isCreatedThroughTheMetaObject()
     {
-        Shown shown(qrc(QStringLiteral("/core/questions/Question.qml")));
+        Shown shown(qrc(u"/core/questions/Question.qml"_s));
         QQuickItem *item = nullptr;
         QVERIFY(QMetaObject::invokeMethod(
             &shown, "createVisualItem", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(QQuickItem *, m_root.get())));
         QVERIFY(item);
-        QCOMPARE(TestSupport::evaluateQml(item, QStringLiteral("visualizable")).value<QObject *>(), &shown);
+        QCOMPARE(TestSupport::evaluateQml(item, u"visualizable"_s).value<QObject *>(), &shown);
 
         bool called = false;
         const Visualizable::SetupContextFunction setup = [&](QQmlContext *) { called = true; };
@@ -167,8 +168,8 @@ private slots:
 
     void isCreatedFromQml()
     {
-        Shown shown(qrc(QStringLiteral("/core/questions/Question.qml")));
-        m_engine.rootContext()->setContextProperty(QStringLiteral("shown"), &shown);
+        Shown shown(qrc(u"/core/questions/Question.qml"_s));
+        m_engine.rootContext()->setContextProperty(u"shown"_s, &shown);
         std::unique_ptr<QObject> scene = TestSupport::createFromQml(m_engine,
             "import QtQuick\nItem {\n"
             "    property Item created\n"
@@ -179,15 +180,15 @@ private slots:
         QVERIFY(created);
         QCOMPARE(created->parentItem(), scene.get());
         scene.reset();
-        m_engine.rootContext()->setContextProperty(QStringLiteral("shown"), nullptr);
+        m_engine.rootContext()->setContextProperty(u"shown"_s, nullptr);
     }
 
     void logsAComponentThatIsNotReady_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("error");
-        QTest::newRow("missing") << QStringLiteral("/nowhere/Missing.qml") << QStringLiteral("No such file");
-        QTest::newRow("syntax error") << QStringLiteral("/fixtures/Broken.qml") << QStringLiteral("Expected token");
+        QTest::newRow("missing") << u"/nowhere/Missing.qml"_s << u"No such file"_s;
+        QTest::newRow("syntax error") << u"/fixtures/Broken.qml"_s << u"Expected token"_s;
     }
 
     void logsAComponentThatIsNotReady()
@@ -195,8 +196,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, error);
         const QUrl url = qrc(path);
-        QTest::ignoreMessage(QtCriticalMsg,
-            qPrintable(QStringLiteral("The component of QUrl(\"%1\") is not ready").arg(url.toString())));
+        QTest::ignoreMessage(
+            QtCriticalMsg, qPrintable(u"The component of QUrl(\"%1\") is not ready"_s.arg(url.toString())));
         QTest::ignoreMessage(QtCriticalMsg, "Component status is Error");
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QRegularExpression::escape(error)));
         QVERIFY(!Shown(url).createVisualItem(m_root.get()));
@@ -204,31 +205,27 @@ private slots:
 
     void logsAnObjectThatCannotBeCreated()
     {
-        const QUrl url = qrc(QStringLiteral("/fixtures/FailsToCreate.qml"));
+        const QUrl url = qrc(u"/fixtures/FailsToCreate.qml"_s);
         QTest::ignoreMessage(QtCriticalMsg,
-            qPrintable(
-                QStringLiteral("Error when creating an object for the component of QUrl(\"%1\")").arg(url.toString())));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("neverSet")));
+            qPrintable(u"Error when creating an object for the component of QUrl(\"%1\")"_s.arg(url.toString())));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"neverSet"_s));
         QVERIFY(!Shown(url).createVisualItem(m_root.get()));
     }
 
     void refusesARootThatIsNotAnItem()
     {
-        const QUrl url = qrc(QStringLiteral("/fixtures/NotAnItem.qml"));
+        const QUrl url = qrc(u"/fixtures/NotAnItem.qml"_s);
         QTest::ignoreMessage(QtCriticalMsg,
-            qPrintable(
-                QStringLiteral("The root object of the component of QUrl(\"%1\") is not an item").arg(url.toString())));
+            qPrintable(u"The root object of the component of QUrl(\"%1\") is not an item"_s.arg(url.toString())));
         QVERIFY(!Shown(url).createVisualItem(m_root.get()));
         QVERIFY(m_root->childItems().isEmpty());
     }
 
     void refusesAParentWithoutEngine()
     {
-        const QUrl url = qrc(QStringLiteral("/core/questions/Question.qml"));
+        const QUrl url = qrc(u"/core/questions/Question.qml"_s);
         const QByteArray message
-            = QStringLiteral("The visual parent of the component of QUrl(\"%1\") has no QML engine")
-                  .arg(url.toString())
-                  .toUtf8();
+            = u"The visual parent of the component of QUrl(\"%1\") has no QML engine"_s.arg(url.toString()).toUtf8();
         QQuickItem orphan;
         QTest::ignoreMessage(QtCriticalMsg, message.constData());
         QVERIFY(!Shown(url).createVisualItem(&orphan));

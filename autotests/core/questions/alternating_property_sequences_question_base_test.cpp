@@ -6,6 +6,7 @@
 #include "core/questions/alternating_property_sequences_item_base.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Questions::AlternatingPropertySequencesItemBase;
 using Core::Questions::AlternatingPropertySequencesQuestionBase;
 
@@ -18,7 +19,7 @@ public:
         : value(std::move(value))
     { }
     QString element() const override { return QString::number(*value); }
-    QString hint() const override { return *value % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd"); }
+    QString hint() const override { return *value % 2 == 0 ? u"even"_s : u"odd"_s; }
 
     const std::shared_ptr<const int> value;
 };
@@ -80,9 +81,9 @@ private slots:
         QQmlListProperty<QObject> items = grid.items();
         QCOMPARE(items.count(&items), 45);
         QCOMPARE(items.at(&items, 3), nullptr);
-        QCOMPARE(items.at(&items, 4)->property("element").toString(), u"4"_qs);
-        QCOMPARE(items.at(&items, 5)->property("hint").toString(), u"odd"_qs);
-        QCOMPARE(grid.qmlUrl(), QUrl(u"qrc:/core/questions/AlternatingPropertySequencesQuestionBase.qml"_qs));
+        QCOMPARE(items.at(&items, 4)->property("element").toString(), u"4"_s);
+        QCOMPARE(items.at(&items, 5)->property("hint").toString(), u"odd"_s);
+        QCOMPARE(grid.qmlUrl(), QUrl(u"qrc:/core/questions/AlternatingPropertySequencesQuestionBase.qml"_s));
     }
 
     void theSceneChecksThroughTheSlot()

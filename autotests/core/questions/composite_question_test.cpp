@@ -13,6 +13,7 @@
 #include "core/statements/statement.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Questions::CompositeQuestion;
 using Core::Questions::Question;
 using Core::Questions::RatedTimedQuestion;
@@ -197,7 +198,7 @@ private slots:
         QVERIFY(composite.canGoNext());
 
         dry = true;
-        const QRegularExpression exhausted(QStringLiteral("No question after 100 draws in a row"));
+        const QRegularExpression exhausted(u"No question after 100 draws in a row"_s);
         QTest::ignoreMessage(QtCriticalMsg, exhausted);
         QSignalSpy timeouts(&composite, &Question::timeout);
         QSignalSpy current(&composite, &CompositeQuestion::currentQuestionChanged);
@@ -232,28 +233,25 @@ private slots:
         auto *second = new FakeQuestion;
         Fixtures::TimingLog log;
         // Watched before they are added, so that the log shows the order of emission.
-        log.watch(first, QStringLiteral("first"));
-        log.watch(second, QStringLiteral("second"));
+        log.watch(first, u"first"_s);
+        log.watch(second, u"second"_s);
         CompositeQuestion composite({ first, second });
-        log.watch(&composite, QStringLiteral("composite"));
+        log.watch(&composite, u"composite"_s);
 
         composite.start();
         second->start();
-        QCOMPARE(log.take(),
-            QStringList({ QStringLiteral("first.started"), QStringLiteral("composite.started"),
-                QStringLiteral("second.started") }));
+        QCOMPARE(log.take(), QStringList({ u"first.started"_s, u"composite.started"_s, u"second.started"_s }));
 
         first->allowGoingToNext();
         composite.goNext();
         QVERIFY(first->completed());
         QCOMPARE(log.take(),
-            QStringList({ QStringLiteral("first.paused"), QStringLiteral("composite.paused"),
-                QStringLiteral("first.paused"), QStringLiteral("composite.paused"), QStringLiteral("second.started"),
-                QStringLiteral("composite.started") }));
+            QStringList({ u"first.paused"_s, u"composite.paused"_s, u"first.paused"_s, u"composite.paused"_s,
+                u"second.started"_s, u"composite.started"_s }));
 
         // The left question's timeout is no longer the composite's business.
         emit first->timeout();
-        QCOMPARE(log.take(), QStringList({ QStringLiteral("first.timeout") }));
+        QCOMPARE(log.take(), QStringList({ u"first.timeout"_s }));
 
         second->allowGoingToPrevious();
         composite.goPrevious();
@@ -261,23 +259,20 @@ private slots:
         QVERIFY(!second->completed());
         // Back to a completed question: it is not started again.
         QCOMPARE(log.take(),
-            QStringList({ QStringLiteral("second.paused"), QStringLiteral("composite.paused"),
-                QStringLiteral("second.paused"), QStringLiteral("composite.paused") }));
+            QStringList({ u"second.paused"_s, u"composite.paused"_s, u"second.paused"_s, u"composite.paused"_s }));
 
         composite.goNext();
         // Forward to an open question: it is started; the completed one is only paused.
         QCOMPARE(log.take(),
-            QStringList({ QStringLiteral("first.paused"), QStringLiteral("composite.paused"),
-                QStringLiteral("first.paused"), QStringLiteral("composite.paused"), QStringLiteral("second.started"),
-                QStringLiteral("composite.started") }));
+            QStringList({ u"first.paused"_s, u"composite.paused"_s, u"first.paused"_s, u"composite.paused"_s,
+                u"second.started"_s, u"composite.started"_s }));
 
         second->complete();
         composite.goPrevious();
         log.take();
         composite.goNext();
         QCOMPARE(log.take(),
-            QStringList({ QStringLiteral("first.paused"), QStringLiteral("composite.paused"),
-                QStringLiteral("first.paused"), QStringLiteral("composite.paused") }));
+            QStringList({ u"first.paused"_s, u"composite.paused"_s, u"first.paused"_s, u"composite.paused"_s }));
     }
 
     void timeoutMovesOnOrEnds_data()
@@ -399,7 +394,7 @@ private slots:
         QCOMPARE(outer.sizingPolicy(), Question::Fit);
         QVERIFY(outer.currentQuestionCompleted());
         QVERIFY(!outer.canGoNextCorrection());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sizing policy of a composite")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"sizing policy of a composite"_s));
         outer.setSizingPolicy(Question::Fixed);
         QCOMPARE(outer.sizingPolicy(), Question::Fit);
 

@@ -89,18 +89,16 @@ private slots:
 
     void findsTheQuestionOfATestKind()
     {
-        const QUrl url
-            = Core::Questions::questionQmlUrl(QStringLiteral("qrc:/tests/169ea88a-5ed7-453b-aad1-41606a1f6687/"));
-        QCOMPARE(url.toString(), QStringLiteral("qrc:/tests/169ea88a-5ed7-453b-aad1-41606a1f6687/Question.qml"));
+        const QUrl url = Core::Questions::questionQmlUrl(u"qrc:/tests/169ea88a-5ed7-453b-aad1-41606a1f6687/"_s);
+        QCOMPARE(url.toString(), u"qrc:/tests/169ea88a-5ed7-453b-aad1-41606a1f6687/Question.qml"_s);
     }
 
     // Each object sets its own context property, then runs the caller's function, which may
     // overwrite it. A timed wrapper has no component: its inner question's item is created.
     void createsItemsWithTheirContextProperties()
     {
-        auto *statement
-            = new Core::Statements::TextualStatement(QStringLiteral("Look"), Core::Statements::TextualStatement::Lead);
-        auto *choice = new Core::Answers::TextualAnswer(QStringLiteral("Yes"), true);
+        auto *statement = new Core::Statements::TextualStatement(u"Look"_s, Core::Statements::TextualStatement::Lead);
+        auto *choice = new Core::Answers::TextualAnswer(u"Yes"_s, true);
         auto *answer = new Core::Answers::CompositeAnswer({ choice }, Core::Answers::CompositeAnswer::SingleChoice, 0);
         auto *inner = new Core::Questions::StatementsAnswersQuestion(statement, answer);
         Core::Questions::RatedTimedQuestion timed(inner, 1000, 0);
@@ -111,11 +109,11 @@ private slots:
             QString property;
             QObject *value;
         } rows[] = {
-            { &timed, QStringLiteral("question"), inner },
-            { inner, QStringLiteral("question"), inner },
-            { statement, QStringLiteral("statement"), statement },
-            { choice, QStringLiteral("answer"), choice },
-            { answer, QStringLiteral("answer"), answer },
+            { &timed, u"question"_s, inner },
+            { inner, u"question"_s, inner },
+            { statement, u"statement"_s, statement },
+            { choice, u"answer"_s, choice },
+            { answer, u"answer"_s, answer },
         };
         for (const auto &row : rows) {
             QQuickItem *item = row.object->createVisualItem(m_root.get());
@@ -135,7 +133,7 @@ private slots:
         }
 
         QQuickItem *item = answer->createVisualItem(m_root.get());
-        QCOMPARE(TestSupport::evaluateQml(item, QStringLiteral("selectionPolicy")).toInt(),
+        QCOMPARE(TestSupport::evaluateQml(item, u"selectionPolicy"_s).toInt(),
             int(Core::Answers::CompositeAnswer::SingleChoice));
     }
 
@@ -153,12 +151,12 @@ private slots:
     // A statement shown between questions: it runs the statement and scores nothing.
     void statementOnlyQuestionRunsItsStatement()
     {
-        auto *statement = new Core::Statements::TextualStatement(
-            QStringLiteral("Pause"), Core::Statements::TextualStatement::Normal);
+        auto *statement
+            = new Core::Statements::TextualStatement(u"Pause"_s, Core::Statements::TextualStatement::Normal);
         Fixtures::TimingLog log;
-        log.watch(statement, QStringLiteral("statement"));
+        log.watch(statement, u"statement"_s);
         Core::Questions::StatementOnlyQuestion question(statement);
-        log.watch(&question, QStringLiteral("question"));
+        log.watch(&question, u"question"_s);
         QCOMPARE(statement->parent(), &question);
         QCOMPARE(question.statement(), statement);
         QVERIFY(qobject_cast<Core::Questions::StatementOnlyQuestion *>(&question));
@@ -168,10 +166,8 @@ private slots:
         question.resume();
         emit statement->timeout();
         QCOMPARE(log.take(),
-            QStringList({ QStringLiteral("statement.started"), QStringLiteral("question.started"),
-                QStringLiteral("statement.paused"), QStringLiteral("question.paused"),
-                QStringLiteral("statement.resumed"), QStringLiteral("question.resumed"),
-                QStringLiteral("statement.timeout"), QStringLiteral("question.timeout") }));
+            QStringList({ u"statement.started"_s, u"question.started"_s, u"statement.paused"_s, u"question.paused"_s,
+                u"statement.resumed"_s, u"question.resumed"_s, u"statement.timeout"_s, u"question.timeout"_s }));
         QCOMPARE(question.score(), 0);
         QCOMPARE(question.maxScore(), 0u);
         question.leave();
@@ -182,7 +178,7 @@ private slots:
 
         QQuickItem *item = question.createVisualItem(m_root.get());
         QVERIFY(item);
-        QCOMPARE(TestSupport::evaluateQml(item, QStringLiteral("question")).value<QObject *>(), &question);
+        QCOMPARE(TestSupport::evaluateQml(item, u"question"_s).value<QObject *>(), &question);
 
         Core::Questions::StatementOnlyQuestion empty(nullptr);
         QSignalSpy started(&empty, &Question::started);

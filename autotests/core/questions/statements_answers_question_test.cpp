@@ -8,6 +8,7 @@
 #include "core/statements/statement.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Questions::Question;
 using Core::Questions::StatementsAnswersQuestion;
 using Core::Statements::Statement;
@@ -88,17 +89,17 @@ private slots:
         auto *answer = new FakeAnswer;
         StatementsAnswersQuestion question(statement, answer);
         Fixtures::TimingLog log;
-        log.watch(&question, QStringLiteral("question"));
+        log.watch(&question, u"question"_s);
         question.start();
         question.pause();
         question.resume();
-        QCOMPARE(log.count(QStringLiteral("question.started")), 2);
-        QCOMPARE(log.count(QStringLiteral("question.paused")), 2);
-        QCOMPARE(log.count(QStringLiteral("question.resumed")), 2);
+        QCOMPARE(log.count(u"question.started"_s), 2);
+        QCOMPARE(log.count(u"question.paused"_s), 2);
+        QCOMPARE(log.count(u"question.resumed"_s), 2);
         log.take();
         emit statement->timeout();
         emit answer->timeout();
-        QCOMPARE(log.take(), QStringList({ QStringLiteral("question.timeout"), QStringLiteral("question.timeout") }));
+        QCOMPARE(log.take(), QStringList({ u"question.timeout"_s, u"question.timeout"_s }));
     }
 
     // The statement runs first; its timeout swaps it for the answer, and completion brings it back.

@@ -10,6 +10,7 @@
 #include "core/questions/rated_timed_question.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Questions::Question;
 using Core::Questions::RatedTimedQuestion;
 using Core::Questions::TimedQuestion;
@@ -79,7 +80,7 @@ private slots:
         QFETCH(qint64, minimum);
         QFETCH(uint, maxScore);
         if (allotted > std::numeric_limits<int>::max())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("out of range")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"out of range"_s));
         RatedTimedQuestion question(new FakeQuestion(1, 1), allotted, minimum);
         QCOMPARE(question.maxScore(), maxScore);
     }
@@ -169,29 +170,28 @@ private slots:
         auto *inner = new FakeQuestion;
         Fixtures::TimingLog log;
         // Watched before it is wrapped, so that the log shows the order of emission.
-        log.watch(inner, QStringLiteral("inner"));
+        log.watch(inner, u"inner"_s);
         TimedQuestion timed(inner, 60000);
-        log.watch(&timed, QStringLiteral("timed"));
+        log.watch(&timed, u"timed"_s);
         QSignalSpy timerStarted(&timed.timer, &Misc::Timer::started);
         QSignalSpy timerResumed(&timed.timer, &Misc::Timer::resumed);
         QSignalSpy timerPaused(&timed.timer, &Misc::Timer::paused);
 
         timed.pause();
         QCOMPARE(timerPaused.count(), 0);
-        QCOMPARE(log.take(), QStringList({ QStringLiteral("inner.paused"), QStringLiteral("timed.paused") }));
+        QCOMPARE(log.take(), QStringList({ u"inner.paused"_s, u"timed.paused"_s }));
 
         timed.start();
         QCOMPARE(timerStarted.count(), 0);
         QCOMPARE(timerResumed.count(), 1);
-        QCOMPARE(log.take(), QStringList({ QStringLiteral("inner.started"), QStringLiteral("timed.started") }));
+        QCOMPARE(log.take(), QStringList({ u"inner.started"_s, u"timed.started"_s }));
 
         timed.pause();
         timed.resume();
         QCOMPARE(timerPaused.count(), 1);
         QCOMPARE(timerResumed.count(), 2);
-        QCOMPARE(log.take(),
-            QStringList({ QStringLiteral("inner.paused"), QStringLiteral("timed.paused"),
-                QStringLiteral("inner.resumed"), QStringLiteral("timed.resumed") }));
+        QCOMPARE(
+            log.take(), QStringList({ u"inner.paused"_s, u"timed.paused"_s, u"inner.resumed"_s, u"timed.resumed"_s }));
     }
 
     void countdownEndsWithTheInnerTimeout_data()
@@ -206,16 +206,15 @@ private slots:
         QFETCH(qint64, allotted);
         auto *inner = new FakeQuestion;
         Fixtures::TimingLog log;
-        log.watch(inner, QStringLiteral("inner"));
+        log.watch(inner, u"inner"_s);
         TimedQuestion timed(inner, allotted);
-        log.watch(&timed, QStringLiteral("timed"));
+        log.watch(&timed, u"timed"_s);
         QSignalSpy timeouts(&timed, &Question::timeout);
         timed.start();
         QVERIFY(timeouts.wait(waitTimeout));
         QTest::qWait(30);
         QCOMPARE(log.take(),
-            QStringList({ QStringLiteral("inner.started"), QStringLiteral("timed.started"),
-                QStringLiteral("inner.timeout"), QStringLiteral("timed.timeout") }));
+            QStringList({ u"inner.started"_s, u"timed.started"_s, u"inner.timeout"_s, u"timed.timeout"_s }));
         QVERIFY(timed.timer.hasExpired());
     }
 

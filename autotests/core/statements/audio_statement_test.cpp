@@ -66,7 +66,7 @@ private slots:
     {
         QTemporaryDir directory;
         QVERIFY(directory.isValid());
-        QFile file(directory.filePath(QStringLiteral("silence.wav")));
+        QFile file(directory.filePath(u"silence.wav"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(silentWav());
         file.close();
@@ -101,7 +101,7 @@ private slots:
 
     void sharesThePlayerAndReleasesItsShare()
     {
-        std::shared_ptr<QMediaPlayer> player = AudioStatement::makePlayer(QUrl(QStringLiteral("qrc:/sound.mp3")));
+        std::shared_ptr<QMediaPlayer> player = AudioStatement::makePlayer(QUrl(u"qrc:/sound.mp3"_s));
         QVERIFY(player);
         {
             AudioStatement first(player);

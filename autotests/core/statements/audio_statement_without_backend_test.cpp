@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
 using Core::Statements::AudioStatement;
 using Core::Statements::Statement;
 
@@ -23,14 +24,14 @@ private slots:
         // Read when GStreamer starts, on the first use of the media backend.
         qputenv("GST_PLUGIN_SYSTEM_PATH_1_0", m_plugins.path().toLocal8Bit());
         qputenv("GST_PLUGIN_PATH_1_0", m_plugins.path().toLocal8Bit());
-        qputenv("GST_REGISTRY_1_0", m_plugins.filePath(QStringLiteral("registry.bin")).toLocal8Bit());
+        qputenv("GST_REGISTRY_1_0", m_plugins.filePath(u"registry.bin"_s).toLocal8Bit());
     }
 
     void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void makesNoPlayerAndStaysSilent()
     {
-        const QUrl sound(QStringLiteral("qrc:/tests/commands/left.mp3"));
+        const QUrl sound(u"qrc:/tests/commands/left.mp3"_s);
         QTest::ignoreMessage(QtCriticalMsg,
             "No media backend on this machine can play sounds: the sound QUrl(\"qrc:/tests/commands/left.mp3\") "
             "stays silent");

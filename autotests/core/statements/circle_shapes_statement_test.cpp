@@ -12,6 +12,7 @@
 #include "statement_fixtures.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::DesignFeed;
 using Core::Statements::CircleShapesStatement;
 using Core::Statements::Shapes::Circle;
@@ -39,7 +40,7 @@ private slots:
         QTest::addColumn<double>("borderWidth");
         QTest::addColumn<QString>("text");
         QTest::newRow("disc") << 5.0 << 15.0 << 10.0 << 0.0 << 0.0 << QString();
-        QTest::newRow("letter") << 80.0 << 80.0 << 40.0 << 17.0 << 3.0 << u"B"_qs;
+        QTest::newRow("letter") << 80.0 << 80.0 << 40.0 << 17.0 << 3.0 << u"B"_s;
     }
 
     void publishesTheGeometryOfARoundedSquare()
@@ -104,7 +105,7 @@ private slots:
         auto letter = std::make_unique<Circle>(u'A', 150, 50);
         letter->borderColorWhenCompleted = Qt::green;
         statement->addCircle(std::move(letter));
-        Core::Questions::StatementsAnswersQuestion question(statement, new Core::Answers::TextualAnswer(u"a"_qs, true));
+        Core::Questions::StatementsAnswersQuestion question(statement, new Core::Answers::TextualAnswer(u"a"_s, true));
         // After the question, so that the item goes first.
         TestSupport::SceneHost scene;
         QVERIFY(scene.show());

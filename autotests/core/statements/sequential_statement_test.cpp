@@ -7,6 +7,7 @@
 #include "statement_fixtures.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Statements::PreviousNextButtonsStatement;
 using Core::Statements::SequentialStatement;
 using Core::Statements::Statement;
@@ -26,14 +27,14 @@ private slots:
         auto *second = new ItemStatement;
         auto *third = new ItemStatement;
         SequentialStatement sequence({ first, second, third });
-        PreviousNextButtonsStatement buttons(u"Précédent"_qs, u"1 / 3"_qs, u"Suivant"_qs);
-        QCOMPARE(buttons.previousButtonText(), u"Précédent"_qs);
-        QCOMPARE(buttons.nextButtonText(), u"Suivant"_qs);
+        PreviousNextButtonsStatement buttons(u"Précédent"_s, u"1 / 3"_s, u"Suivant"_s);
+        QCOMPARE(buttons.previousButtonText(), u"Précédent"_s);
+        QCOMPARE(buttons.nextButtonText(), u"Suivant"_s);
         connect(&buttons, &PreviousNextButtonsStatement::previousButtonClicked, &sequence,
             &SequentialStatement::goToPrevious);
         connect(&buttons, &PreviousNextButtonsStatement::nextButtonClicked, &sequence, &SequentialStatement::goToNext);
         connect(&sequence, &SequentialStatement::currentIndexChanged, &buttons,
-            [&] { buttons.setCenterText(QStringLiteral("%1 / 3").arg(sequence.currentIndex() + 1)); });
+            [&] { buttons.setCenterText(u"%1 / 3"_s.arg(sequence.currentIndex() + 1)); });
         QSignalSpy indexChanged(&sequence, &SequentialStatement::currentIndexChanged);
         QSignalSpy captionChanged(&buttons, &PreviousNextButtonsStatement::centerTextChanged);
 
@@ -46,12 +47,12 @@ private slots:
         QCOMPARE(sequence.currentStatement(), third);
         QCOMPARE(indexChanged.size(), 2);
         QCOMPARE(captionChanged.size(), 2);
-        QCOMPARE(buttons.centerText(), u"3 / 3"_qs);
+        QCOMPARE(buttons.centerText(), u"3 / 3"_s);
         emit buttons.nextButtonClicked();
         QCOMPARE(indexChanged.size(), 2);
         emit buttons.previousButtonClicked();
         QCOMPARE(sequence.currentStatement(), second);
-        QCOMPARE(buttons.centerText(), u"2 / 3"_qs);
+        QCOMPARE(buttons.centerText(), u"2 / 3"_s);
     }
 
     void neverStartsItsChildren()
@@ -84,12 +85,12 @@ private slots:
         QSignalSpy centerChanged(&buttons, &PreviousNextButtonsStatement::centerTextChanged);
         QSignalSpy previousChanged(&buttons, &PreviousNextButtonsStatement::previousButtonTextChanged);
         QSignalSpy nextChanged(&buttons, &PreviousNextButtonsStatement::nextButtonTextChanged);
-        buttons.setCenterText(u"1 / 2"_qs);
-        buttons.setCenterText(u"1 / 2"_qs);
-        buttons.setCenterText(u"2 / 2"_qs);
-        buttons.setPreviousButtonText(u"<"_qs);
-        buttons.setNextButtonText(u">"_qs);
-        buttons.setNextButtonText(u">"_qs);
+        buttons.setCenterText(u"1 / 2"_s);
+        buttons.setCenterText(u"1 / 2"_s);
+        buttons.setCenterText(u"2 / 2"_s);
+        buttons.setPreviousButtonText(u"<"_s);
+        buttons.setNextButtonText(u">"_s);
+        buttons.setNextButtonText(u">"_s);
         QCOMPARE(centerChanged.size(), 2);
         QCOMPARE(previousChanged.size(), 1);
         QCOMPARE(nextChanged.size(), 1);

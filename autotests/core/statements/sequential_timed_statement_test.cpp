@@ -13,6 +13,7 @@
 #include "support/manual_clock.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Statements::SequentialTimedStatement;
 using Core::Statements::Statement;
 using Core::Statements::TimedStatement;
@@ -36,13 +37,12 @@ struct Sequence
             statements.push_back(phase);
         }
         sequence = std::make_unique<SequentialTimedStatement>(statements);
-        QObject::connect(sequence.get(), &Statement::started, [this] { log << QStringLiteral("started"); });
-        QObject::connect(sequence.get(), &Statement::timeout, [this] { log << QStringLiteral("timeout"); });
+        QObject::connect(sequence.get(), &Statement::started, [this] { log << u"started"_s; });
+        QObject::connect(sequence.get(), &Statement::timeout, [this] { log << u"timeout"_s; });
         QObject::connect(sequence.get(), &SequentialTimedStatement::currentIndexChanged,
-            [this](size_t index) { log << QStringLiteral("index %1").arg(index); });
+            [this](size_t index) { log << u"index %1"_s.arg(index); });
         for (int i = 0; i < phases.size(); ++i) {
-            QObject::connect(
-                phases[i], &Statement::started, [this, i] { log << QStringLiteral("phase %1 started").arg(i); });
+            QObject::connect(phases[i], &Statement::started, [this, i] { log << u"phase %1 started"_s.arg(i); });
         }
     }
 
@@ -84,8 +84,8 @@ private slots:
         // A countdown never ends early.
         QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(s.log,
-            QStringList({ u"phase 0 started"_qs, u"started"_qs, u"index 1"_qs, u"phase 1 started"_qs, u"index 2"_qs,
-                u"phase 2 started"_qs, u"timeout"_qs }));
+            QStringList({ u"phase 0 started"_s, u"started"_s, u"index 1"_s, u"phase 1 started"_s, u"index 2"_s,
+                u"phase 2 started"_s, u"timeout"_s }));
         QCOMPARE(s.sequence->currentIndex(), std::size_t(2));
         QCOMPARE(s.sequence->currentStatement(), s.phase(2));
         QTest::qWait(100);
@@ -145,7 +145,7 @@ private slots:
         emit button.clicked();
         emit button.clicked();
         QCOMPARE(s.sequence->currentIndex(), std::size_t(1));
-        QTRY_VERIFY_WITH_TIMEOUT(s.log.contains(u"phase 1 started"_qs), waitTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(s.log.contains(u"phase 1 started"_s), waitTimeout);
         QCOMPARE(s.sequence->currentIndex(), std::size_t(1));
     }
 
@@ -191,8 +191,8 @@ private slots:
         s.sequence->goToNext();
         QCOMPARE(s.sequence->currentIndex(), std::size_t(2));
         QTest::qWait(150);
-        QVERIFY(!s.log.contains(u"phase 1 started"_qs));
-        QVERIFY(!s.log.contains(u"phase 2 started"_qs));
+        QVERIFY(!s.log.contains(u"phase 1 started"_s));
+        QVERIFY(!s.log.contains(u"phase 2 started"_s));
         QCOMPARE(s.phase(1)->remainingTime(), 10000);
         QCOMPARE(s.phase(2)->remainingTime(), 10000);
     }
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(s.sequence->currentIndex(), std::size_t(0));
         QCOMPARE(indexChanged.size(), 1);
         // Browsing starts nothing.
-        QCOMPARE(s.log.filter(u"started"_qs), QStringList());
+        QCOMPARE(s.log.filter(u"started"_s), QStringList());
     }
 
     void aRewoundSequenceRestarts()
@@ -292,7 +292,7 @@ private slots:
     void showsItsOwnComponent()
     {
         Sequence s({ 1000 });
-        QCOMPARE(s.sequence->qmlUrl(), QUrl(u"qrc:/core/statements/SequentialTimedStatement.qml"_qs));
+        QCOMPARE(s.sequence->qmlUrl(), QUrl(u"qrc:/core/statements/SequentialTimedStatement.qml"_s));
         QVERIFY(!s.sequence->isTimed());
         QCOMPARE(s.sequence->allottedTime(), 0);
     }

@@ -23,6 +23,7 @@
 #include "statement_fixtures.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using namespace Core::Statements;
 using Fixtures::waitTimeout;
 
@@ -50,7 +51,7 @@ TextualStatement *text(const QString &name)
 // the statement in their context.
 QObject *shownStatement(QQuickItem *item)
 {
-    return qmlContext(item)->contextProperty(QStringLiteral("statement")).value<QObject *>();
+    return qmlContext(item)->contextProperty(u"statement"_s).value<QObject *>();
 }
 
 // The items a Repeater made, without the Repeater itself.
@@ -71,7 +72,7 @@ public:
         : m_word(std::move(word))
     { }
     QString element() const override { return m_word; }
-    QString hint() const override { return QStringLiteral("hint"); }
+    QString hint() const override { return u"hint"_s; }
 
 private:
     QString m_word;
@@ -121,8 +122,8 @@ private slots:
 
     void theTimedSequenceShowsItsCurrentPhase()
     {
-        auto *first = text(u"first"_qs);
-        auto *second = text(u"second"_qs);
+        auto *first = text(u"first"_s);
+        auto *second = text(u"second"_s);
         auto &sequence = *make<SequentialTimedStatement>(
             std::vector<Statement *> { new TimedStatement(first, 10000), new TimedStatement(second, 10000) });
         QQuickItem *item = sequence.createVisualItem(m_scene.host);
@@ -136,8 +137,8 @@ private slots:
 
     void theSequenceShowsTheStatementBrowsedTo()
     {
-        auto *first = text(u"first"_qs);
-        auto *second = text(u"second"_qs);
+        auto *first = text(u"first"_s);
+        auto *second = text(u"second"_s);
         auto &sequence = *make<SequentialStatement>(std::vector<Statement *> { first, second });
         QQuickItem *item = sequence.createVisualItem(m_scene.host);
         QVERIFY(item);
@@ -163,7 +164,7 @@ private slots:
         QTemporaryDir directory;
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::blue);
-        const QString path = directory.filePath(QStringLiteral("picture.png"));
+        const QString path = directory.filePath(u"picture.png"_s);
         QVERIFY(picture.save(path));
         auto &statement = *make<ImageStatement>(QUrl::fromLocalFile(path));
         QCOMPARE(statement.sourceSize(), QSize(-1, -1));
@@ -179,7 +180,7 @@ private slots:
 
     void theBarFollowsTheProgress()
     {
-        auto &timed = *make<TimedStatement>(text(u"phase"_qs), 1000);
+        auto &timed = *make<TimedStatement>(text(u"phase"_s), 1000);
         auto &bar = *make<ProgressBarStatement>();
         QQuickItem *item = bar.createVisualItem(m_scene.host);
         QVERIFY(item);
@@ -192,10 +193,10 @@ private slots:
 
     void theSpoilerRevealsOnClick()
     {
-        auto *hidden = text(u"explanation"_qs);
-        auto &spoiler = *make<SpoilerStatement>(hidden, u"Reveal"_qs, 300);
+        auto *hidden = text(u"explanation"_s);
+        auto &spoiler = *make<SpoilerStatement>(hidden, u"Reveal"_s, 300);
         QCOMPARE(hidden->parent(), &spoiler);
-        QCOMPARE(spoiler.showButtonLabel(), u"Reveal"_qs);
+        QCOMPARE(spoiler.showButtonLabel(), u"Reveal"_s);
         QCOMPARE(spoiler.maximumStatementWidth(), 300.0);
         QQuickItem *item = spoiler.createVisualItem(m_scene.host);
         QVERIFY(item);
@@ -210,7 +211,7 @@ private slots:
 
     void theButtonPairClicksAndShowsTheCaption()
     {
-        auto &buttons = *make<PreviousNextButtonsStatement>(u"<"_qs, u"1 / 2"_qs, u">"_qs);
+        auto &buttons = *make<PreviousNextButtonsStatement>(u"<"_s, u"1 / 2"_s, u">"_s);
         QQuickItem *item = buttons.createVisualItem(m_scene.host);
         QVERIFY(item);
         QSignalSpy previous(&buttons, &PreviousNextButtonsStatement::previousButtonClicked);
@@ -221,23 +222,23 @@ private slots:
         click(item->childItems().constLast());
         QCOMPARE(previous.size(), 1);
         QCOMPARE(next.size(), 2);
-        buttons.setCenterText(u"2 / 2"_qs);
-        QCOMPARE(item->childItems().at(1)->property("text").toString(), u"2 / 2"_qs);
+        buttons.setCenterText(u"2 / 2"_s);
+        QCOMPARE(item->childItems().at(1)->property("text").toString(), u"2 / 2"_s);
     }
 
     void theInputTakesTheKeys()
     {
-        auto &answer = *make<Core::Answers::InputAnswer>(u"12,5"_qs);
+        auto &answer = *make<Core::Answers::InputAnswer>(u"12,5"_s);
         answer.numeric = true;
         QQuickItem *item = answer.createVisualItem(m_scene.host);
         QVERIFY(item);
         click(item->childItems().constFirst());
         type(m_scene.window.get(), "12.5");
-        QCOMPARE(answer.userInput(), u"12.5"_qs);
+        QCOMPARE(answer.userInput(), u"12.5"_s);
         QVERIFY(answer.verified());
         answer.complete();
         type(m_scene.window.get(), "0");
-        QCOMPARE(answer.userInput(), u"12.5"_qs);
+        QCOMPARE(answer.userInput(), u"12.5"_s);
     }
 
     void theGridSendsTheClickedIndex()

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <utility>
-
 #include <QQuickItem>
 #include <QStringList>
+#include <QStringView>
 
 #include "core/statements/statement.h"
 
@@ -18,8 +17,8 @@ constexpr int waitTimeout = 10000;
 class ItemStatement final : public Core::Statements::Statement
 {
 public:
-    explicit ItemStatement(QString name = QStringLiteral("item"))
-        : m_name(std::move(name))
+    explicit ItemStatement(QStringView name = u"item")
+        : m_name(name.toString())
     { }
 
     QQuickItem *createVisualItem(QQuickItem *visualParent, SetupContextFunction = {}) const override

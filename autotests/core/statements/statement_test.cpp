@@ -16,6 +16,7 @@
 #include "support/qml_creation.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Questions::StatementsAnswersQuestion;
 using Core::Statements::CompositeStatement;
 using Core::Statements::Statement;
@@ -61,7 +62,7 @@ private slots:
     // The nearest question decides, through a wrapper and through groups, and is read afresh.
     void questionCompletedFollowsTheQuestion()
     {
-        auto *inner = new TextualStatement(QStringLiteral("inner"), TextualStatement::Normal);
+        auto *inner = new TextualStatement(u"inner"_s, TextualStatement::Normal);
         auto *group = new CompositeStatement({ inner }, 0.0);
         auto *question = new StatementsAnswersQuestion(group, new Core::Answers::PresetAnswer(true));
         Core::Questions::TimedQuestion timed(question, 60000);
@@ -81,13 +82,13 @@ private slots:
 
     void textualStatement()
     {
-        TextualStatement statement(QStringLiteral("Which is <b>right</b>?"), TextualStatement::Lead);
+        TextualStatement statement(u"Which is <b>right</b>?"_s, TextualStatement::Lead);
         QCOMPARE(statement.property("role").toInt(), 4);
-        QCOMPARE(statement.property("text").toString(), QStringLiteral("Which is <b>right</b>?"));
+        QCOMPARE(statement.property("text").toString(), u"Which is <b>right</b>?"_s);
         auto *hasText = qobject_cast<Core::Base::HasText *>(&statement);
         QVERIFY(hasText);
         QCOMPARE(hasText->text(), statement.text());
-        QCOMPARE(statement.qmlUrl(), QUrl(QStringLiteral("qrc:/core/statements/TextualStatement.qml")));
+        QCOMPARE(statement.qmlUrl(), QUrl(u"qrc:/core/statements/TextualStatement.qml"_s));
     }
 
     // The scenes see the enums of the registered statement types.

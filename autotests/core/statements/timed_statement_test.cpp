@@ -7,6 +7,7 @@
 #include "statement_fixtures.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Statements::Statement;
 using Core::Statements::TimedStatement;
 using Fixtures::ItemStatement;
@@ -78,12 +79,12 @@ private slots:
 
     void showsTheChildAndKeepsTheCompletionToItself()
     {
-        auto *child = new ItemStatement(QStringLiteral("phase"));
+        auto *child = new ItemStatement(u"phase"_s);
         TimedStatement statement(child, 1000);
         QQuickItem parent;
         QQuickItem *item = statement.createVisualItem(&parent);
         QVERIFY(item);
-        QCOMPARE(item->objectName(), QStringLiteral("phase"));
+        QCOMPARE(item->objectName(), u"phase"_s);
         QCOMPARE(item->parentItem(), &parent);
 
         QSignalSpy childCompleted(child, &Statement::questionCompletedChanged);

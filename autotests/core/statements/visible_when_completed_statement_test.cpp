@@ -11,6 +11,7 @@
 #include "statement_fixtures.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Statements::HiddenWhenCompletedStatement;
 using Core::Statements::Statement;
 using Core::Statements::VisibleWhenCompletedStatement;
@@ -45,17 +46,17 @@ private slots:
     void followsTheQuestionsCompletion()
     {
         QFETCH(bool, visibleWhenCompleted);
-        auto *child = new ItemStatement(QStringLiteral("explanation"));
+        auto *child = new ItemStatement(u"explanation"_s);
         Statement *wrapper = wrap(visibleWhenCompleted, child);
         // Deep in the question's statement, as the question-bank kinds put it.
         Core::Questions::StatementsAnswersQuestion question(
-            new Core::Statements::CompositeStatement({ wrapper }, 0), new Core::Answers::TextualAnswer(u"a"_qs, true));
+            new Core::Statements::CompositeStatement({ wrapper }, 0), new Core::Answers::TextualAnswer(u"a"_s, true));
         QCOMPARE(child->parent(), wrapper);
 
         QQuickItem parent;
         QQuickItem *item = wrapper->createVisualItem(&parent);
         QVERIFY(item);
-        QCOMPARE(item->objectName(), QStringLiteral("explanation"));
+        QCOMPARE(item->objectName(), u"explanation"_s);
         QCOMPARE(item->isVisible(), !visibleWhenCompleted);
 
         QSignalSpy childCompleted(child, &Statement::questionCompletedChanged);

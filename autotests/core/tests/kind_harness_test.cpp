@@ -20,6 +20,7 @@
 #include "support/question_tree.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Questions::Question;
 using TestSupport::Candidate;
 using TestSupport::KindRunner;
@@ -83,7 +84,7 @@ std::vector<std::vector<Question *>> seenPreviousQuestions;
 class SampleKind final : public Core::Tests::Test
 {
 public:
-    QUuid uuid() const override { return QUuid(QStringLiteral("{5d1bd1f3-5c4b-4a4e-8d55-0c0f6f1b7a01}")); }
+    QUuid uuid() const override { return QUuid(u"{5d1bd1f3-5c4b-4a4e-8d55-0c0f6f1b7a01}"_s); }
 
     Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Question *> &previousQuestions) override
@@ -96,7 +97,7 @@ public:
 
         QVariantHash tags;
         for (int i = 0; i < 12; ++i)
-            tags.insert(QStringLiteral("tag%1").arg(i), QString::number(random() % 100));
+            tags.insert(u"tag%1"_s.arg(i), QString::number(random() % 100));
         Core::Statements::MatrixStatement::Grid grid;
         grid.rowCount = 2;
         grid.colCount = 2;
@@ -108,7 +109,7 @@ public:
         }
         auto *statement = new Core::Statements::CompositeStatement(
             { new Core::Statements::TextualStatement(
-                  QStringLiteral("%1 + %2").arg(a).arg(b), Core::Statements::TextualStatement::Big),
+                  u"%1 + %2"_s.arg(a).arg(b), Core::Statements::TextualStatement::Big),
                 new Core::Statements::MatrixStatement(grid), new TaggedStatement(tags) },
             8.0);
 
@@ -151,7 +152,7 @@ public:
 class EmptyKind final : public Core::Tests::Test
 {
 public:
-    QUuid uuid() const override { return QUuid(QStringLiteral("{5d1bd1f3-5c4b-4a4e-8d55-0c0f6f1b7a02}")); }
+    QUuid uuid() const override { return QUuid(u"{5d1bd1f3-5c4b-4a4e-8d55-0c0f6f1b7a02}"_s); }
 
     Question *generate(
         const Models::TestVariant *, Core::Tests::RandomSource &random, const std::vector<Question *> &) override
@@ -164,8 +165,7 @@ public:
     int calls = 0;
 };
 
-const QVariantMap sampleParameters { { QStringLiteral("options"), QStringLiteral("4") },
-    { QStringLiteral("ordered"), false } };
+const QVariantMap sampleParameters { { u"options"_s, u"4"_s }, { u"ordered"_s, false } };
 
 QString fingerprintOfSample(quint64 seed, const QVariantMap &parameters = sampleParameters)
 {
@@ -238,15 +238,13 @@ private slots:
         QCOMPARE(emptyCells, 1);
 
         const QString description = QuestionTree::describe(timed);
-        QVERIFY2(description.startsWith(QStringLiteral("Core::Questions::TimedQuestion ")), qPrintable(description));
-        QVERIFY2(
-            description.section(u'\n', 0, 0).contains(QStringLiteral(" allottedTime=30000 ")), qPrintable(description));
-        QVERIFY2(description.contains(QStringLiteral("\n  Core::Questions::StatementsAnswersQuestion ")),
-            qPrintable(description));
-        QVERIFY2(description.contains(QStringLiteral("(empty)")), qPrintable(description));
-        QVERIFY2(description.contains(QStringLiteral("checkState=Unchecked")), qPrintable(description));
-        QVERIFY2(!description.contains(QStringLiteral("remainingTime")), qPrintable(description));
-        QVERIFY2(!description.contains(QStringLiteral("0x")), qPrintable(description));
+        QVERIFY2(description.startsWith(u"Core::Questions::TimedQuestion "_s), qPrintable(description));
+        QVERIFY2(description.section(u'\n', 0, 0).contains(u" allottedTime=30000 "_s), qPrintable(description));
+        QVERIFY2(description.contains(u"\n  Core::Questions::StatementsAnswersQuestion "_s), qPrintable(description));
+        QVERIFY2(description.contains(u"(empty)"_s), qPrintable(description));
+        QVERIFY2(description.contains(u"checkState=Unchecked"_s), qPrintable(description));
+        QVERIFY2(!description.contains(u"remainingTime"_s), qPrintable(description));
+        QVERIFY2(!description.contains(u"0x"_s), qPrintable(description));
     }
 
     void fingerprintFollowsTheSeedAndTheVariant()
@@ -256,14 +254,14 @@ private slots:
         QCOMPARE(fingerprintOfSample(42), fingerprint);
         QVERIFY(fingerprintOfSample(43) != fingerprint);
         QVariantMap ordered = sampleParameters;
-        ordered.insert(QStringLiteral("ordered"), true);
+        ordered.insert(u"ordered"_s, true);
         QVERIFY(fingerprintOfSample(42, ordered) != fingerprint);
     }
 
     // Runs writesItsFingerprint again in two processes, under a fixed and a random hash seed.
     void fingerprintDoesNotDependOnHashOrder()
     {
-        TestSupport::HashSeedRuns::compare(u"writesItsFingerprint"_qs, [] { return fingerprintOfSample(2024); });
+        TestSupport::HashSeedRuns::compare(u"writesItsFingerprint"_s, [] { return fingerprintOfSample(2024); });
     }
 
     void writesItsFingerprint()
@@ -287,7 +285,7 @@ private slots:
         QFETCH(bool, ordered);
         QFETCH(int, index);
         QVariantMap parameters = sampleParameters;
-        parameters.insert(QStringLiteral("ordered"), ordered);
+        parameters.insert(u"ordered"_s, ordered);
         SampleKind kind;
         for (const bool right : { true, false }) {
             KindRunner runner(kind, 7, parameters);
@@ -303,7 +301,7 @@ private slots:
     void answeringRightlyAfterAWrongAnswerCorrectsIt()
     {
         QVariantMap parameters = sampleParameters;
-        parameters.insert(QStringLiteral("ordered"), true);
+        parameters.insert(u"ordered"_s, true);
         SampleKind kind;
         KindRunner runner(kind, 11, parameters);
         Question *question = runner.next();

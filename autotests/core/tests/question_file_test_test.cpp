@@ -26,6 +26,7 @@
 #include "support/question_tree.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Tests::QuestionFileTest;
 using Record = Core::Tests::QuestionFileTest::Record;
 using TestSupport::Candidate;
@@ -34,7 +35,7 @@ using TestSupport::QuestionTree;
 
 namespace {
 
-const QString dataDir = QStringLiteral(TRIVOLA_TEST_DATA_DIR "/core/tests/question_file/");
+const QString dataDir = u"" TRIVOLA_TEST_DATA_DIR "/core/tests/question_file/"_s;
 
 struct Shape
 {
@@ -64,7 +65,7 @@ public:
             keepOnly(shape->withStatement, shape->wrongAnswerCount);
     }
 
-    QUuid uuid() const override { return QUuid(QStringLiteral("{7a1c0e5e-51b8-4c53-a37c-2f4b1d9e6a10}")); }
+    QUuid uuid() const override { return QUuid(u"{7a1c0e5e-51b8-4c53-a37c-2f4b1d9e6a10}"_s); }
     void customizeQuestion(Question *question) const override
     {
         if (customize)
@@ -76,8 +77,8 @@ public:
 
 QString warningFor(const QString &path, const QString &fault)
 {
-    return QStringLiteral("^XML parse error in file \"%1\" at line \\d+ and column \\d+: %2$")
-        .arg(QRegularExpression::escape(path), QRegularExpression::escape(fault));
+    return u"^XML parse error in file \"%1\" at line \\d+ and column \\d+: %2$"_s.arg(
+        QRegularExpression::escape(path), QRegularExpression::escape(fault));
 }
 
 QString writeFile(const QTemporaryDir &directory, const QString &name, const QByteArray &contents)
@@ -107,10 +108,9 @@ QByteArray langBank()
 {
     QByteArray xml = "<questions>";
     for (int i = 0; i < 12; ++i) {
-        xml += QStringLiteral("<question id=\"q%1\" lang=\"%2\"><statement>Q%1</statement><answers>"
-                              "<answer right=\"true\">r%1</answer><answer>w%1</answer></answers></question>")
-                   .arg(i)
-                   .arg(i % 3 == 0 ? u"en"_qs : u"fr"_qs)
+        xml += u"<question id=\"q%1\" lang=\"%2\"><statement>Q%1</statement><answers>"
+               "<answer right=\"true\">r%1</answer><answer>w%1</answer></answers></question>"_s.arg(i)
+                   .arg(i % 3 == 0 ? u"en"_s : u"fr"_s)
                    .toUtf8();
     }
     return xml + "</questions>";
@@ -118,7 +118,7 @@ QByteArray langBank()
 
 QString fingerprintOfRun()
 {
-    BankKind kind(QuestionFileTest::Xml, dataDir + QStringLiteral("bank.xml"), Shape { true, 2 });
+    BankKind kind(QuestionFileTest::Xml, dataDir + u"bank.xml"_s, Shape { true, 2 });
     KindRunner runner(kind, 2024, QVariantMap(), 3);
     return QString::fromLatin1(QuestionTree::fingerprint(runner.next(3)));
 }
@@ -138,63 +138,63 @@ private slots:
 
     void namesItsFiles()
     {
-        const QString directory = Core::Tests::testDirectory(QUuid(u"{dc415e32-d8e9-4857-99dd-39c1aace9b0e}"_qs));
-        QCOMPARE(directory, u":/tests/dc415e32-d8e9-4857-99dd-39c1aace9b0e/"_qs);
-        QCOMPARE(QuestionFileTest::questionFilePath(directory, QuestionFileTest::Csv), directory + u"questions.csv"_qs);
-        QCOMPARE(QuestionFileTest::questionFilePath(directory, QuestionFileTest::Xml), directory + u"questions.xml"_qs);
+        const QString directory = Core::Tests::testDirectory(QUuid(u"{dc415e32-d8e9-4857-99dd-39c1aace9b0e}"_s));
+        QCOMPARE(directory, u":/tests/dc415e32-d8e9-4857-99dd-39c1aace9b0e/"_s);
+        QCOMPARE(QuestionFileTest::questionFilePath(directory, QuestionFileTest::Csv), directory + u"questions.csv"_s);
+        QCOMPARE(QuestionFileTest::questionFilePath(directory, QuestionFileTest::Xml), directory + u"questions.xml"_s);
     }
 
     void readsTheCommaSeparatedBank()
     {
-        const QString path = dataDir + QStringLiteral("rules.csv");
+        const QString path = dataDir + u"rules.csv"_s;
         QTest::ignoreMessage(
-            QtWarningMsg, qPrintable(QStringLiteral("Line 5 of \"%1\" has no right answer and is skipped").arg(path)));
+            QtWarningMsg, qPrintable(u"Line 5 of \"%1\" has no right answer and is skipped"_s.arg(path)));
         BankKind kind(QuestionFileTest::Csv, path);
         const std::vector<Record> &records = kind.records();
-        QCOMPARE(ids(records), QStringList({ u"0"_qs, u"3"_qs, u"5"_qs }));
-        QCOMPARE(records[0].rightAnswer, u"alpha"_qs);
-        QCOMPARE(records[0].wrongAnswers, QStringList({ u"beta"_qs, u"gamma"_qs, u"delta"_qs }));
-        QCOMPARE(records[0].correctionExplanation, u"Une explication entourée de blancs"_qs);
+        QCOMPARE(ids(records), QStringList({ u"0"_s, u"3"_s, u"5"_s }));
+        QCOMPARE(records[0].rightAnswer, u"alpha"_s);
+        QCOMPARE(records[0].wrongAnswers, QStringList({ u"beta"_s, u"gamma"_s, u"delta"_s }));
+        QCOMPARE(records[0].correctionExplanation, u"Une explication entourée de blancs"_s);
         QVERIFY(records[0].statement.isEmpty());
         QVERIFY(records[0].lang.isEmpty());
-        QCOMPARE(records[1].rightAnswer, u"un"_qs);
-        QCOMPARE(records[1].wrongAnswers, QStringList({ QString(), u"trois"_qs }));
+        QCOMPARE(records[1].rightAnswer, u"un"_s);
+        QCOMPARE(records[1].wrongAnswers, QStringList({ QString(), u"trois"_s }));
         QVERIFY(records[1].correctionExplanation.isEmpty());
         QCOMPARE(records[2].wrongAnswers, QStringList());
     }
 
     void keepsOnlyTheKindsShape()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"has no right answer"_qs));
-        BankKind kind(QuestionFileTest::Csv, dataDir + QStringLiteral("rules.csv"), Shape { false, 2 });
-        QCOMPARE(ids(kind.records()), QStringList({ u"3"_qs }));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"has no right answer"_qs));
-        BankKind withStatement(QuestionFileTest::Csv, dataDir + QStringLiteral("rules.csv"), Shape { true, 3 });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"has no right answer"_s));
+        BankKind kind(QuestionFileTest::Csv, dataDir + u"rules.csv"_s, Shape { false, 2 });
+        QCOMPARE(ids(kind.records()), QStringList({ u"3"_s }));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"has no right answer"_s));
+        BankKind withStatement(QuestionFileTest::Csv, dataDir + u"rules.csv"_s, Shape { true, 3 });
         QVERIFY(withStatement.records().empty());
     }
 
     void readsTheXmlBank()
     {
-        BankKind kind(QuestionFileTest::Xml, dataDir + QStringLiteral("bank.xml"));
+        BankKind kind(QuestionFileTest::Xml, dataDir + u"bank.xml"_s);
         const std::vector<Record> &records = kind.records();
         QCOMPARE(records.size(), std::size_t(4));
-        QCOMPARE(records[0].id, u"Quelle est la capitale de l'Italie ?"_qs);
+        QCOMPARE(records[0].id, u"Quelle est la capitale de l'Italie ?"_s);
         QCOMPARE(records[0].statement, records[0].id);
-        QCOMPARE(records[0].lang, u"fr"_qs);
-        QCOMPARE(records[0].rightAnswer, u"Rome"_qs);
-        QCOMPARE(records[0].wrongAnswers, QStringList({ u"Milan"_qs, u"Turin"_qs }));
-        QCOMPARE(records[0].correctionExplanation, u"Rome est la capitale depuis 1871."_qs);
+        QCOMPARE(records[0].lang, u"fr"_s);
+        QCOMPARE(records[0].rightAnswer, u"Rome"_s);
+        QCOMPARE(records[0].wrongAnswers, QStringList({ u"Milan"_s, u"Turin"_s }));
+        QCOMPARE(records[0].correctionExplanation, u"Rome est la capitale depuis 1871."_s);
         // Both twins stay.
-        QCOMPARE(records[1].id, u"twin"_qs);
-        QCOMPARE(records[1].lang, u"en"_qs);
-        QCOMPARE(records[2].id, u"twin"_qs);
+        QCOMPARE(records[1].id, u"twin"_s);
+        QCOMPARE(records[1].lang, u"en"_s);
+        QCOMPARE(records[2].id, u"twin"_s);
         // "TRUE" is not "true".
-        QCOMPARE(records[2].rightAnswer, u"Sieben"_qs);
-        QCOMPARE(records[2].wrongAnswers, QStringList({ u"Acht"_qs, u"Sechs"_qs }));
+        QCOMPARE(records[2].rightAnswer, u"Sieben"_s);
+        QCOMPARE(records[2].wrongAnswers, QStringList({ u"Acht"_s, u"Sechs"_s }));
         // Texts are taken as written, and an answer cut by a comment gives one answer per part.
-        QCOMPARE(records[3].statement, u"  Texte\n sur deux lignes  "_qs);
+        QCOMPARE(records[3].statement, u"  Texte\n sur deux lignes  "_s);
         QVERIFY(records[3].lang.isEmpty());
-        QCOMPARE(records[3].wrongAnswers, QStringList({ u"un"_qs, u"deux"_qs }));
+        QCOMPARE(records[3].wrongAnswers, QStringList({ u"un"_s, u"deux"_s }));
     }
 
     void skipsWhatIsMalformed_data()
@@ -210,41 +210,41 @@ private slots:
         const auto bank = [&question](const QByteArray &middle) {
             return "<questions>" + question("before") + middle + question("after") + "</questions>";
         };
-        const QStringList both { u"before"_qs, u"after"_qs };
+        const QStringList both { u"before"_s, u"after"_s };
         QTest::newRow("questions in questions") << bank("<questions>" + question("nested") + "</questions>")
-                                                << u"already inside a <questions> element"_qs << both;
+                                                << u"already inside a <questions> element"_s << both;
         QTest::newRow("question in question")
-            << bank(question("outer", question("inner"))) << u"already inside a <question> element"_qs << both;
+            << bank(question("outer", question("inner"))) << u"already inside a <question> element"_s << both;
         QTest::newRow("statement in statement")
             << bank("<question id=\"q\"><statement>a<statement>b</statement></statement></question>")
-            << u"already inside a <statement> element"_qs << both;
+            << u"already inside a <statement> element"_s << both;
         QTest::newRow("statement in answers")
             << bank("<question id=\"q\"><answers><statement>S</statement></answers></question>")
-            << u"<statement> element found in <answers>"_qs << both;
+            << u"<statement> element found in <answers>"_s << both;
         QTest::newRow("answers in answers") << bank("<question id=\"q\"><answers><answers/></answers></question>")
-                                            << u"already inside an <answers> element"_qs << both;
+                                            << u"already inside an <answers> element"_s << both;
         QTest::newRow("answers in statement") << bank("<question id=\"q\"><statement><answers/></statement></question>")
-                                              << u"<answers> element found in <statement>"_qs << both;
+                                              << u"<answers> element found in <statement>"_s << both;
         QTest::newRow("answer in answer")
             << bank("<question id=\"q\"><answers><answer><answer/></answer></answers></question>")
-            << u"already inside an <answer> element"_qs << both;
+            << u"already inside an <answer> element"_s << both;
         QTest::newRow("explanation in explanation")
             << bank("<question id=\"q\"><correctionExplanation><correctionExplanation/></correctionExplanation>"
                     "</question>")
-            << u"already inside a <correctionExplanation> element"_qs << both;
+            << u"already inside a <correctionExplanation> element"_s << both;
         QTest::newRow("explanation in answers")
             << bank("<question id=\"q\"><answers><correctionExplanation/></answers></question>")
-            << u"<correctionExplanation> element found in <answers>"_qs << both;
+            << u"<correctionExplanation> element found in <answers>"_s << both;
         QTest::newRow("unknown element in a question")
-            << bank(question("q", "<hint>H</hint>")) << u"Unkwon element <hint>"_qs << both;
+            << bank(question("q", "<hint>H</hint>")) << u"Unkwon element <hint>"_s << both;
         QTest::newRow("answer outside answers")
-            << bank(question("q", "<answer>A</answer>")) << u"Unkwon element <answer>"_qs << both;
-        QTest::newRow("unknown element in questions") << bank("<note>N</note>") << u"Unkwon element <note>"_qs << both;
+            << bank(question("q", "<answer>A</answer>")) << u"Unkwon element <answer>"_s << both;
+        QTest::newRow("unknown element in questions") << bank("<note>N</note>") << u"Unkwon element <note>"_s << both;
         QTest::newRow("question outside questions")
-            << QByteArray("<question id=\"q\"/>") << u"Unkwon element <question>"_qs << QStringList();
+            << QByteArray("<question id=\"q\"/>") << u"Unkwon element <question>"_s << QStringList();
         // Not well-formed: the reading ends, what was read before stays.
         QTest::newRow("mismatched tag") << bank(question("broken").replace("</question>", "</questio>"))
-                                        << u"Opening and ending tag mismatch."_qs << QStringList({ u"before"_qs });
+                                        << u"Opening and ending tag mismatch."_s << QStringList({ u"before"_s });
     }
 
     void skipsWhatIsMalformed()
@@ -253,7 +253,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QStringList, ids);
         QTemporaryDir directory;
-        const QString path = writeFile(directory, QStringLiteral("questions.xml"), xml);
+        const QString path = writeFile(directory, u"questions.xml"_s, xml);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warningFor(path, fault)));
         BankKind kind(QuestionFileTest::Xml, path);
         QCOMPARE(::ids(kind.records()), ids);
@@ -262,35 +262,34 @@ private slots:
     void reportsWhereTheFaultIs()
     {
         QTemporaryDir directory;
-        const QString path = writeFile(directory, QStringLiteral("questions.xml"),
-            "<questions>\n  <question>\n    <bogus/>\n  </question>\n</questions>\n");
+        const QString path = writeFile(
+            directory, u"questions.xml"_s, "<questions>\n  <question>\n    <bogus/>\n  </question>\n</questions>\n");
         QTest::ignoreMessage(QtWarningMsg,
-            qPrintable(QStringLiteral("XML parse error in file \"%1\" at line 3 and column 12: Unkwon element <bogus>")
-                           .arg(path)));
+            qPrintable(u"XML parse error in file \"%1\" at line 3 and column 12: Unkwon element <bogus>"_s.arg(path)));
         BankKind kind(QuestionFileTest::Xml, path);
         QVERIFY(kind.records().empty());
     }
 
     void anUnreadableFileGivesNoQuestion()
     {
-        const QString missing = dataDir + QStringLiteral("missing.xml");
-        QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QStringLiteral("^Cannot open \"%1\": .+$").arg(QRegularExpression::escape(missing))));
+        const QString missing = dataDir + u"missing.xml"_s;
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(u"^Cannot open \"%1\": .+$"_s.arg(QRegularExpression::escape(missing))));
         BankKind xml(QuestionFileTest::Xml, missing);
         QVERIFY(xml.records().empty());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open"_qs));
-        BankKind csv(QuestionFileTest::Csv, dataDir + QStringLiteral("missing.csv"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open"_s));
+        BankKind csv(QuestionFileTest::Csv, dataDir + u"missing.csv"_s);
         QVERIFY(csv.records().empty());
 
         KindRunner runner(xml, 1, QVariantMap(), 5);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No question of the bank of"_qs));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No question of the bank of"_s));
         QCOMPARE(runner.next(), nullptr);
     }
 
     void buildsASingleChoiceQuestion()
     {
         Core::DesignFeed::setScaleFactor(2);
-        BankKind kind(QuestionFileTest::Xml, dataDir + QStringLiteral("bank.xml"), Shape { true, 2 });
+        BankKind kind(QuestionFileTest::Xml, dataDir + u"bank.xml"_s, Shape { true, 2 });
         KindRunner runner(kind, 7, QVariantMap(), 3);
         // The first record has an explanation, the others none.
         for (Core::Questions::Question *question : runner.next(3)) {
@@ -313,7 +312,7 @@ private slots:
                 const auto spoilers = QuestionTree::collect<Core::Statements::SpoilerStatement>(question);
                 QCOMPARE(spoilers.size(), 1);
                 QVERIFY(dynamic_cast<Core::Statements::VisibleWhenCompletedStatement *>(statement->statements()[1]));
-                QCOMPARE(spoilers[0]->showButtonLabel(), u"Reveal the explanation (not recommended)"_qs);
+                QCOMPARE(spoilers[0]->showButtonLabel(), u"Reveal the explanation (not recommended)"_s);
                 const auto *explanation
                     = qobject_cast<Core::Statements::TextualStatement *>(spoilers[0]->statementToSpoil());
                 QCOMPARE(explanation->text(), fileQuestion->record.correctionExplanation);
@@ -340,7 +339,7 @@ private slots:
     // Every record once, the twins sharing one turn, and then nothing more to ask.
     void runsAWholeInstanceWithoutRepeatingARecord()
     {
-        BankKind kind(QuestionFileTest::Xml, dataDir + QStringLiteral("bank.xml"), Shape { true, 2 });
+        BankKind kind(QuestionFileTest::Xml, dataDir + u"bank.xml"_s, Shape { true, 2 });
         KindRunner runner(kind, 99, QVariantMap(), 10);
         const auto questions = runner.next(3);
         QCOMPARE(questions.size(), std::size_t(3));
@@ -348,20 +347,20 @@ private slots:
         for (Core::Questions::Question *question : questions)
             seen.insert(asked(question)->record.id);
         QCOMPARE(seen.size(), 3);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No question of the bank of .* after 3 questions"_qs));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No question of the bank of .* after 3 questions"_s));
         QCOMPARE(runner.next(), nullptr);
     }
 
     void neverAsksTwoQuestionsOfTheSameLangInARow()
     {
         QTemporaryDir directory;
-        BankKind kind(QuestionFileTest::Xml, writeFile(directory, QStringLiteral("questions.xml"), langBank()),
-            Shape { true, 1 }, Flags { false, false, true });
+        BankKind kind(QuestionFileTest::Xml, writeFile(directory, u"questions.xml"_s, langBank()), Shape { true, 1 },
+            Flags { false, false, true });
         QCOMPARE(kind.records().size(), std::size_t(12));
         for (const quint64 seed : { 1, 2, 3, 4 }) {
             KindRunner runner(kind, seed, QVariantMap(), 12);
             // Four English questions can separate at most five French ones.
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No question of the bank of"_qs));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No question of the bank of"_s));
             const auto questions = runner.next(12);
             QVERIFY(questions.size() >= 8 && questions.size() < 12);
             for (std::size_t i = 1; i < questions.size(); ++i)
@@ -382,7 +381,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(int, score);
-        BankKind kind(QuestionFileTest::Xml, dataDir + QStringLiteral("bank.xml"), Shape { true, 2 });
+        BankKind kind(QuestionFileTest::Xml, dataDir + u"bank.xml"_s, Shape { true, 2 });
         kind.customize = [](QuestionFileTest::Question *question) {
             question->points = 3;
             question->wrongScore = -1;
@@ -408,9 +407,8 @@ private slots:
     void sharesTheVariantsTimeBetweenItsQuestions()
     {
         QFETCH(bool, rated);
-        BankKind kind(QuestionFileTest::Xml, dataDir + QStringLiteral("bank.xml"), Shape { true, 2 },
-            Flags { true, rated, false });
-        KindRunner runner(kind, 3, QJsonObject { { u"allotted_time_ms"_qs, 600000 }, { u"questions_maximum"_qs, 40 } });
+        BankKind kind(QuestionFileTest::Xml, dataDir + u"bank.xml"_s, Shape { true, 2 }, Flags { true, rated, false });
+        KindRunner runner(kind, 3, QJsonObject { { u"allotted_time_ms"_s, 600000 }, { u"questions_maximum"_s, 40 } });
         Core::Questions::Question *question = runner.next();
         QVERIFY(question);
         QCOMPARE(question->allottedTime(), 15000);
@@ -423,9 +421,8 @@ private slots:
 
     void refusesToShareTheTimeByNoQuestions()
     {
-        BankKind kind(QuestionFileTest::Xml, dataDir + QStringLiteral("bank.xml"), Shape { true, 2 },
-            Flags { true, false, false });
-        KindRunner runner(kind, 3, QJsonObject { { u"allotted_time_ms"_qs, 600000 }, { u"questions_maximum"_qs, 0 } });
+        BankKind kind(QuestionFileTest::Xml, dataDir + u"bank.xml"_s, Shape { true, 2 }, Flags { true, false, false });
+        KindRunner runner(kind, 3, QJsonObject { { u"allotted_time_ms"_s, 600000 }, { u"questions_maximum"_s, 0 } });
         QTest::ignoreMessage(
             QtWarningMsg, "A timed question of a question bank needs a variant with a questions maximum");
         QCOMPARE(runner.next(), nullptr);
@@ -435,7 +432,7 @@ private slots:
     {
         const QString fingerprint = fingerprintOfRun();
         QCOMPARE(fingerprintOfRun(), fingerprint);
-        BankKind kind(QuestionFileTest::Xml, dataDir + QStringLiteral("bank.xml"), Shape { true, 2 });
+        BankKind kind(QuestionFileTest::Xml, dataDir + u"bank.xml"_s, Shape { true, 2 });
         QSet<QString> fingerprints;
         for (quint64 seed = 0; seed < 8; ++seed) {
             KindRunner runner(kind, seed, QVariantMap(), 3);
@@ -447,7 +444,7 @@ private slots:
     // Runs writesItsFingerprint again in two processes, under a fixed and a random hash seed.
     void sameQuestionsUnderTwoHashSeeds()
     {
-        TestSupport::HashSeedRuns::compare(u"writesItsFingerprint"_qs, fingerprintOfRun);
+        TestSupport::HashSeedRuns::compare(u"writesItsFingerprint"_s, fingerprintOfRun);
     }
 
     void writesItsFingerprint() { TestSupport::HashSeedRuns::write(fingerprintOfRun); }

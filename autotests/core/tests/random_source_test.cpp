@@ -11,6 +11,7 @@
 
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Core::Tests::RandomSource;
 
 namespace {
@@ -175,9 +176,9 @@ private slots:
     {
         RandomSource random(9);
         RandomSource twin(9);
-        std::vector<QString> single { QStringLiteral("only") };
+        std::vector<QString> single { u"only"_s };
         random.shuffle(single);
-        QCOMPARE(single, std::vector<QString> { QStringLiteral("only") });
+        QCOMPARE(single, std::vector<QString> { u"only"_s });
         QCOMPARE(random(), twin());
     }
 

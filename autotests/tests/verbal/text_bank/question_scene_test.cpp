@@ -83,11 +83,10 @@ private slots:
         const auto *textBankQuestion = dynamic_cast<const Tests::Verbal::TextBank::Question *>(question);
         const Test::Topic &topic = m_kind->topics()[textBankQuestion->topicIndex()];
         const Test::TopicQuestion &topicQuestion = topic.questions[textBankQuestion->questionIndex()];
-        QQuickItem *topicText = TestSupport::findItem(item, QStringLiteral("topicText"));
+        QQuickItem *topicText = TestSupport::findItem(item, u"topicText"_s);
         QVERIFY(topicText);
         QVERIFY(topicText->property("text").toString().contains(topic.text));
-        QCOMPARE(TestSupport::findItem(item, QStringLiteral("questionText"))->property("text").toString(),
-            topicQuestion.question);
+        QCOMPARE(TestSupport::findItem(item, u"questionText"_s)->property("text").toString(), topicQuestion.question);
 
         const auto boxes = QuestionTree::collect<Core::Answers::CheckableAnswer>(question);
         QCOMPARE(boxes.size(), topicQuestion.answers.size());
@@ -95,8 +94,7 @@ private slots:
         int wrong = -1;
         for (int i = 0; i < boxes.size(); ++i)
             (boxes[i]->childAnswer()->verified() ? right : wrong) = i;
-        const auto option
-            = [item](int index) { return TestSupport::findItem(item, QStringLiteral("option%1").arg(index)); };
+        const auto option = [item](int index) { return TestSupport::findItem(item, u"option%1"_s.arg(index)); };
         QVERIFY(option(right));
         QVERIFY(option(wrong));
         QTRY_VERIFY_WITH_TIMEOUT(option(right)->height() > 0, waitTimeout);

@@ -16,6 +16,7 @@
 #include "support/unexpected_warnings.h"
 #include "tests/verbal/text_bank/question.h"
 
+using namespace Qt::StringLiterals;
 using Tests::Verbal::TextBank::Question;
 using Tests::Verbal::TextBank::Test;
 using TestSupport::Candidate;
@@ -24,7 +25,7 @@ using TestSupport::QuestionTree;
 
 namespace {
 
-const QString dataDir = QStringLiteral(TRIVOLA_TEST_DATA_DIR "/tests/verbal/text_bank/");
+const QString dataDir = u"" TRIVOLA_TEST_DATA_DIR "/tests/verbal/text_bank/"_s;
 
 const Question *textBankQuestion(Core::Questions::Question *question)
 {
@@ -53,58 +54,56 @@ private slots:
 
     void readsOneTopicPerLine()
     {
-        const QString path = dataDir + QStringLiteral("rules.txt");
+        const QString path = dataDir + u"rules.txt"_s;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Line 4 of \"%1\" has no question and is skipped"_s.arg(path)));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Line 5 of \"%1\" has no question and is skipped"_s.arg(path)));
         QTest::ignoreMessage(
-            QtWarningMsg, qPrintable(QStringLiteral("Line 4 of \"%1\" has no question and is skipped").arg(path)));
-        QTest::ignoreMessage(
-            QtWarningMsg, qPrintable(QStringLiteral("Line 5 of \"%1\" has no question and is skipped").arg(path)));
-        QTest::ignoreMessage(QtWarningMsg,
-            qPrintable(QStringLiteral("Question 1 of line 6 of \"%1\" has no answer and is skipped").arg(path)));
+            QtWarningMsg, qPrintable(u"Question 1 of line 6 of \"%1\" has no answer and is skipped"_s.arg(path)));
         const Test kind(path);
         const auto &topics = kind.topics();
         QCOMPARE(topics.size(), std::size_t(3));
 
-        QCOMPARE(topics[0].text, u"Texte un"_qs);
+        QCOMPARE(topics[0].text, u"Texte un"_s);
         QCOMPARE(topics[0].questions.size(), std::size_t(2));
-        QCOMPARE(topics[0].questions[0].question, u"Question un"_qs);
+        QCOMPARE(topics[0].questions[0].question, u"Question un"_s);
         // Nothing is trimmed, and the right answer comes first.
-        QCOMPARE(topics[0].questions[0].answers, QStringList({ u"juste un"_qs, u"faux un"_qs, u" faux un bis "_qs }));
-        QCOMPARE(topics[0].questions[1].answers.constFirst(), u"juste deux"_qs);
+        QCOMPARE(topics[0].questions[0].answers, QStringList({ u"juste un"_s, u"faux un"_s, u" faux un bis "_s }));
+        QCOMPARE(topics[0].questions[1].answers.constFirst(), u"juste deux"_s);
 
         // What follows the last separator is dropped.
-        QCOMPARE(topics[1].text, u"Texte deux"_qs);
+        QCOMPARE(topics[1].text, u"Texte deux"_s);
         QCOMPARE(topics[1].questions.size(), std::size_t(1));
-        QCOMPARE(topics[1].questions[0].answers, QStringList({ u"juste trois"_qs, u"faux trois"_qs }));
+        QCOMPARE(topics[1].questions[0].answers, QStringList({ u"juste trois"_s, u"faux trois"_s }));
 
-        QCOMPARE(topics[2].text, u" Texte trois "_qs);
+        QCOMPARE(topics[2].text, u" Texte trois "_s);
         QCOMPARE(topics[2].questions.size(), std::size_t(1));
-        QCOMPARE(topics[2].questions[0].question, u" Question quatre "_qs);
+        QCOMPARE(topics[2].questions[0].question, u" Question quatre "_s);
     }
 
     void anUnreadableBankHasNoTopic()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open"_qs));
-        Test kind(dataDir + QStringLiteral("missing.txt"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open"_s));
+        Test kind(dataDir + u"missing.txt"_s);
         QVERIFY(kind.topics().empty());
         KindRunner runner(kind, 1, QVariantMap(), 3);
-        expectExhaustion(u"^The text bank has no topic to ask about$"_qs);
+        expectExhaustion(u"^The text bank has no topic to ask about$"_s);
         QCOMPARE(runner.next(), nullptr);
     }
 
     void keepsTheDefaultsOfAKind()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open"_qs));
-        Test kind(dataDir + QStringLiteral("missing.txt"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open"_s));
+        Test kind(dataDir + u"missing.txt"_s);
         QCOMPARE(kind.canGenerateAhead(), -1);
         QVERIFY(!kind.derivedDuration(nullptr));
-        QCOMPARE(Test::bankPath(), u":/tests/dc415e32-d8e9-4857-99dd-39c1aace9b0e/questions.txt"_qs);
+        QCOMPARE(Test::bankPath(), u":/tests/dc415e32-d8e9-4857-99dd-39c1aace9b0e/questions.txt"_s);
     }
 
     // The first question is drawn freely, the second is the other question of its topic, the third
     // opens a topic not used before; a run ends when every topic has been used.
     void staysOnATopicUntilItsQuestionsAreAsked()
     {
-        Test kind(dataDir + QStringLiteral("pairs.txt"));
+        Test kind(dataDir + u"pairs.txt"_s);
         for (const quint64 seed : { 1, 2, 3, 4, 5 }) {
             KindRunner runner(kind, seed, QVariantMap(), 20);
             const auto questions = runner.next(8);
@@ -121,14 +120,14 @@ private slots:
                 asked.insert(second);
             }
             QCOMPARE(asked.size(), std::size_t(8));
-            expectExhaustion(u"^Every topic of the text bank has been used after 8 questions$"_qs);
+            expectExhaustion(u"^Every topic of the text bank has been used after 8 questions$"_s);
             QCOMPARE(runner.next(), nullptr);
         }
     }
 
     void buildsTheTextAndTheQuestion()
     {
-        Test kind(dataDir + QStringLiteral("pairs.txt"));
+        Test kind(dataDir + u"pairs.txt"_s);
         KindRunner runner(kind, 12, QVariantMap(), 8);
         Core::Questions::Question *question = runner.next();
         const Question *asked = textBankQuestion(question);
@@ -136,7 +135,7 @@ private slots:
         const Test::Topic &topic = kind.topics()[asked->topicIndex()];
         const Test::TopicQuestion &topicQuestion = topic.questions[asked->questionIndex()];
 
-        QCOMPARE(question->qmlUrl(), QUrl(u"qrc:/tests/dc415e32-d8e9-4857-99dd-39c1aace9b0e/Question.qml"_qs));
+        QCOMPARE(question->qmlUrl(), QUrl(u"qrc:/tests/dc415e32-d8e9-4857-99dd-39c1aace9b0e/Question.qml"_s));
         QVERIFY(!question->isTimed());
         QCOMPARE(QuestionTree::innermost(question), question);
         QVERIFY(question->userCanGoToNext());
@@ -147,7 +146,7 @@ private slots:
         QCOMPARE(statement->spacing(), 0.0);
         QCOMPARE(statement->statements().size(), 2);
         const auto *text = qobject_cast<Core::Statements::TextualStatement *>(statement->statements()[0]);
-        QCOMPARE(text->text(), u"<span></span>"_qs + topic.text + u"<br>"_qs);
+        QCOMPARE(text->text(), u"<span></span>"_s + topic.text + u"<br>"_s);
         QCOMPARE(text->role(), Core::Statements::TextualStatement::Long);
         const auto *wording = qobject_cast<Core::Statements::TextualStatement *>(statement->statements()[1]);
         QCOMPARE(wording->text(), topicQuestion.question);
@@ -181,7 +180,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(int, score);
-        Test kind(dataDir + QStringLiteral("pairs.txt"));
+        Test kind(dataDir + u"pairs.txt"_s);
         KindRunner runner(kind, 8, QVariantMap(), 8);
         Core::Questions::Question *question = runner.next();
         if (answer > 0)
