@@ -21,6 +21,7 @@
 #include "misc/startup_hooks.h"
 #include "support/scene_host.h"
 #include "statement_fixtures.h"
+#include "support/scene_window.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
@@ -28,19 +29,6 @@ using namespace Core::Statements;
 using Fixtures::waitTimeout;
 
 namespace {
-
-void type(QWindow *window, const char *keys)
-{
-    for (const char *key = keys; *key; ++key)
-        QTest::keyClick(window, *key);
-}
-
-void click(QQuickItem *item)
-{
-    QQuickWindow *window = item->window();
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
-}
 
 TextualStatement *text(const QString &name)
 {
@@ -155,7 +143,7 @@ private slots:
         QVERIFY(item);
         QVERIFY(item->width() > 0 && item->height() > 0);
         QSignalSpy clicked(&button, &TimedStatementSkipButtonStatement::clicked);
-        click(item);
+        m_window.click(item);
         QCOMPARE(clicked.size(), 1);
     }
 
@@ -203,7 +191,7 @@ private slots:
         QQuickItem *button = item->childItems().at(0);
         QQuickItem *holder = item->childItems().at(1);
         QVERIFY(holder->childItems().isEmpty());
-        click(button);
+        m_window.click(button);
         QCOMPARE(holder->childItems().size(), 1);
         QCOMPARE(shownStatement(holder->childItems().constFirst()), hidden);
         QVERIFY(!button->isVisible());
@@ -217,9 +205,9 @@ private slots:
         QSignalSpy previous(&buttons, &PreviousNextButtonsStatement::previousButtonClicked);
         QSignalSpy next(&buttons, &PreviousNextButtonsStatement::nextButtonClicked);
         QTRY_VERIFY_WITH_TIMEOUT(item->childItems().constLast()->width() > 0, waitTimeout);
-        click(item->childItems().constLast());
-        click(item->childItems().constFirst());
-        click(item->childItems().constLast());
+        m_window.click(item->childItems().constLast());
+        m_window.click(item->childItems().constFirst());
+        m_window.click(item->childItems().constLast());
         QCOMPARE(previous.size(), 1);
         QCOMPARE(next.size(), 2);
         buttons.setCenterText(u"2 / 2"_s);
@@ -232,12 +220,12 @@ private slots:
         answer.numeric = true;
         QQuickItem *item = answer.createVisualItem(m_scene.host);
         QVERIFY(item);
-        click(item->childItems().constFirst());
-        type(m_scene.window.get(), "12.5");
+        m_window.click(item->childItems().constFirst());
+        m_window.type(u"12.5"_s);
         QCOMPARE(answer.userInput(), u"12.5"_s);
         QVERIFY(answer.verified());
         answer.complete();
-        type(m_scene.window.get(), "0");
+        m_window.type(u"0"_s);
         QCOMPARE(answer.userInput(), u"12.5"_s);
     }
 
@@ -249,7 +237,7 @@ private slots:
         QQuickItem *item = grid.createVisualItem(m_scene.host);
         QVERIFY(item);
         QTRY_COMPARE_WITH_TIMEOUT(delegates(item).size(), 45, waitTimeout);
-        click(delegates(item).at(2));
+        m_window.click(delegates(item).at(2));
         QCOMPARE(grid.tried, QList<uint>({ 2 }));
         QVERIFY(!delegates(item).at(4)->isVisible());
     }
@@ -264,6 +252,7 @@ private:
     }
 
     TestSupport::SceneHost m_scene;
+    const TestSupport::SceneWindow m_window { m_scene.window.get() };
     std::vector<std::unique_ptr<QObject>> m_owned;
 };
 
