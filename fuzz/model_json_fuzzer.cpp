@@ -15,7 +15,6 @@
 #include <QList>
 #include <QObject>
 
-#include "fuzz/support/catalogue_lookups.h"
 #include "fuzz/support/fuzz_environment.h"
 #include "fuzz/support/object_properties.h"
 #include "models/instance.h"
@@ -24,6 +23,7 @@
 #include "models/test_variant.h"
 #include "models/training.h"
 #include "models/user.h"
+#include "support/fake_model_lookups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     const QJsonObject body = document.object();
 
-    Fuzz::CatalogueLookups lookups(envelopeArray(document, "selections"_L1));
+    TestSupport::FakeModelLookups lookups(envelopeArray(document, "selections"_L1));
     // Destroyed before the catalogue, as the services go before the selection fetcher.
     const auto owner = std::make_unique<QObject>();
     auto *user = new Models::User(owner.get(), body.value("session"_L1).toObject().value("user"_L1).toObject());
@@ -67,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (const QJsonValue training = body.value("training"_L1); training.isObject())
         (new Models::Training(training.toObject()))->setParent(owner.get());
 
-    for (const auto &selection : lookups.selections()) {
-        Fuzz::readProperties(selection.get());
-        selection->toJson();
+    for (std::size_t i = 0; i < lookups.selectionCount(); ++i) {
+        Fuzz::readProperties(lookups.selection(i));
+        lookups.selection(i)->toJson();
     }
     Fuzz::readProperties(owner.get());
     for (const Models::TestVariant *variant : std::as_const(variants)) {

@@ -12,10 +12,10 @@
 #include <QJsonObject>
 #include <QVariant>
 
-#include "fuzz/support/catalogue_lookups.h"
 #include "fuzz/support/fuzz_environment.h"
 #include "models/test_variant.h"
 #include "models/text_map_functions.h"
+#include "support/fake_model_lookups.h"
 
 using namespace Qt::StringLiterals;
 using Models::TestVariant;
@@ -26,7 +26,7 @@ const QString TestId = u"7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01"_s;
 const QString ParameterId = u"p-value"_s;
 constexpr QLatin1StringView ParameterName("value");
 
-std::unique_ptr<Fuzz::CatalogueLookups> lookups;
+std::unique_ptr<TestSupport::FakeModelLookups> lookups;
 
 // One test whose one parameter the variants give their value.
 QJsonArray catalogue()
@@ -79,7 +79,7 @@ void readLists(const QString &text)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     Fuzz::setUpEnvironment();
-    lookups = std::make_unique<Fuzz::CatalogueLookups>(catalogue());
+    lookups = std::make_unique<TestSupport::FakeModelLookups>(catalogue());
     return 0;
 }
 

@@ -37,6 +37,11 @@ void FakeModelLookups::setCatalogue(const QJsonArray &selections)
     };
 }
 
+std::size_t FakeModelLookups::selectionCount() const
+{
+    return m_selections.size();
+}
+
 Models::Selection *FakeModelLookups::selection(std::size_t index) const
 {
     return m_selections.at(index).get();

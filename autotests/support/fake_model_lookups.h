@@ -38,6 +38,7 @@ public:
     // Replaces the catalogue with the selections read from JSON, deleting the former ones as the catalogue
     // service does.
     void setCatalogue(const QJsonArray &selections);
+    std::size_t selectionCount() const;
     Models::Selection *selection(std::size_t index) const;
     // The catalogue is looked up through source instead.
     void setTestSource(TestSource source);
