@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -name '*.cpp' -o -name '*.h' -not -path './build*')
+mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find . \( -path './build*' -o -path './.git' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
 status=0
 clang-format --dry-run --Werror "${files[@]}" || status=1
 if grep -nE 'QStringLiteral\(|"_qs\b' "${files[@]}"; then

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Trivola with AddressSanitizer and UndefinedBehaviorSanitizer (and every
+# Installs what is missing, checks the formatting, builds Trivola with AddressSanitizer and UndefinedBehaviorSanitizer (and every
 # header of the layers on its own), and runs every test (GUI tests under a private Xvfb display); then runs the fuzz targets briefly over their
 # seeds, from a clang build tree of their own that builds nothing else.
 set -euo pipefail
@@ -7,6 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRIVOLA_TEST_BUILD_DIR:-$root/build-test}
 fuzz_build=${TRIVOLA_FUZZ_BUILD_DIR:-$root/build-fuzz}
 "$root/scripts/install-deps.sh"
+"$root/scripts/check-format.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIVOLA_SANITIZE=ON
 cmake --build "$build" --target all all_verify_interface_header_sets
 cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
