@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include <QJsonDocument>
 #include <QJsonValue>
 #include <QRegularExpression>
 #include <QUuid>
 
 #include "devserver/kind_file.h"
+#include "devserver/reply_bodies.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,22 +22,6 @@ const QString verbalFamily = u"verbal"_s;
 // Fixed rather than drawn, so that the screenshot tour finds it: the four-task multitasking exercise,
 // whose kind this client does not offer yet.
 const QString multitaskingTestId = u"1e8f6d17-2e3c-4716-bdae-88ef144f8aa7"_s;
-
-QByteArray errorBody(const QString &code, const QString &message)
-{
-    const QJsonObject error { { "code"_L1, code }, { "message"_L1, message } };
-    return QJsonDocument(QJsonObject { { "errors"_L1, QJsonArray { error } } }).toJson(QJsonDocument::Compact);
-}
-
-QByteArray jsonBody(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-Catalogue::Reply violation(const QString &text)
-{
-    return { 400, {}, text };
-}
 
 QJsonObject texts(const QString &english, const QString &french)
 {

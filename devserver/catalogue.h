@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "devserver/recorded_request.h"
+#include "devserver/route_reply.h"
 
 namespace DevServer {
 
@@ -18,13 +19,7 @@ namespace DevServer {
 class Catalogue final
 {
 public:
-    // What a route answers: a status and a JSON body, or the text of a violation of the interface.
-    struct Reply
-    {
-        int status = 200;
-        QByteArray body;
-        QString violation;
-    };
+    using Reply = RouteReply;
 
     // Every kind of the build's catalogue files (KindFile) in the pilot selection, and those of the verbal
     // family in a second one too (so that tests are shared), with an exam; the kinds' demo variants, those

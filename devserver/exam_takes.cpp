@@ -14,15 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace DevServer {
 
-namespace {
-
-ExamTakes::Reply violation(const QString &text)
-{
-    return { 400, {}, text };
-}
-
-} // namespace
-
 ExamTakes::ExamTakes(const Catalogue &catalogue, const Instances &instances)
     : m_catalogue(catalogue)
     , m_instances(instances)

@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonValue>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -14,28 +13,13 @@
 #include <QVersionNumber>
 
 #include "devserver/catalogue.h"
+#include "devserver/reply_bodies.h"
 
 using namespace Qt::StringLiterals;
 
 namespace DevServer {
 
 namespace {
-
-QByteArray errorBody(const QString &code, const QString &message)
-{
-    const QJsonObject error { { "code"_L1, code }, { "message"_L1, message } };
-    return QJsonDocument(QJsonObject { { "errors"_L1, QJsonArray { error } } }).toJson(QJsonDocument::Compact);
-}
-
-QByteArray jsonBody(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-Instances::Reply violation(const QString &text)
-{
-    return { 400, {}, text };
-}
 
 bool isInteger(const QJsonValue &value)
 {

@@ -11,21 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace DevServer {
 
-namespace {
-
-// The per-field form of the error body, which carries no code.
-QByteArray fieldErrorBody(const QString &field, const QString &message)
-{
-    return jsonBody({ { "errors"_L1, QJsonObject { { field, QJsonArray { message } } } } });
-}
-
-Polls::Reply violation(const QString &text)
-{
-    return { 400, {}, text };
-}
-
-} // namespace
-
 void Polls::addDemoData()
 {
     m_polls = {

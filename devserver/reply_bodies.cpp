@@ -18,4 +18,9 @@ QByteArray errorBody(const QString &code, const QString &message)
     return jsonBody({ { "errors"_L1, QJsonArray { error } } });
 }
 
+QByteArray fieldErrorBody(const QString &field, const QString &message)
+{
+    return jsonBody({ { "errors"_L1, QJsonObject { { field, QJsonArray { message } } } } });
+}
+
 } // namespace DevServer

@@ -14,6 +14,8 @@
 #include <QUuid>
 #include <QWebSocket>
 
+#include "devserver/reply_bodies.h"
+
 using namespace Qt::StringLiterals;
 
 namespace DevServer {
@@ -79,17 +81,6 @@ QString descriptorProblem(const QJsonValue &value)
     if (descriptor.value("kind"_L1) != "desktop"_L1 || descriptor.value("platform"_L1) != "linux"_L1)
         return u"the device is not a linux desktop"_s;
     return {};
-}
-
-QByteArray errorBody(const QString &code, const QString &message)
-{
-    const QJsonObject error { { "code"_L1, code }, { "message"_L1, message } };
-    return QJsonDocument(QJsonObject { { "errors"_L1, QJsonArray { error } } }).toJson(QJsonDocument::Compact);
-}
-
-QByteArray jsonBody(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 QString newId()
@@ -392,7 +383,7 @@ Server::Answer Server::violation(const RecordedRequest &request, const QString &
     const QString described = QString::fromLatin1(request.method) + u' ' + request.path + u": "_s + text;
     m_violations.append(described);
     qCWarning(lcServer).noquote() << "Refused" << described;
-    return { 400, errorBody(u"bad_request"_s, described) };
+    return { violationStatus, errorBody(u"unprocessable_entity"_s, described) };
 }
 
 QString Server::checkHeaders(const RecordedRequest &request) const
@@ -433,29 +424,22 @@ Server::Answer Server::answer(const RecordedRequest &request)
     if (request.hasHeader("x-session-id")) {
         const QString userId = m_sessions.value(QString::fromLocal8Bit(request.header("x-session-id"))).userId;
         const Account *account = findAccount(userId);
-        if (const auto reply = m_catalogue.answer(request, userId, account ? account->publicName : QString())) {
-            if (!reply->violation.isEmpty())
-                return violation(request, reply->violation);
+        std::optional<RouteReply> reply
+            = m_catalogue.answer(request, userId, account ? account->publicName : QString());
+        if (!reply)
+            reply = m_instances.answer(request, userId);
+        if (!reply)
+            reply = m_polls.answer(request, userId);
+        if (!reply)
+            reply = m_trainings.answer(request, userId);
+        if (!reply)
+            reply = m_examTakes.answer(request, userId);
+        if (!reply)
+            reply = m_tickets.answer(request, userId);
+        if (reply && !reply->violation.isEmpty())
+            return violation(request, reply->violation);
+        if (reply)
             return { reply->status, reply->body };
-        }
-        if (const auto reply = m_instances.answer(request, userId)) {
-            if (!reply->violation.isEmpty())
-                return violation(request, reply->violation);
-            return { reply->status, reply->body };
-        }
-        const auto answered = [&](const auto &reply) -> Answer {
-            if (!reply->violation.isEmpty())
-                return violation(request, reply->violation);
-            return { reply->status, reply->body };
-        };
-        if (const auto reply = m_polls.answer(request, userId))
-            return answered(reply);
-        if (const auto reply = m_trainings.answer(request, userId))
-            return answered(reply);
-        if (const auto reply = m_examTakes.answer(request, userId))
-            return answered(reply);
-        if (const auto reply = m_tickets.answer(request, userId))
-            return answered(reply);
     }
     static const QRegularExpression devicePath(u"^/api/devices/([^/]+)$"_s);
     static const QRegularExpression byDevicePath(u"^/api/auth_tokens/by_device/([^/]+)$"_s);

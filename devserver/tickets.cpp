@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUuid>
+
+#include "devserver/reply_bodies.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,22 +18,6 @@ namespace {
 const QString messagePrefix = u"ticket[ticket_messages][0]"_s;
 const QString metadataPrefix = u"ticket[ticket_messages][0][metadata][instance]["_s;
 const QString attachmentName = u"ticket[ticket_messages][0][attachment]"_s;
-
-QByteArray jsonBody(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-// The per-field form of the error body, which carries no code.
-QByteArray fieldErrorBody(const QString &field, const QString &message)
-{
-    return jsonBody({ { "errors"_L1, QJsonObject { { field, QJsonArray { message } } } } });
-}
-
-Tickets::Reply violation(const QString &text)
-{
-    return { 400, {}, text };
-}
 
 // What a ticket about a running test tells of it, in the order of the form.
 const QStringList &metadataKeys()

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "devserver/recorded_request.h"
+#include "devserver/route_reply.h"
 
 namespace DevServer {
 
@@ -15,13 +16,7 @@ namespace DevServer {
 class Tickets final
 {
 public:
-    // What a route answers: a status and a JSON body, or the text of a violation of the interface.
-    struct Reply
-    {
-        int status = 200;
-        QByteArray body;
-        QString violation;
-    };
+    using Reply = RouteReply;
 
     struct Part
     {

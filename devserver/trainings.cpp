@@ -18,11 +18,6 @@ namespace DevServer {
 
 namespace {
 
-Trainings::Reply violation(const QString &text)
-{
-    return { 400, {}, text };
-}
-
 Trainings::Reply trainingReply(int status, const QJsonObject &training)
 {
     return { status, jsonBody({ { "training"_L1, training } }), {} };

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "devserver/recorded_request.h"
+#include "devserver/route_reply.h"
 
 namespace DevServer {
 
@@ -21,13 +22,7 @@ class Instances;
 class Trainings final
 {
 public:
-    // What a route answers: a status and a JSON body, or the text of a violation of the interface.
-    struct Reply
-    {
-        int status = 200;
-        QByteArray body;
-        QString violation;
-    };
+    using Reply = RouteReply;
 
     Trainings(const Catalogue &catalogue, const Instances &instances);
 

@@ -90,8 +90,8 @@ private slots:
         QTest::newRow("update an unknown one") << QByteArray("PUT") << u"unknown"_s << owner << true << 404 << false;
         QTest::newRow("delete one's own") << QByteArray("DELETE") << u"own"_s << owner << false << 200 << false;
         QTest::newRow("delete another's") << QByteArray("DELETE") << u"own"_s << stranger << false << 403 << false;
-        QTest::newRow("delete with a body") << QByteArray("DELETE") << u"own"_s << owner << true << 400 << true;
-        QTest::newRow("update without a body") << QByteArray("PUT") << u"own"_s << owner << false << 400 << true;
+        QTest::newRow("delete with a body") << QByteArray("DELETE") << u"own"_s << owner << true << 422 << true;
+        QTest::newRow("update without a body") << QByteArray("PUT") << u"own"_s << owner << false << 422 << true;
     }
 
     void answersChanges()
@@ -127,13 +127,13 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("violation");
         QTest::newRow("a copy") << QString() << u"test"_s << QString() << 60000.0 << 201 << false;
-        QTest::newRow("with an id") << u"v"_s << u"test"_s << u"v"_s << 60000.0 << 400 << true;
-        QTest::newRow("a parameter of another variant") << QString() << u"test"_s << u"v"_s << 60000.0 << 400 << true;
+        QTest::newRow("with an id") << u"v"_s << u"test"_s << u"v"_s << 60000.0 << 422 << true;
+        QTest::newRow("a parameter of another variant") << QString() << u"test"_s << u"v"_s << 60000.0 << 422 << true;
         QTest::newRow("a test not offered") << QString() << u"unknown"_s << QString() << 60000.0 << 422 << false;
         // A plan that holds such a variant would add up times beyond 64 bits.
         QTest::newRow("a time beyond 32 bits")
-            << QString() << u"test"_s << QString() << 9223372036854774784.0 << 400 << true;
-        QTest::newRow("a time with a fraction") << QString() << u"test"_s << QString() << 0.5 << 400 << true;
+            << QString() << u"test"_s << QString() << 9223372036854774784.0 << 422 << true;
+        QTest::newRow("a time with a fraction") << QString() << u"test"_s << QString() << 0.5 << 422 << true;
     }
 
     void createsACopyInTheSelectionsOfItsTest()

@@ -118,7 +118,7 @@ private slots:
             extra.append({ "x-session-id", sessionId });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Refused "_s));
         const Answer answer = send(server, method, path, body, omit, extra);
-        QCOMPARE(answer.status, 400);
+        QCOMPARE(answer.status, 422);
         QCOMPARE(server.violations().size(), 1);
         QVERIFY2(server.violations().constFirst().endsWith(violation), qPrintable(server.violations().constFirst()));
         QCOMPARE(server.requests().size(), 1);
