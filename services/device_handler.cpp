@@ -180,7 +180,7 @@ void DeviceHandler::updateDevice()
         return;
     using Request = NetworkManager::Request;
     auto request = Request::makeJson(
-        Request::Verb::Put, QUrl(u"/api/devices/"_s + m_deviceId),
+        Request::Verb::Put, NetworkManager::routeUrl(u"/api/devices/", m_deviceId),
         QJsonDocument(QJsonObject { { "device"_L1, deviceDescriptor() } }), [](int, const QJsonDocument &) {},
         [](int, const QJsonDocument &reply) {
             qCWarning(lc()).noquote() << "The server could not update your device"

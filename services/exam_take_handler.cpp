@@ -92,7 +92,7 @@ void ExamTakeHandler::fetchExamTake(const QString &examId)
         return;
     using Request = NetworkManager::Request;
     auto request = Request::makeJson(
-        Request::Verb::Get, QUrl(u"/api/exam_takes/"_s + examId), QJsonDocument(),
+        Request::Verb::Get, NetworkManager::routeUrl(u"/api/exam_takes/", examId), QJsonDocument(),
         [this](int, const QJsonDocument &reply) { onNextTestReply(reply); },
         [this, examId](int status, const QJsonDocument &reply) { onNextTestError(examId, status, reply); },
         [this] { emit examTakeFetchFailure(offlineText()); }, tr("Preparing for your next activity"));

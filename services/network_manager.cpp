@@ -85,11 +85,25 @@ void appendFormDataParts(QList<QHttpPart> &parts, const QVariantMap &map, const 
     }
 }
 
+// Qt's own texts for these two say little to a user.
+QString transportErrorText(const QNetworkReply *reply)
+{
+    switch (reply->error()) {
+    case QNetworkReply::OperationCanceledError:
+        return NetworkManager::tr("The server did not answer in time.");
+    case QNetworkReply::ContentReSendError:
+        return NetworkManager::tr("The connection to the server closed before its answer.");
+    default:
+        return reply->errorString();
+    }
+}
+
 } // namespace
 
 NetworkManager::NetworkManager()
     : m_baseUrl(configuredBaseUrl())
 {
+    m_accessManager.setTransferTimeout(QNetworkRequest::DefaultTransferTimeoutConstant);
     if (!QSslSocket::supportsSsl())
         qCWarning(lc()) << "SSL IS UNSUPPORTED";
 }
@@ -117,6 +131,19 @@ QUrl NetworkManager::baseUrl() const
     return m_baseUrl;
 }
 
+void NetworkManager::setTransferTimeout(std::chrono::milliseconds timeout)
+{
+    m_accessManager.setTransferTimeout(int(timeout.count()));
+}
+
+QUrl NetworkManager::routeUrl(QStringView before, const QString &id, QStringView after)
+{
+    const QByteArray segment = QUrl::toPercentEncoding(id);
+    QUrl url;
+    url.setPath(QString::fromLatin1(segment).prepend(before).append(after), QUrl::TolerantMode);
+    return url;
+}
+
 bool NetworkManager::offline() const
 {
     return m_offline;
@@ -138,7 +165,8 @@ QUrl NetworkManager::completedUrl(const QUrl &url) const
     completed.setScheme(m_baseUrl.scheme());
     completed.setHost(m_baseUrl.host());
     completed.setPort(m_baseUrl.port());
-    completed.setPath(m_baseUrl.path() + url.path());
+    // Encoded as it is, so that an id's encoded "/" stays inside its segment.
+    completed.setPath(m_baseUrl.path(QUrl::FullyEncoded) + url.path(QUrl::FullyEncoded), QUrl::TolerantMode);
     return completed;
 }
 
@@ -172,7 +200,8 @@ void NetworkManager::handleReply(const std::shared_ptr<Request> &request, QNetwo
         emit requestFinishedLoading();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
+    // A reply aborted by its transfer timeout is closed.
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
 
     if (reply->error() == QNetworkReply::NoError) {
         request->m_onSuccess(status, body);
@@ -195,7 +224,7 @@ void NetworkManager::handleReply(const std::shared_ptr<Request> &request, QNetwo
         return;
     }
 
-    const QString errorString = reply->errorString();
+    const QString errorString = transportErrorText(reply);
     if (userWaits) {
         m_lastFailedRequest = request;
         emit networkError(errorString);

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
 
 #include "misc/loggable.h"
+#include "services/single_send_access_manager.h"
 
 class QHttpPart;
 class QJsonDocument;
@@ -21,7 +22,9 @@ namespace Services {
 // it and routes the reply to the request's callbacks. Requests refused because their session expired
 // are parked until the next login resends them; the last request that failed at the transport level
 // and that the user waits for (it has a loading message) is kept until the scenes ask to retry it.
-// Offline, nothing leaves the machine: each request's offline callback runs instead.
+// Offline, nothing leaves the machine: each request's offline callback runs instead. A request
+// with a body goes on the wire once per send, and every request fails when the server stays silent
+// for the transfer timeout.
 class NetworkManager final : public QObject, public Misc::Loggable<NetworkManager>
 {
     Q_OBJECT
@@ -42,6 +45,14 @@ public:
     static QUrl configuredBaseUrl();
 
     QUrl baseUrl() const;
+
+    // 30 s unless set: how long a transfer may go without a byte either way.
+    void setTransferTimeout(std::chrono::milliseconds timeout);
+
+    // The path of a route holding a server-supplied id as one segment ("/api/polls/" + id + "/answer"):
+    // whatever the id holds, it cannot add a segment, a query or a fragment. (URLs never keep a dot
+    // percent-encoded: the ids "." and ".." stay dot segments, which server ids never are.)
+    static QUrl routeUrl(QStringView before, const QString &id, QStringView after = {});
 
     bool offline() const;
     void setOffline(bool yes);
@@ -76,7 +87,7 @@ private:
     void handleReply(const std::shared_ptr<Request> &request, QNetworkReply *reply);
 
     QUrl m_baseUrl;
-    QNetworkAccessManager m_accessManager;
+    SingleSendAccessManager m_accessManager;
     std::shared_ptr<Request> m_lastFailedRequest;
     QList<std::shared_ptr<Request>> m_requestsWaitingForAuthentication;
     bool m_offline = false;

@@ -54,7 +54,7 @@ void PollHandler::sendAnswer(Models::Poll *poll, const QString &answer)
     }
     using Request = NetworkManager::Request;
     auto request = Request::makeJson(
-        Request::Verb::Post, QUrl(u"/api/polls/%1/answer"_s.arg(poll->id())),
+        Request::Verb::Post, NetworkManager::routeUrl(u"/api/polls/", poll->id(), u"/answer"),
         QJsonDocument(QJsonObject { { "answer"_L1, answer } }),
         [this](int, const QJsonDocument &) {
             DialogSpawner::instance()->spawn(tr("Thank you for your answer, and good luck!"));

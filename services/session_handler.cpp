@@ -258,8 +258,8 @@ void SessionHandler::requestAuthToken()
 void SessionHandler::revokeDeviceAuthTokens()
 {
     auto request = Request::makeJson(
-        Request::Verb::Delete, QUrl(u"/api/auth_tokens/by_device/"_s + m_deviceHandler->deviceId()), QJsonDocument(),
-        [](int, const QJsonDocument &) {}, [](int, const QJsonDocument &) {});
+        Request::Verb::Delete, NetworkManager::routeUrl(u"/api/auth_tokens/by_device/", m_deviceHandler->deviceId()),
+        QJsonDocument(), [](int, const QJsonDocument &) {}, [](int, const QJsonDocument &) {});
     request->setOnTransportFailure([](const QString &errorString) {
         qCWarning(lc()) << "The auth tokens of this device could not be revoked:" << errorString;
     });

@@ -111,7 +111,8 @@ void TestVariantHandler::saveUserTestVariant(Models::TestVariant *testVariant)
         return;
     using Request = NetworkManager::Request;
     const bool update = !testVariant->id().isEmpty();
-    const QUrl path(update ? u"/api/test_variants/%1"_s.arg(testVariant->id()) : u"/api/test_variants"_s);
+    const QUrl path(
+        update ? NetworkManager::routeUrl(u"/api/test_variants/", testVariant->id()) : QUrl(u"/api/test_variants"_s));
     // The reply may come after a fetch has replaced and deleted the variant.
     const QPointer<Models::TestVariant> guarded(testVariant);
     auto request = Request::makeJson(
@@ -136,7 +137,7 @@ void TestVariantHandler::deleteUserTestVariant(Models::TestVariant *testVariant)
     using Request = NetworkManager::Request;
     const QPointer<Models::TestVariant> guarded(testVariant);
     auto request = Request::makeJson(
-        Request::Verb::Delete, QUrl(u"/api/test_variants/"_s + testVariant->id()), QJsonDocument(),
+        Request::Verb::Delete, NetworkManager::routeUrl(u"/api/test_variants/", testVariant->id()), QJsonDocument(),
         [this, guarded](int, const QJsonDocument &) {
             if (guarded)
                 onDeleted(guarded);

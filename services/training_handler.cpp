@@ -131,7 +131,7 @@ void TrainingHandler::refreshTraining()
         return;
     }
     auto request = Request::makeJson(
-        Request::Verb::Get, QUrl(u"/api/trainings/"_s + m_training->id()), QJsonDocument(),
+        Request::Verb::Get, NetworkManager::routeUrl(u"/api/trainings/", m_training->id()), QJsonDocument(),
         [this](int, const QJsonDocument &reply) {
             setTrainingFromReply(reply);
             emit trainingRefreshed();
@@ -150,7 +150,8 @@ void TrainingHandler::abandonTraining()
         return;
     }
     auto request = Request::makeJson(
-        Request::Verb::Post, QUrl(u"/api/trainings/%1/abandon"_s.arg(m_training->id())), QJsonDocument(),
+        Request::Verb::Post, NetworkManager::routeUrl(u"/api/trainings/", m_training->id(), u"/abandon"),
+        QJsonDocument(),
         [this](int, const QJsonDocument &reply) {
             setTrainingFromReply(reply);
             emit trainingAbandoned();

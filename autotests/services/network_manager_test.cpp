@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -26,6 +27,8 @@
 using namespace Qt::StringLiterals;
 using Services::NetworkManager;
 using Request = Services::NetworkManager::Request;
+using RawCallback = Request::RawCallback;
+using OfflineCallback = Request::OfflineCallback;
 namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
@@ -89,6 +92,45 @@ quint16 closedPort()
     server.listen(QHostAddress::LocalHost);
     return server.serverPort();
 }
+
+// Reads each request whole, counts it and closes the connection without a byte of answer.
+class ClosingServer final : public QTcpServer
+{
+public:
+    ClosingServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { read(socket); });
+        });
+    }
+
+    int requests = 0;
+
+private:
+    void read(QTcpSocket *socket)
+    {
+        QByteArray &received = m_received[socket];
+        received += socket->readAll();
+        const qsizetype headersEnd = received.indexOf("\r\n\r\n");
+        if (headersEnd < 0)
+            return;
+        const QByteArray lengthName = "\r\ncontent-length:";
+        const qsizetype length = received.toLower().indexOf(lengthName);
+        const qsizetype bodySize = length < 0
+            ? 0
+            : received.mid(length + lengthName.size(), 12).split('\r').constFirst().trimmed().toLongLong();
+        if (received.size() < headersEnd + 4 + bodySize)
+            return;
+        ++requests;
+        m_received.remove(socket);
+        socket->close();
+        socket->deleteLater();
+    }
+
+    QMap<QTcpSocket *, QByteArray> m_received;
+};
 
 } // namespace
 
@@ -489,6 +531,108 @@ private slots:
         const QJsonDocument document = QJsonDocument::fromJson(body);
         QCOMPARE(NetworkManager::errorCode(document), code);
         QCOMPARE(NetworkManager::errorMessage(document), message);
+    }
+
+    // Whatever the body, a connection closed after the server read the request must not make the
+    // transport send it again: the server applied it, or not, once.
+    void sendsABodyOnceWhenTheConnectionCloses_data()
+    {
+        QTest::addColumn<int>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("multipart");
+        QTest::newRow("POST") << int(Request::Verb::Post) << u"/api/tickets"_s << false;
+        QTest::newRow("PUT") << int(Request::Verb::Put) << u"/api/instances/x"_s << false;
+        QTest::newRow("multipart POST") << int(Request::Verb::Post) << u"/api/tickets"_s << true;
+    }
+
+    void sendsABodyOnceWhenTheConnectionCloses()
+    {
+        QFETCH(int, verb);
+        QFETCH(QString, path);
+        QFETCH(bool, multipart);
+        ClosingServer server;
+        qputenv("TRIVOLA_SERVER_URL", "http://127.0.0.1:" + QByteArray::number(server.serverPort()));
+        NetworkManager network;
+        QSignalSpy errors(&network, &NetworkManager::networkError);
+        bool failed = false;
+        std::shared_ptr<Request> request;
+        if (multipart) {
+            auto form = std::make_shared<NetworkManager::MultipartRequest>(
+                Request::Verb::Post, QUrl(path), QByteArray(),
+                [](int, const QByteArray &) { QFAIL("no answer was sent"); }, RawCallback(), OfflineCallback(),
+                u"Sending"_s);
+            auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+            for (const QHttpPart &part : NetworkManager::formDataParts({ { u"ticket"_s, u"text"_s } }))
+                multiPart->append(part);
+            form->setMultiPart(multiPart);
+            request = form;
+        } else {
+            request = Request::makeJson(
+                Request::Verb(verb), QUrl(path), QJsonDocument(QJsonObject { { u"a"_s, 1 } }),
+                [](int, const QJsonDocument &) { QFAIL("no answer was sent"); }, {}, {}, u"Sending"_s);
+        }
+        request->setOnTransportFailure([&failed](const QString &) { failed = true; });
+        network.send(request);
+        QTRY_VERIFY(failed);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(
+            errors.constFirst().constFirst().toString(), u"The connection to the server closed before its answer."_s);
+        // Long enough for a resend to arrive.
+        QTest::qWait(300);
+        QCOMPARE(server.requests, 1);
+    }
+
+    void failsWhenTheServerStaysSilent()
+    {
+        NetworkManager network;
+        network.setTransferTimeout(std::chrono::milliseconds(200));
+        m_server->script("GET", u"/api/blog_posts/last"_s,
+            DevServer::RouteScript::reply(200, "{}").delayedBy(std::chrono::seconds(20)));
+        QSignalSpy errors(&network, &NetworkManager::networkError);
+        Outcome outcome;
+        network.send(observed(outcome, Request::Verb::Get, u"/api/blog_posts/last"_s, u"Loading the news"_s));
+        QVERIFY(errors.wait(5000));
+        QCOMPARE(errors.constFirst().constFirst().toString(), u"The server did not answer in time."_s);
+        QVERIFY(outcome.calls.isEmpty());
+
+        // Kept for the user's retry, which reaches the server once it answers.
+        m_server->clearScripts();
+        m_server->script("GET", u"/api/blog_posts/last"_s, DevServer::RouteScript::reply(200, "{}"));
+        network.retryLastFailedRequest();
+        QTRY_COMPARE(outcome.calls, QStringList { u"success"_s });
+    }
+
+    // A server-supplied id is one segment of its route, whatever it holds.
+    void keepsAnIdInItsSegment_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << u"3f2a-b"_s << u"/api/exam_takes/3f2a-b"_s;
+        QTest::newRow("query") << u"a?b=c"_s << u"/api/exam_takes/a%3Fb%3Dc"_s;
+        QTest::newRow("fragment") << u"a#b"_s << u"/api/exam_takes/a%23b"_s;
+        QTest::newRow("slash") << u"../devices/x"_s << u"/api/exam_takes/..%2Fdevices%2Fx"_s;
+        QTest::newRow("percent") << u"%2F"_s << u"/api/exam_takes/%252F"_s;
+        QTest::newRow("non-ASCII") << u"é"_s << u"/api/exam_takes/%C3%A9"_s;
+    }
+
+    void keepsAnIdInItsSegment()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, path);
+        const QUrl route = NetworkManager::routeUrl(u"/api/exam_takes/", id);
+        QCOMPARE(route.path(QUrl::FullyEncoded), path);
+        QVERIFY(route.query().isEmpty() && route.fragment().isEmpty());
+
+        // And so it reaches the server.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        qputenv("TRIVOLA_SERVER_URL", "http://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/base");
+        NetworkManager network;
+        network.send(Request::makeJson(Request::Verb::Get, route, {}, [](int, const QJsonDocument &) {}));
+        QTRY_VERIFY(server.hasPendingConnections());
+        QTcpSocket *socket = server.nextPendingConnection();
+        QTRY_VERIFY(socket->canReadLine());
+        QCOMPARE(socket->readLine(), "GET /base" + path.toLatin1() + " HTTP/1.1\r\n");
     }
 
     void flattensFormData()
