@@ -142,14 +142,53 @@ QByteArray SecureStore::passphrase(QByteArrayView prefix) const
     return passphrase;
 }
 
+void SecureStore::reload()
+{
+    // Another process's write is seen only once the settings are read from the file again.
+    Settings().sync();
+    load();
+}
+
+bool SecureStore::isUnread() const
+{
+    return m_unread;
+}
+
+QByteArray SecureStore::storedRecord() const
+{
+    return Settings().value(m_key).toByteArray();
+}
+
+std::optional<QJsonDocument> SecureStore::documentOf(const QByteArray &record) const
+{
+    std::optional<QByteArray> plain = plainOf(record);
+    if (!plain)
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(uncompressed(*plain).value_or(QByteArray()));
+    cleanse(*plain);
+    return document;
+}
+
 void SecureStore::load()
 {
-    const QByteArray record = Settings().value(m_key).toByteArray();
+    const QByteArray record = storedRecord();
     m_unread = false;
     if (record.size() <= HeaderSize)
         return;
-    const QByteArrayView prefix = QByteArrayView(record).first(PrefixSize);
-    const QByteArrayView salt = QByteArrayView(record).sliced(PrefixSize, TimeSize);
+    if (std::optional<QByteArray> plain = plainOf(record)) {
+        cleanse(m_plain);
+        m_plain = std::move(*plain);
+    } else {
+        m_unread = true;
+    }
+}
+
+std::optional<QByteArray> SecureStore::plainOf(QByteArrayView record) const
+{
+    if (record.size() <= HeaderSize)
+        return std::nullopt;
+    const QByteArrayView prefix = record.first(PrefixSize);
+    const QByteArrayView salt = record.sliced(PrefixSize, TimeSize);
 
     // A clock set back (or a record from a machine whose clock runs ahead) must not cost the content: for
     // "i" it holds the results still to be sent.
@@ -165,23 +204,20 @@ void SecureStore::load()
     std::optional<QByteArray> plain;
     if (const Crypto::CipherContext context = Crypto::newCipherContext()) {
         // Logs "KIVDF" or "DF" itself.
-        plain = Crypto::decrypt(
-            context.get(), QByteArrayView(record).sliced(HeaderSize), passphrase, salt, Crypto::Sha1, Iterations);
+        plain = Crypto::decrypt(context.get(), record.sliced(HeaderSize), passphrase, salt, Crypto::Sha1, Iterations);
     } else {
         qWarning() << "DF";
     }
     // A wrong key passes the padding check about once in 256 tries and gives garbage: such content is not
     // the record's, which is kept to be tried again rather than replaced by it at the next save.
-    if (plain && (plain->isEmpty() || uncompressed(*plain))) {
-        m_plain = std::move(*plain);
-    } else {
-        // Told as a failed decryption, which it is.
-        if (plain) {
-            cleanse(*plain);
-            qWarning() << "DF";
-        }
-        m_unread = true;
+    if (plain && (plain->isEmpty() || uncompressed(*plain)))
+        return plain;
+    // Told as a failed decryption, which it is.
+    if (plain) {
+        cleanse(*plain);
+        qWarning() << "DF";
     }
+    return std::nullopt;
 }
 
 void SecureStore::onIdentifierChanged()

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <QByteArray>
@@ -58,8 +59,21 @@ public:
     // The prefix, then the auth token id and the device id decoded from hexadecimal text.
     QByteArray passphrase(QByteArrayView prefix) const;
 
+    // Reads the stored record again, as another process may have written it; the content stays what it
+    // was when the record cannot be read.
+    void reload();
+    // A record is stored that the current identifiers cannot decrypt.
+    bool isUnread() const;
+    // The record as stored, encrypted.
+    QByteArray storedRecord() const;
+    // The document of a record of this store's format (one kept elsewhere), when the current identifiers
+    // decrypt it.
+    std::optional<QJsonDocument> documentOf(const QByteArray &record) const;
+
 private:
     void load();
+    // The compressed content of a record, when the current identifiers decrypt it.
+    std::optional<QByteArray> plainOf(QByteArrayView record) const;
     void onIdentifierChanged();
 
     QByteArray m_plain;

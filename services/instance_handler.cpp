@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -34,6 +36,7 @@
 #include "services/device_handler.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
+#include "services/pending_results.h"
 #include "services/request_decorator.h"
 #include "services/selection_fetcher.h"
 #include "services/session_handler.h"
@@ -52,8 +55,6 @@ using Request = NetworkManager::Request;
 // The id of the account that signed in online last: the owner of the results made in an offline
 // session, which has no user of its own.
 const QString lastAccountKey = u"u"_s;
-// Added to each stored pending result, next to the keys of the record.
-const QString ownerKey = u"owner_id"_s;
 
 // Refuses to send a result for another account than the one that made it: a request parked while
 // the session was renewed goes out again with whatever session the next sign-in opens.
@@ -99,19 +100,40 @@ void addSessionDecorators(Request &request, const SessionHandler *sessionHandler
 
 QUrl instancesUrl(const QString &id = {})
 {
-    QUrl url;
-    // Set as a path, an id cannot add a query or leave the route.
-    url.setPath(id.isEmpty() ? u"/api/instances"_s : u"/api/instances/"_s + id);
-    return url;
+    return id.isEmpty() ? QUrl(u"/api/instances"_s) : NetworkManager::routeUrl(u"/api/instances/", id);
+}
+
+// Where the copies of the program keep their lock files: beside the settings.
+QString lockDirectory()
+{
+    const QString directory = QFileInfo(Misc::Settings().fileName()).absolutePath();
+    QDir().mkpath(directory);
+    return directory;
+}
+
+// The server's record of the result among its last results of the variant: the same instance once it
+// has a result, or for a result made offline (no id), the same seed.
+QJsonObject appliedRecord(const QJsonDocument &lastResults, const Models::Instance &result)
+{
+    for (const QJsonValue &value : lastResults.object().value("instances"_L1).toArray()) {
+        const QJsonObject record = value.toObject();
+        if (record.value("submitted_at"_L1).isNull() || record.value("submitted_at"_L1).isUndefined())
+            continue;
+        const bool same = result.id().isEmpty() ? record.value("seed"_L1).toInteger(-1) == result.seed()
+                && record.value("test_variant_id"_L1).toString() == result.testVariantId()
+                                                : record.value("id"_L1).toString() == result.id();
+        if (same)
+            return record;
+    }
+    return {};
 }
 
 } // namespace
 
 struct InstanceHandler::PendingResult
 {
+    QString queueId;
     Models::Instance *model;
-    // The id of the account that made it; empty while that is not known.
-    QString owner;
     // The request of the send under way; it expires when the network manager lets the request go
     // (answered, failed, or refused when a parked request goes out again).
     std::weak_ptr<void> inFlight;
@@ -123,13 +145,14 @@ InstanceHandler::InstanceHandler(NetworkManager *networkManager, SelectionFetche
     , m_selectionFetcher(selectionFetcher)
     , m_sessionHandler(sessionHandler)
     , m_testVariantHandler(testVariantHandler)
-    , m_pendingStore(std::make_unique<Misc::SecureStore>(
+    , m_pendingResults(std::make_unique<PendingResults>(
           Misc::SecureStore::Identifier::of(deviceHandler, &DeviceHandler::deviceId, &DeviceHandler::deviceIdChanged),
           Misc::SecureStore::Identifier::of(
               sessionHandler, &SessionHandler::authTokenId, &SessionHandler::authTokenIdChanged),
-          u'i'))
+          lockDirectory()))
 {
-    loadPendingInstances();
+    syncPending();
+    connect(m_pendingResults.get(), &PendingResults::changed, this, &InstanceHandler::syncPending);
     connect(m_sessionHandler, &SessionHandler::loginSuccess, this, &InstanceHandler::onLoginSuccess);
 }
 
@@ -420,6 +443,11 @@ void InstanceHandler::submitInstance()
     // Abandoning and then finishing, or a scene's own call after the end, report nothing more.
     if (m_currentResult != CurrentResult::None)
         return;
+    // A run that could not make a single question has no result: a 0 of 0 would count as a test taken.
+    if (!m_coreInstance->failureMessage().isEmpty() || m_coreInstance->maxScore() == 0) {
+        qCWarning(lc()) << "The run made no question: no result is sent";
+        return;
+    }
     m_instanceModel->setScore(m_coreInstance->score());
     m_instanceModel->setMaxScore(m_coreInstance->maxScore());
     m_instanceModel->setRemainingTimeMs(m_coreInstance->remainingTime());
@@ -442,16 +470,80 @@ void InstanceHandler::sendInstanceResult(Models::Instance *instanceModel)
     PendingResult *pending = findPending(instanceModel);
     if (!pending || !pending->inFlight.expired())
         return;
+    const QString queueId = pending->queueId;
+    if (!m_pendingResults->claim(queueId)) {
+        qCInfo(lc()) << "The result" << queueId << "is sent by another copy of the program";
+        return;
+    }
+    const PendingResults::Entry *entry = m_pendingResults->find(queueId);
+    pending = findPending(instanceModel);
+    if (!entry || !pending)
+        return;
     // Only the user's own result is waited for; those sent again run unseen.
     const bool userWaits = instanceModel == m_currentPending && instanceModel->finished();
-    sendResult(instanceModel, pending->owner, userWaits, pending->inFlight);
+    if (entry->maybeApplied) {
+        sendUnlessApplied(instanceModel, entry->owner, userWaits, pending->inFlight);
+        return;
+    }
+    const QString owner = entry->owner;
+    // Marked before it leaves: a kill during the send must not make the next run send it blindly.
+    m_pendingResults->setMaybeApplied(queueId, true);
+    if (PendingResult *sent = findPending(instanceModel))
+        sendResult(instanceModel, owner, userWaits, sent->inFlight);
 }
 
 void InstanceHandler::sendTrainingResult()
 {
     if (!m_trainingSend.expired())
         return;
+    if (m_trainingMaybeApplied) {
+        sendUnlessApplied(m_instanceModel, m_instanceOwner, m_instanceModel->finished(), m_trainingSend);
+        return;
+    }
     sendResult(m_instanceModel, m_instanceOwner, m_instanceModel->finished(), m_trainingSend);
+}
+
+void InstanceHandler::sendUnlessApplied(
+    Models::Instance *instanceModel, const QString &owner, bool userWaits, std::weak_ptr<void> &inFlight)
+{
+    QUrl url = instancesUrl();
+    url.setQuery(QUrlQuery { { u"test_variant_id"_s, instanceModel->testVariantId() } });
+    const QPointer<Models::Instance> sent(instanceModel);
+    auto request = Request::makeJson(
+        Request::Verb::Get, url, QJsonDocument(),
+        [this, sent, owner, userWaits](int, const QJsonDocument &reply) {
+            if (!sent)
+                return;
+            if (const QJsonObject applied = appliedRecord(reply, *sent); !applied.isEmpty()) {
+                qCInfo(lc()) << "The server holds the result already; it is not sent again";
+                onInstanceSubmitted(sent, QJsonDocument(QJsonObject { { "instance"_L1, applied } }));
+                return;
+            }
+            // The check is over: the send takes its place.
+            if (std::weak_ptr<void> *slot = inFlightOf(sent)) {
+                slot->reset();
+                sendResult(sent, owner, userWaits, *slot);
+            }
+        },
+        [this, sent](int status, const QJsonDocument &) {
+            qCWarning(lc()) << "The server's last results could not be read:" << status;
+            if (sent)
+                onInstanceNotSent(sent);
+        },
+        [this, sent] {
+            if (sent)
+                onInstanceNotSent(sent);
+        });
+    dispatch(request, instanceModel, owner, inFlight);
+}
+
+std::weak_ptr<void> *InstanceHandler::inFlightOf(const Models::Instance *instanceModel)
+{
+    if (PendingResult *pending = findPending(instanceModel))
+        return &pending->inFlight;
+    if (instanceModel == m_instanceModel && isTrainingResult())
+        return &m_trainingSend;
+    return nullptr;
 }
 
 void InstanceHandler::sendResult(
@@ -475,6 +567,15 @@ void InstanceHandler::sendResult(
                 onInstanceNotSent(sent);
         },
         userWaits && hasId ? tr("Calculating your result") : QString());
+    if (instanceModel == m_instanceModel && isTrainingResult())
+        m_trainingMaybeApplied = true;
+    dispatch(request, instanceModel, owner, inFlight);
+}
+
+void InstanceHandler::dispatch(const std::shared_ptr<NetworkManager::Request> &request, Models::Instance *instanceModel,
+    const QString &owner, std::weak_ptr<void> &inFlight)
+{
+    const QPointer<Models::Instance> sent(instanceModel);
     request->setOnTransportFailure([this, sent](const QString &) {
         if (sent)
             onInstanceNotSent(sent);
@@ -489,18 +590,22 @@ void InstanceHandler::sendResult(
 
 void InstanceHandler::onInstanceSubmitted(Models::Instance *sent, const QJsonDocument &reply)
 {
-    if (findPending(sent)) {
-        removePending(sent);
-        savePendingInstances();
-    }
     const bool current = sent == m_currentPending || (sent == m_instanceModel && isTrainingResult());
+    if (findPending(sent))
+        removePending(sent);
     if (!current)
         return;
     m_currentPending = nullptr;
     m_trainingSend.reset();
+    m_trainingMaybeApplied = false;
     m_currentResult = CurrentResult::Accepted;
-    replaceInstanceModel(new Models::Instance(reply.object().value("instance"_L1).toObject(), this));
-    emit instanceModelChanged(m_instanceModel);
+    // Accepted all the same when the reply holds no record: the result shown stays the one sent.
+    if (const QJsonValue record = reply.object().value("instance"_L1); record.isObject()) {
+        replaceInstanceModel(new Models::Instance(record.toObject(), this));
+        emit instanceModelChanged(m_instanceModel);
+    } else {
+        qCWarning(lc()) << "The server accepted the result without its record";
+    }
     emit instanceSubmitted();
 }
 
@@ -508,14 +613,21 @@ void InstanceHandler::onInstanceSubmitError(Models::Instance *sent, int status, 
 {
     qCWarning(lc()).noquote() << "Instance submit error:" << status << reply.toJson(QJsonDocument::Compact);
     PendingResult *pending = findPending(sent);
-    if (pending)
+    // A refusal says that the server did not apply it; a server error may come after it did.
+    const bool refused = status >= 400 && status < 500;
+    if (pending) {
         pending->inFlight.reset();
+        if (refused)
+            m_pendingResults->setMaybeApplied(pending->queueId, false);
+    }
+    if (refused && sent == m_instanceModel && isTrainingResult())
+        m_trainingMaybeApplied = false;
+    pending = findPending(sent);
     const bool current = sent == m_currentPending || (sent == m_instanceModel && isTrainingResult());
     if (!current) {
         if (pending && status == 400
             && NetworkManager::errorCode(reply) == "incompatible_offline_instance_version"_L1) {
             removePending(sent);
-            savePendingInstances();
             return;
         }
         emit instanceSubmitFailure(errorText(status, reply), sent);
@@ -526,7 +638,6 @@ void InstanceHandler::onInstanceSubmitError(Models::Instance *sent, int status, 
     // timeout, a redirect, a server error) may pass at a later resend, and the result must not be lost.
     if (pending && status == 400 && NetworkManager::errorCode(reply) == "incompatible_offline_instance_version"_L1) {
         removePending(sent);
-        savePendingInstances();
         m_currentPending = nullptr;
     }
     m_currentResult = CurrentResult::Failed;
@@ -598,33 +709,31 @@ void InstanceHandler::resubmitPendingInstances()
     const QString account = currentAccount();
     if (account.isEmpty())
         return;
-    bool changed = false;
-    QList<Models::Instance *> toSend;
-    for (auto pending = m_pending.begin(); pending != m_pending.end();) {
+    // What the other copies of the program queued or sent meanwhile.
+    m_pendingResults->refresh();
+    const QList<PendingResults::Entry> entries = m_pendingResults->entries();
+    QList<QPointer<Models::Instance>> toSend;
+    for (const PendingResults::Entry &entry : entries) {
         // A result queued while nobody could be named is the next signed-in account's.
-        if ((*pending)->owner.isEmpty()) {
-            (*pending)->owner = account;
-            changed = true;
-        }
-        if ((*pending)->owner != account) {
-            ++pending;
+        if (entry.owner.isEmpty())
+            m_pendingResults->setOwner(entry.queueId, account);
+        else if (entry.owner != account)
             continue;
-        }
-        if (const qint64 seed = (*pending)->model->seed(); seed < 0) {
+        if (const qint64 seed = entry.record.value("seed"_L1).toInteger(); seed < 0) {
             qCWarning(lc()) << "Garbage seed:" << seed;
-            (*pending)->model->deleteLater();
-            pending = m_pending.erase(pending);
-            changed = true;
+            m_pendingResults->remove(entry.queueId);
             continue;
         }
-        toSend.append((*pending)->model);
-        ++pending;
+        const auto pending = std::ranges::find_if(
+            m_pending, [&entry](const std::unique_ptr<PendingResult> &held) { return held->queueId == entry.queueId; });
+        if (pending != m_pending.cend())
+            toSend.append((*pending)->model);
     }
-    if (changed)
-        savePendingInstances();
     // The list is walked before anything is sent: a send may answer at once.
-    for (Models::Instance *model : std::as_const(toSend))
-        sendInstanceResult(model);
+    for (const QPointer<Models::Instance> &model : std::as_const(toSend)) {
+        if (model)
+            sendInstanceResult(model);
+    }
 }
 
 void InstanceHandler::fetchLastInstancesOfTestVariant(Models::TestVariant *testVariant)
@@ -713,44 +822,42 @@ InstanceHandler::PendingResult *InstanceHandler::findPending(const Models::Insta
 
 Models::Instance *InstanceHandler::enqueue(const QJsonObject &json, const QString &owner)
 {
-    auto *model = new Models::Instance(json, this);
-    m_pending.push_back(std::make_unique<PendingResult>(PendingResult { model, owner, {} }));
-    savePendingInstances();
-    return model;
+    const QString queueId = m_pendingResults->add(json, owner);
+    const auto pending = std::ranges::find_if(
+        m_pending, [&queueId](const std::unique_ptr<PendingResult> &held) { return held->queueId == queueId; });
+    return pending == m_pending.cend() ? nullptr : (*pending)->model;
 }
 
 void InstanceHandler::removePending(const Models::Instance *instanceModel)
 {
-    std::erase_if(m_pending, [instanceModel](const std::unique_ptr<PendingResult> &pending) {
-        if (pending->model != instanceModel)
-            return false;
+    if (const PendingResult *pending = findPending(instanceModel))
+        m_pendingResults->remove(pending->queueId);
+}
+
+void InstanceHandler::syncPending()
+{
+    std::vector<std::unique_ptr<PendingResult>> synced;
+    for (const PendingResults::Entry &entry : m_pendingResults->entries()) {
+        const auto held = std::ranges::find_if(m_pending, [&entry](const std::unique_ptr<PendingResult> &pending) {
+            // Those moved already are null.
+            return pending && pending->queueId == entry.queueId;
+        });
+        if (held != m_pending.end()) {
+            synced.push_back(std::move(*held));
+            continue;
+        }
+        synced.push_back(std::make_unique<PendingResult>(
+            PendingResult { entry.queueId, new Models::Instance(entry.record, this), {} }));
+    }
+    for (const std::unique_ptr<PendingResult> &gone : m_pending) {
+        if (!gone)
+            continue;
+        if (gone->model == m_currentPending)
+            m_currentPending = nullptr;
         // A scene may still hold it, from a failure signal.
-        pending->model->deleteLater();
-        return true;
-    });
-}
-
-void InstanceHandler::loadPendingInstances()
-{
-    const QJsonDocument document = m_pendingStore->document();
-    if (!document.isArray())
-        return;
-    for (const QJsonValue &element : document.array()) {
-        const QJsonObject json = element.toObject();
-        m_pending.push_back(std::make_unique<PendingResult>(
-            PendingResult { new Models::Instance(json, this), json.value(ownerKey).toString(), {} }));
+        gone->model->deleteLater();
     }
-}
-
-void InstanceHandler::savePendingInstances()
-{
-    QJsonArray results;
-    for (const std::unique_ptr<PendingResult> &pending : m_pending) {
-        QJsonObject json = pending->model->toJson();
-        json.insert(ownerKey, pending->owner);
-        results.append(json);
-    }
-    m_pendingStore->setDocument(QJsonDocument(results));
+    m_pending = std::move(synced);
 }
 
 QQmlListProperty<Models::Instance> InstanceHandler::lastInstancesOfTestVariantList()

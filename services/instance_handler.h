@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include "misc/loggable.h"
+#include "services/network_manager.h"
 
 Q_MOC_INCLUDE("core/instance.h")
 Q_MOC_INCLUDE("models/exam.h")
@@ -23,10 +24,6 @@ namespace Core {
 class Instance;
 }
 
-namespace Misc {
-class SecureStore;
-}
-
 namespace Models {
 class Exam;
 class Instance;
@@ -36,7 +33,7 @@ class TestVariant;
 namespace Services {
 
 class DeviceHandler;
-class NetworkManager;
+class PendingResults;
 class SelectionFetcher;
 class SessionHandler;
 class TestVariantHandler;
@@ -46,13 +43,15 @@ class TestVariantHandler;
 // results and statistics. It also starts a variant named on the command line and builds the
 // benchmark instance.
 //
-// A result is never lost and never sent twice. Before it is sent, every result that is not a
-// training's goes into the pending results (encrypted under the settings key "i"), and it leaves them
-// on the first successful reply, whatever the way it was sent; it stays there while no answer comes
+// A result is never lost and never applied twice. Before it is sent, every result that is not a
+// training's goes into the pending results (shared with the other copies of the program), and it leaves
+// them on the first successful reply, whatever the way it was sent; it stays there while no answer comes
 // (offline, no session, no connection, a server error) and is sent again after the next successful
-// fetch of the last results. A pending result is never sent while a send of it is under way, and only
-// for the account that made it: another account signed in on this machine neither sends nor retries
-// it, and the queue keeps it for its owner.
+// fetch of the last results. A pending result is never sent while a send of it is under way, by one copy
+// of the program only, and only for the account that made it: another account signed in on this
+// machine neither sends nor retries it, and the queue keeps it for its owner. Once a send may have
+// reached the server without its answer coming back, the result is sent again only when the server's
+// last results of its variant do not hold it: the server has no key to tell two sends apart.
 class InstanceHandler final : public QObject, public Misc::Loggable<InstanceHandler>
 {
     Q_OBJECT
@@ -156,6 +155,15 @@ private:
     void onInstanceSubmitError(Models::Instance *sent, int status, const QJsonDocument &reply);
     // No answer came: offline, no session, another account signed in, or no connection.
     void onInstanceNotSent(Models::Instance *sent);
+    // Asks the server's last results of the variant whether a send that got no answer was applied, and
+    // sends the result only when it was not.
+    void sendUnlessApplied(
+        Models::Instance *instanceModel, const QString &owner, bool userWaits, std::weak_ptr<void> &inFlight);
+    // Sends a request about the result, for its owner only; no answer is taken as onInstanceNotSent.
+    void dispatch(const std::shared_ptr<NetworkManager::Request> &request, Models::Instance *instanceModel,
+        const QString &owner, std::weak_ptr<void> &inFlight);
+    // Where the send of the result under way is held: its pending entry's, or the training result's.
+    std::weak_ptr<void> *inFlightOf(const Models::Instance *instanceModel);
     void onLastInstancesFetched(const QJsonDocument &reply);
     void resubmitPendingInstances();
     void onLoginSuccess();
@@ -165,8 +173,8 @@ private:
     // A copy of the record, appended to the pending results and saved.
     Models::Instance *enqueue(const QJsonObject &json, const QString &owner);
     void removePending(const Models::Instance *instanceModel);
-    void loadPendingInstances();
-    void savePendingInstances();
+    // Gives each stored pending result its record, in the stored order.
+    void syncPending();
     QQmlListProperty<Models::Instance> lastInstancesOfTestVariantList();
 
     NetworkManager *m_networkManager;
@@ -184,6 +192,8 @@ private:
     Models::Instance *m_currentPending = nullptr;
     // The send of the current training result under way: a training result is never queued.
     std::weak_ptr<void> m_trainingSend;
+    // A send of the current training result got no answer.
+    bool m_trainingMaybeApplied = false;
     bool m_countdownEnabled = true;
     bool m_forcedSeedGiven = false;
     quint64 m_forcedSeed = 0;
@@ -195,7 +205,7 @@ private:
     QList<Models::Instance *> m_lastInstancesOfTestVariant;
     QVariantMap m_testVariantStatistics;
     std::vector<std::unique_ptr<PendingResult>> m_pending;
-    std::unique_ptr<Misc::SecureStore> m_pendingStore;
+    std::unique_ptr<PendingResults> m_pendingResults;
 };
 
 } // namespace Services

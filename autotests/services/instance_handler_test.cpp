@@ -737,9 +737,8 @@ private slots:
             ++made;
             const int fault = offline ? 0 : int(random.bounded(4));
             const QString path = u"/api/instances/"_s + model->id();
-            // Twice: the access manager sends a put again by itself when its connection drops.
             if (fault == 1) {
-                m_server->script("PUT", path, DevServer::RouteScript::droppedConnection().repeated(2));
+                m_server->script("PUT", path, DevServer::RouteScript::droppedConnection());
             } else if (fault == 2) {
                 m_server->script("PUT", path, DevServer::RouteScript::reply(500, "{}"));
                 QTest::ignoreMessage(QtWarningMsg, "Instance submit error: 500 {}");
@@ -762,7 +761,10 @@ private slots:
                 // sent in the background, and only the log hears.
                 if (fault == 1 && abandon)
                     QTest::ignoreMessage(QtWarningMsg,
-                        u"No answer to \"PUT\" \"%1\" : \"Connection closed\""_s.arg(path).toUtf8().constData());
+                        u"No answer to \"PUT\" \"%1\" : \"The connection to the server closed before its answer.\""_s
+                            .arg(path)
+                            .toUtf8()
+                            .constData());
                 QVERIFY(finish(*run, abandon));
             }
 
@@ -777,11 +779,10 @@ private slots:
                 const bool resendsOfflineResult
                     = std::ranges::any_of(pending, [](const Models::Instance *result) { return result->offline(); });
                 if (resendFault == 1) {
-                    m_server->script(
-                        "POST", u"/api/instances"_s, DevServer::RouteScript::droppedConnection().repeated(2));
+                    m_server->script("POST", u"/api/instances"_s, DevServer::RouteScript::droppedConnection());
                     if (resendsOfflineResult)
-                        QTest::ignoreMessage(
-                            QtWarningMsg, R"(No answer to "POST" "/api/instances" : "Connection closed")");
+                        QTest::ignoreMessage(QtWarningMsg,
+                            R"(No answer to "POST" "/api/instances" : "The connection to the server closed before its answer.")");
                 } else if (resendFault == 2) {
                     m_server->script("POST", u"/api/instances"_s, DevServer::RouteScript::reply(500, "{}"));
                     if (resendsOfflineResult)
