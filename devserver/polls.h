@@ -31,7 +31,8 @@ public:
 
     QJsonArray polls() const;
     void setPolls(const QJsonArray &polls);
-    // In arrival order.
+    // The accepted ones, in arrival order. The server refuses a user's second answer to a poll
+    // (poll_already_answered), so that a pair of a user and a poll stands here once at most.
     QList<Answer> answers() const;
 
     // The answer to the routes of the polls for the signed-in user; none for another route.

@@ -6,7 +6,8 @@
 
 namespace DevServer {
 
-// How the stand-in answers the next requests of one route in place of its own handling.
+// How the stand-in answers the next requests of one route in place of its own handling, or how it delivers
+// what its own handling answered.
 struct RouteScript
 {
     static RouteScript reply(int status, QByteArray body)
@@ -16,10 +17,38 @@ struct RouteScript
         script.body = std::move(body);
         return script;
     }
+    // Reads the request, then closes the connection without a byte of an answer: nothing is applied.
     static RouteScript droppedConnection()
     {
         RouteScript script;
         script.dropConnection = true;
+        return script;
+    }
+    // Handles the request as usual, so that it is applied, then closes the connection without a byte of
+    // the answer: the client cannot tell it from a dropped connection.
+    static RouteScript appliedThenDropped()
+    {
+        RouteScript script = droppedConnection();
+        script.applied = true;
+        return script;
+    }
+    // Handles the request and sends the answer's headers at once, then its body in `pieces` pieces, one
+    // every `over / pieces`: a client whose transfer timeout is shorter than that gap gives up.
+    static RouteScript slowBody(std::chrono::milliseconds over, int pieces = 10)
+    {
+        RouteScript script;
+        script.applied = true;
+        script.slowBodyOver = over;
+        script.slowBodyPieces = pieces;
+        return script;
+    }
+    // Handles the request and answers 200 with a body that no JSON reader takes, the same bytes for the same
+    // request so that a run can be repeated.
+    static RouteScript garbageBody()
+    {
+        RouteScript script;
+        script.applied = true;
+        script.garbledBody = true;
         return script;
     }
     static RouteScript expiredSession()
@@ -42,12 +71,21 @@ struct RouteScript
         return script;
     }
 
+    // Ignored when the request is applied: its own answer goes then.
     int status = 200;
     // Sent as JSON.
     QByteArray body;
     std::chrono::milliseconds delay { 0 };
+    // The stand-in handles the request as it would without a script; the rest of the script says only how
+    // the answer reaches the client.
+    bool applied = false;
     // Closes the connection without an answer.
     bool dropConnection = false;
+    // Zero: the body goes with the headers.
+    std::chrono::milliseconds slowBodyOver { 0 };
+    int slowBodyPieces = 1;
+    // Status 200 and bytes that are not JSON in place of the answer.
+    bool garbledBody = false;
     // Expires the session the request carries and refuses it as "session_expired".
     bool expireSession = false;
     // How many requests it answers; -1 for all of them until the scripts are cleared.

@@ -1,12 +1,12 @@
 #include "devserver/server.h"
 
+#include <QCryptographicHash>
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMetaEnum>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -15,6 +15,7 @@
 #include <QWebSocket>
 
 #include "devserver/reply_bodies.h"
+#include "devserver/wire_answer.h"
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +84,16 @@ QString descriptorProblem(const QJsonValue &value)
     return {};
 }
 
+// Hashed from the request, so that the same request gets the same bytes; a leading byte that UTF-8 never
+// holds makes sure that no JSON reader takes them.
+QByteArray garbageFor(const RecordedRequest &request)
+{
+    const QByteArray text
+        = request.method + ' ' + request.path.toUtf8() + '?' + request.query.toUtf8() + '\n' + request.body;
+    const QByteArray hash = QCryptographicHash::hash(text, QCryptographicHash::Sha256);
+    return '\xff' + hash + QCryptographicHash::hash(hash, QCryptographicHash::Sha256);
+}
+
 QString newId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -91,41 +102,6 @@ QString newId()
 QByteArray methodText(QHttpServerRequest::Method method)
 {
     return QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(method))).toUpper();
-}
-
-QByteArray reasonPhrase(int status)
-{
-    switch (status) {
-    case 200:
-        return "OK";
-    case 201:
-        return "Created";
-    case 400:
-        return "Bad Request";
-    case 401:
-        return "Unauthorized";
-    case 403:
-        return "Forbidden";
-    case 404:
-        return "Not Found";
-    case 422:
-        return "Unprocessable Entity";
-    case 500:
-        return "Internal Server Error";
-    default:
-        return "Status";
-    }
-}
-
-// A HEAD answer announces its body without sending it.
-void writeAnswer(QTcpSocket *socket, int status, const QByteArray &body, bool head)
-{
-    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
-    response += "Content-Type: " + json + "\r\n";
-    response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
-    if (!head)
-        response += body;
-    socket->write(response);
 }
 
 } // namespace
@@ -332,50 +308,85 @@ bool Server::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket
 
     const QString route = QString::fromLatin1(recorded.method) + u' ' + recorded.path;
     const QString problem = checkHeaders(recorded);
+    std::optional<RouteScript> script;
+    QString randomFault;
     Answer reply;
-    std::chrono::milliseconds delay { 0 };
-    bool drop = false;
     if (!problem.isEmpty()) {
         reply = violation(recorded, problem);
-    } else if (auto scripts = m_scripts.find(route); scripts != m_scripts.end() && !scripts->isEmpty()) {
-        RouteScript &script = scripts->first();
-        const QString sessionId = QString::fromLocal8Bit(recorded.header("x-session-id"));
-        if (script.expireSession) {
-            expireSession(sessionId);
-            reply = { 401, errorBody(u"session_expired"_s, u"Your session has expired"_s) };
-        } else {
-            reply = { script.status, script.body };
-        }
-        delay = script.delay;
-        drop = script.dropConnection;
-        if (script.times > 0 && --script.times == 0)
-            scripts->removeFirst();
     } else {
-        reply = answer(recorded);
+        script = takeScript(route);
+        if (!script && m_randomFaults) {
+            if (auto fault = m_randomFaults->faultFor(recorded)) {
+                script = fault->script;
+                randomFault = fault->kind;
+            }
+        }
+        reply = script ? scriptedAnswer(recorded, *script) : answer(recorded);
     }
+    updateRecordsFile();
 
-    qCInfo(lcServer).noquote() << recorded.method << recorded.path << "->"
-                               << (drop ? u"dropped"_s : QString::number(reply.status));
-    QPointer<QTcpSocket> guarded(socket);
-    const bool head = recorded.method == "HEAD";
-    auto respond = [guarded, reply, drop, head] {
-        if (!guarded)
-            return;
-        if (drop)
-            guarded->abort();
-        else
-            writeAnswer(guarded, reply.status, reply.body, head);
-    };
+    const RouteScript delivery = script.value_or(RouteScript());
+    const WireAnswer wire { reply.status, reply.body, recorded.method == "HEAD", delivery.dropConnection,
+        delivery.slowBodyOver, delivery.slowBodyPieces };
+    QString outcome = wire.dropped ? u"dropped"_s : QString::number(reply.status);
+    if (!randomFault.isEmpty())
+        outcome += u" (random fault %1)"_s.arg(randomFault);
+    qCInfo(lcServer).noquote() << recorded.method << recorded.path << "->" << outcome;
     // The parser still reads from the socket when this returns: even an immediate answer goes out from
     // the event loop.
-    QTimer::singleShot(delay, socket, respond);
+    QTimer::singleShot(delivery.delay, socket, [socket, wire] { wire.send(socket); });
     return true;
+}
+
+std::optional<RouteScript> Server::takeScript(const QString &route)
+{
+    const auto scripts = m_scripts.find(route);
+    if (scripts == m_scripts.end() || scripts->isEmpty())
+        return std::nullopt;
+    const RouteScript script = scripts->first();
+    if (script.times > 0 && --scripts->first().times == 0)
+        scripts->removeFirst();
+    return script;
+}
+
+Server::Answer Server::scriptedAnswer(const RecordedRequest &request, const RouteScript &script)
+{
+    if (script.applied) {
+        const Answer handled = answer(request);
+        return script.garbledBody ? Answer { 200, garbageFor(request) } : handled;
+    }
+    if (script.expireSession) {
+        expireSession(QString::fromLocal8Bit(request.header("x-session-id")));
+        return { 401, errorBody(u"session_expired"_s, u"Your session has expired"_s) };
+    }
+    return { script.status, script.body };
+}
+
+void Server::setRandomFaults(double rate, quint32 seed)
+{
+    m_randomFaults = std::make_unique<RandomFaults>(rate, seed);
+}
+
+void Server::setRecordsFile(const QString &path)
+{
+    m_recordsFile = std::make_unique<RecordsFile>(path);
+    updateRecordsFile();
+}
+
+void Server::updateRecordsFile()
+{
+    if (!m_recordsFile)
+        return;
+    const QJsonObject records = RecordsFile::records(
+        m_instances, m_tickets, m_polls, m_randomFaults ? m_randomFaults->counts() : QMap<QString, int>());
+    if (!m_recordsFile->update(records))
+        qCWarning(lcServer) << "Cannot write the records file";
 }
 
 void Server::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    writeAnswer(
-        socket, 404, errorBody(u"not_found"_s, u"Not found"_s), request.method() == QHttpServerRequest::Method::Head);
+    WireAnswer { 404, errorBody(u"not_found"_s, u"Not found"_s), request.method() == QHttpServerRequest::Method::Head }
+        .send(socket);
 }
 
 Server::Answer Server::violation(const RecordedRequest &request, const QString &text)

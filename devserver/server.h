@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include <QAbstractHttpServer>
 #include <QJsonObject>
 #include <QList>
@@ -12,7 +15,9 @@
 #include "devserver/instances.h"
 #include "devserver/polls.h"
 #include "devserver/push_channel.h"
+#include "devserver/random_faults.h"
 #include "devserver/recorded_request.h"
+#include "devserver/records_file.h"
 #include "devserver/route_script.h"
 #include "devserver/tickets.h"
 #include "devserver/trainings.h"
@@ -24,7 +29,8 @@ namespace DevServer {
 // The project's stand-in for the Trivola server, on this machine only: it speaks the server's HTTP
 // interface (accounts, devices, sessions, auth tokens), checks every request as strictly as the server
 // would (headers, credentials, bodies), records every request, and answers routes as a test scripts
-// them. A request that the real client never sends is a violation: it is refused and reported.
+// them, or with faults at random for a soak run. A request that the real client never sends is a
+// violation: it is refused and reported.
 class Server final : public QAbstractHttpServer
 {
     Q_OBJECT
@@ -50,6 +56,10 @@ public:
     // one route are used in the order given.
     void script(const QByteArray &method, const QString &path, const RouteScript &script);
     void clearScripts();
+    // Faults at random (RandomFaults) on the requests that no script answers; none by default.
+    void setRandomFaults(double rate, quint32 seed);
+    // Writes what it applied (RecordsFile) to the file now and again after every request that changes it.
+    void setRecordsFile(const QString &path);
 
     // The session is refused as expired from now on.
     void expireSession(const QString &sessionId);
@@ -115,6 +125,9 @@ private:
         QByteArray body;
     };
 
+    std::optional<RouteScript> takeScript(const QString &route);
+    Answer scriptedAnswer(const RecordedRequest &request, const RouteScript &script);
+    void updateRecordsFile();
     Answer answer(const RecordedRequest &request);
     QString checkHeaders(const RecordedRequest &request) const;
     Answer createDevice(const RecordedRequest &request);
@@ -130,6 +143,8 @@ private:
     QList<RecordedRequest> m_requests;
     QStringList m_violations;
     QMap<QString, QList<RouteScript>> m_scripts;
+    std::unique_ptr<RandomFaults> m_randomFaults;
+    std::unique_ptr<RecordsFile> m_recordsFile;
     QList<Account> m_accounts;
     QMap<QString, QJsonObject> m_devices;
     QMap<QString, Session> m_sessions;

@@ -127,6 +127,16 @@ QByteArray Tickets::Ticket::value(const QString &name) const
     return part == parts.cend() ? QByteArray() : part->body;
 }
 
+QString Tickets::Ticket::subject() const
+{
+    return QString::fromUtf8(value(u"ticket[subject]"_s));
+}
+
+QString Tickets::Ticket::message() const
+{
+    return QString::fromUtf8(value(messagePrefix + u"[message]"_s));
+}
+
 QList<Tickets::Ticket> Tickets::tickets() const
 {
     return m_tickets;
@@ -148,14 +158,13 @@ Tickets::Reply Tickets::create(const RecordedRequest &request, const QString &us
         return violation(u"a body that is not a multipart form"_s);
     if (const QString problem = formProblem(*parts); !problem.isEmpty())
         return violation(problem);
-    Ticket ticket { userId, *parts };
-    if (ticket.value(u"ticket[subject]"_s).trimmed().isEmpty())
+    const Ticket ticket { QUuid::createUuid().toString(QUuid::WithoutBraces), userId, *parts };
+    if (ticket.subject().trimmed().isEmpty())
         return { 422, fieldErrorBody(u"subject"_s, u"can't be blank"_s), {} };
-    if (ticket.value(messagePrefix + u"[message]"_s).trimmed().isEmpty())
+    if (ticket.message().trimmed().isEmpty())
         return { 422, fieldErrorBody(u"message"_s, u"can't be blank"_s), {} };
     m_tickets.append(ticket);
-    const QJsonObject created { { "id"_L1, QUuid::createUuid().toString(QUuid::WithoutBraces) },
-        { "subject"_L1, QString::fromUtf8(ticket.value(u"ticket[subject]"_s)) } };
+    const QJsonObject created { { "id"_L1, ticket.id }, { "subject"_L1, ticket.subject() } };
     return { 201, jsonBody({ { "ticket"_L1, created } }), {} };
 }
 

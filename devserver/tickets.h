@@ -29,15 +29,19 @@ public:
 
     struct Ticket
     {
+        // As the reply names it.
+        QString id;
         QString userId;
         // In the order of the form.
         QList<Part> parts;
 
         // The body of the first part of that name; empty when there is none.
         QByteArray value(const QString &name) const;
+        QString subject() const;
+        QString message() const;
     };
 
-    // In arrival order.
+    // The accepted ones, in arrival order: a ticket sent twice is kept twice.
     QList<Ticket> tickets() const;
 
     // The answer to the route of the tickets for the signed-in user; none for another route.

@@ -9,6 +9,7 @@
 #include "devserver/exam_takes.h"
 #include "devserver/instances.h"
 #include "devserver/polls.h"
+#include "devserver/records_file.h"
 #include "devserver/tickets.h"
 #include "devserver/trainings.h"
 #include "support/json_text.h"
@@ -90,6 +91,7 @@ private slots:
         m_catalogue = {};
         m_polls = {};
         m_trainings.clear();
+        m_tickets = {};
     }
 
     void refusesWhatTheClientNeverSends_data()
@@ -204,6 +206,35 @@ private slots:
                   .toArray();
         QCOMPARE(offered.size(), 1);
         QCOMPARE(offered.first()["id"_L1].toString(), u"poll-selection-date"_s);
+    }
+
+    // Each accepted ticket and poll answer is a record with what identifies it: a ticket sent twice stands
+    // twice, a poll answered twice once, since the server refuses the second answer.
+    void recordsWhatWasApplied()
+    {
+        QCOMPARE(m_tickets.answer(ticket(ticketFields("Frozen")), userId)->status, 201);
+        QCOMPARE(m_tickets.answer(ticket(ticketFields("Frozen")), userId)->status, 201);
+        const DevServer::RecordedRequest answer
+            = request("POST", u"/api/polls/poll-heard-of/answer"_s, compactJson({ { "answer"_L1, u"A friend"_s } }));
+        QCOMPARE(m_polls.answer(answer, userId)->status, 201);
+        QCOMPARE(m_polls.answer(answer, userId)->status, 422);
+
+        const QJsonObject records
+            = DevServer::RecordsFile::records(m_instances, m_tickets, m_polls, { { u"slow_body"_s, 2 } });
+        const QJsonArray tickets = records.value("tickets"_L1).toArray();
+        QCOMPARE(tickets.size(), 2);
+        for (const QJsonValue &kept : tickets) {
+            QCOMPARE(kept["subject"_L1].toString(), u"Frozen"_s);
+            QCOMPARE(kept["message"_L1].toString(), u"Message"_s);
+            QCOMPARE(kept["user_id"_L1].toString(), userId);
+        }
+        QVERIFY(!tickets.at(0)["id"_L1].toString().isEmpty());
+        QVERIFY(tickets.at(0)["id"_L1] != tickets.at(1)["id"_L1]);
+        QCOMPARE(records.value("poll_answers"_L1).toArray(),
+            QJsonArray({ QJsonObject {
+                { "poll_id"_L1, u"poll-heard-of"_s }, { "user_id"_L1, userId }, { "answer"_L1, u"A friend"_s } } }));
+        QCOMPARE(records.value("instances"_L1).toArray(), QJsonArray());
+        QCOMPARE(records.value("faults"_L1).toObject(), QJsonObject({ { "slow_body"_L1, 2 } }));
     }
 
 private:

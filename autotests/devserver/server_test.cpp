@@ -1,60 +1,177 @@
 #include "devserver/server.h"
 
+#include <tuple>
+
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSaveFile>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using DevServer::RouteScript;
+
+Q_DECLARE_METATYPE(DevServer::RouteScript)
 
 namespace {
+
+// The framework adds an accept-language of its own when there is none.
+const QList<std::pair<QByteArray, QByteArray>> clientHeaders { { "accept-language", "en,*" },
+    { "Content-Type", "application/json; charset=utf-8" }, { "Accept", "application/json; charset=utf-8" },
+    { "x-app-version", "26.9.814" } };
 
 struct Answer
 {
     int status = 0;
     QByteArray body;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
 };
 
 // A request as the client sends it, less what `omit` names, plus the `extra` headers.
 Answer send(const DevServer::Server &server, const QByteArray &method, const QString &path, const QByteArray &body,
-    const QByteArray &omit = {}, const QList<std::pair<QByteArray, QByteArray>> &extra = {})
+    const QByteArray &omit = {}, const QList<std::pair<QByteArray, QByteArray>> &extra = {},
+    std::chrono::milliseconds transferTimeout = 0ms)
 {
     QUrl url = server.url();
     url.setPath(path);
     QNetworkRequest request(url);
-    // The framework adds an accept-language of its own when there is none.
-    const QList<std::pair<QByteArray, QByteArray>> headers { { "accept-language", "en,*" },
-        { "Content-Type", "application/json; charset=utf-8" }, { "Accept", "application/json; charset=utf-8" },
-        { "x-app-version", "26.9.814" } };
-    for (const auto &[name, value] : headers) {
+    for (const auto &[name, value] : clientHeaders) {
         if (name != omit)
             request.setRawHeader(name, value);
     }
     for (const auto &[name, value] : extra)
         request.setRawHeader(name, value);
+    request.setTransferTimeout(int(transferTimeout.count()));
     QNetworkAccessManager manager;
     QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
     if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
         return {};
     reply->deleteLater();
-    return { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll() };
+    // A reply cancelled by its transfer timeout is closed.
+    return { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+        reply->isOpen() ? reply->readAll() : QByteArray(), reply->error() };
+}
+
+// What one request got on a connection of its own, read by read as it came.
+struct Wire
+{
+    QList<QByteArray> reads;
+    bool closed = false;
+
+    QByteArray bytes() const { return reads.join(); }
+    qsizetype headersEnd() const
+    {
+        const qsizetype end = bytes().indexOf("\r\n\r\n");
+        return end < 0 ? -1 : end + 4;
+    }
+    // 0 before a status line.
+    int status() const { return bytes().startsWith("HTTP/1.1 ") ? bytes().mid(9, 3).toInt() : 0; }
+    QByteArray body() const { return headersEnd() < 0 ? QByteArray() : bytes().mid(headersEnd()); }
+    bool complete() const
+    {
+        static const QRegularExpression length(u"\r\nContent-Length: (\\d+)\r\n"_s);
+        const QRegularExpressionMatch match = length.match(QString::fromLatin1(bytes().left(headersEnd())));
+        return match.hasMatch() && body().size() >= match.captured(1).toInt();
+    }
+};
+
+// Sends the request as the client would, with the session, on a raw connection, and reads until the answer
+// is whole or the server closes the connection.
+Wire exchange(const DevServer::Server &server, const QByteArray &method, const QString &path, const QByteArray &body,
+    const QByteArray &sessionId)
+{
+    QByteArray request = method + ' ' + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const auto &[name, value] : clientHeaders)
+        request += name + ": " + value + "\r\n";
+    request += "x-session-id: " + sessionId + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+    Wire wire;
+    QTcpSocket socket;
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { wire.reads.append(socket.readAll()); });
+    QObject::connect(&socket, &QTcpSocket::disconnected, [&] { wire.closed = true; });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, [&] { wire.closed = true; });
+    socket.connectToHost(QHostAddress::LocalHost, quint16(server.url().port()));
+    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 10000))
+        return wire;
+    socket.write(request + body);
+    // A wait that times out shows in what it returns: an answer neither whole nor closed.
+    std::ignore = QTest::qWaitFor([&] { return wire.closed || wire.complete(); }, 10000);
+    return wire;
+}
+
+QJsonObject deviceDescriptor()
+{
+    return { { "user_name"_L1, u"u"_s }, { "host_name"_L1, u"h"_s }, { "kind"_L1, u"desktop"_s },
+        { "platform"_L1, u"linux"_s }, { "os_name"_L1, QString() }, { "os_version"_L1, u"1.2.3"_s },
+        { "product_name"_L1, u"p"_s }, { "qt_prefix"_L1, u"/usr"_s }, { "qt_version"_L1, u"6.4.2"_s } };
 }
 
 QByteArray sessionBody(const QString &deviceId)
 {
-    const QJsonObject device { { "user_name"_L1, u"u"_s }, { "host_name"_L1, u"h"_s }, { "kind"_L1, u"desktop"_s },
-        { "platform"_L1, u"linux"_s }, { "os_name"_L1, QString() }, { "os_version"_L1, u"1.2.3"_s },
-        { "product_name"_L1, u"p"_s }, { "qt_prefix"_L1, u"/usr"_s }, { "qt_version"_L1, u"6.4.2"_s },
-        { "id"_L1, deviceId } };
+    QJsonObject device = deviceDescriptor();
+    device.insert("id"_L1, deviceId);
     const QJsonObject credentials { { "mail"_L1, DevServer::Server::demoMail() },
         { "password"_L1, DevServer::Server::demoPassword() } };
     return QJsonDocument(QJsonObject { { "credentials"_L1, credentials }, { "device"_L1, device },
                              { "execution_id"_L1, u"1c7e4a3b-9f0d-4e2a-8b6c-5d4f3e2a1b0c"_s } })
         .toJson();
+}
+
+QString deviceIdOf(const Answer &created)
+{
+    return QJsonDocument::fromJson(created.body)["device"_L1]["id"_L1].toString();
+}
+
+QByteArray deviceBody()
+{
+    return QJsonDocument(QJsonObject { { "device"_L1, deviceDescriptor() } }).toJson();
+}
+
+// The demo account signed in on a new device; the session's id.
+QByteArray signIn(const DevServer::Server &server)
+{
+    const QString deviceId = deviceIdOf(send(server, "POST", u"/api/devices"_s, deviceBody()));
+    const Answer session = send(server, "POST", u"/api/sessions"_s, sessionBody(deviceId));
+    return QJsonDocument::fromJson(session.body)["session"_L1]["id"_L1].toString().toLatin1();
+}
+
+// The creation of an instance of the first variant of the server, which every account sees.
+QByteArray creationBody(DevServer::Server &server)
+{
+    const QString variantId = server.catalogue().testVariants().at(0)["id"_L1].toString();
+    return QJsonDocument(QJsonObject { { "instance"_L1, QJsonObject { { "test_variant_id"_L1, variantId } } } })
+        .toJson(QJsonDocument::Compact);
+}
+
+// The stand-in with its demo data on a free port, and the demo account signed in on it.
+struct SignedIn
+{
+    SignedIn()
+    {
+        if (server.listen(0) == 0)
+            qFatal("The stand-in server cannot listen");
+        server.addDemoData();
+        sessionId = signIn(server);
+    }
+
+    // The header of the session, for send().
+    QList<std::pair<QByteArray, QByteArray>> session() const { return { { "x-session-id", sessionId } }; }
+
+    DevServer::Server server;
+    QByteArray sessionId;
+};
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
 
 } // namespace
@@ -134,11 +251,9 @@ private slots:
         QCOMPARE(
             QJsonDocument::fromJson(unknownDevice.body)["errors"_L1][0]["code"_L1].toString(), u"device_not_found"_s);
 
-        const QByteArray descriptor
-            = QJsonDocument(QJsonDocument::fromJson(sessionBody(QString()))["device"_L1].toObject()).toJson();
-        const Answer created = send(server, "POST", u"/api/devices"_s, "{\"device\":" + descriptor + "}");
+        const Answer created = send(server, "POST", u"/api/devices"_s, deviceBody());
         QCOMPARE(created.status, 201);
-        const QString deviceId = QJsonDocument::fromJson(created.body)["device"_L1]["id"_L1].toString();
+        const QString deviceId = deviceIdOf(created);
         QCOMPARE(server.deviceIds(), QStringList { deviceId });
 
         const Answer session = send(server, "POST", u"/api/sessions"_s, sessionBody(deviceId));
@@ -154,6 +269,145 @@ private slots:
         QCOMPARE(expired.status, 401);
         QCOMPARE(QJsonDocument::fromJson(expired.body)["errors"_L1][0]["code"_L1].toString(), u"session_expired"_s);
         QVERIFY(server.violations().isEmpty());
+    }
+
+    // What each fault does on the wire, and whether the request was applied all the same.
+    void deliversTheScriptedFaults_data()
+    {
+        QTest::addColumn<RouteScript>("script");
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("json");
+        QTest::newRow("read then closed") << RouteScript::droppedConnection() << false << 0 << false;
+        QTest::newRow("applied then dropped") << RouteScript::appliedThenDropped() << true << 0 << false;
+        QTest::newRow("garbage body") << RouteScript::garbageBody() << true << 200 << false;
+        QTest::newRow("slow body") << RouteScript::slowBody(400ms, 4) << true << 201 << true;
+        QTest::newRow("server error") << RouteScript::reply(503, "{}") << false << 503 << true;
+    }
+
+    void deliversTheScriptedFaults()
+    {
+        QFETCH(RouteScript, script);
+        QFETCH(bool, applied);
+        QFETCH(int, status);
+        QFETCH(bool, json);
+        SignedIn standIn;
+        standIn.server.script("POST", u"/api/instances"_s, script);
+
+        const Wire wire
+            = exchange(standIn.server, "POST", u"/api/instances"_s, creationBody(standIn.server), standIn.sessionId);
+        QCOMPARE(wire.status(), status);
+        QCOMPARE(wire.reads.isEmpty(), status == 0);
+        QVERIFY(wire.closed || wire.complete());
+        const QList<DevServer::Instances::Record> records = standIn.server.instances().records();
+        QCOMPARE(records.size(), applied ? 1 : 0);
+        QCOMPARE(!QJsonDocument::fromJson(wire.body()).isNull(), json);
+        if (script.slowBodyOver > 0ms) {
+            // The headers came alone, the body after them in pieces.
+            QCOMPARE(wire.reads.constFirst().size(), wire.headersEnd());
+            QVERIFY2(wire.reads.size() > 2, qPrintable(QString::number(wire.reads.size())));
+            QCOMPARE(
+                QJsonDocument::fromJson(wire.body())["instance"_L1]["id"_L1], records.constFirst().json.value("id"_L1));
+        }
+        QVERIFY(standIn.server.violations().isEmpty());
+    }
+
+    // The same request gets the same bytes, so that a run can be repeated; another request other bytes.
+    void garblesTheSameRequestTheSameWay()
+    {
+        SignedIn standIn;
+        standIn.server.script("POST", u"/api/instances"_s, RouteScript::garbageBody().repeated(-1));
+        const QByteArray body = creationBody(standIn.server);
+        const auto garbled = [&standIn](const QByteArray &creation) {
+            return exchange(standIn.server, "POST", u"/api/instances"_s, creation, standIn.sessionId).body();
+        };
+        const QByteArray first = garbled(body);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(garbled(body), first);
+        QVERIFY(garbled(QByteArray(body).replace("}}", R"(,"exam_id":""}})")) != first);
+        QCOMPARE(standIn.server.instances().records().size(), 3);
+    }
+
+    // A client that waits less than the gaps between the pieces gives up; one that waits longer gets the
+    // answer. Both requests were applied.
+    void sendsASlowBodyWithinTheGaps()
+    {
+        SignedIn standIn;
+        DevServer::Server &server = standIn.server;
+        server.script("POST", u"/api/instances"_s, RouteScript::slowBody(800ms, 4).repeated(2));
+        const Answer impatient
+            = send(server, "POST", u"/api/instances"_s, creationBody(server), {}, standIn.session(), 50ms);
+        QCOMPARE(impatient.error, QNetworkReply::OperationCanceledError);
+        const Answer patient
+            = send(server, "POST", u"/api/instances"_s, creationBody(server), {}, standIn.session(), 5s);
+        QCOMPARE(patient.error, QNetworkReply::NoError);
+        QCOMPARE(patient.status, 201);
+        QCOMPARE(server.instances().records().size(), 2);
+        QCOMPARE(QJsonDocument::fromJson(patient.body)["instance"_L1]["id"_L1],
+            server.instances().records().constLast().json.value("id"_L1));
+    }
+
+    // The file lists what was applied, a result delivered twice included.
+    void writesTheRecordsFile()
+    {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(u"records.json"_s);
+        SignedIn standIn;
+        DevServer::Server &server = standIn.server;
+        server.setRecordsFile(path);
+        QCOMPARE(readJson(path),
+            QJsonObject({ { "instances"_L1, QJsonArray() }, { "tickets"_L1, QJsonArray() },
+                { "poll_answers"_L1, QJsonArray() }, { "faults"_L1, QJsonObject() } }));
+
+        const Answer created = send(server, "POST", u"/api/instances"_s, creationBody(server), {}, standIn.session());
+        QJsonObject instance = QJsonDocument::fromJson(created.body)["instance"_L1].toObject();
+        instance.insert("finished"_L1, true);
+        instance.insert("score"_L1, 3);
+        instance.insert("max_score"_L1, 4);
+        const QByteArray result = QJsonDocument(QJsonObject { { "instance"_L1, instance } }).toJson();
+        const QString resultPath = u"/api/instances/"_s + instance.value("id"_L1).toString();
+        server.script("PUT", resultPath, RouteScript::appliedThenDropped());
+        QVERIFY(exchange(server, "PUT", resultPath, result, standIn.sessionId).reads.isEmpty());
+        QCOMPARE(send(server, "PUT", resultPath, result, {}, standIn.session()).status, 200);
+        QCOMPARE(send(server, "POST", u"/api/polls/poll-heard-of/answer"_s, R"({"answer":"A friend"})", {},
+                     standIn.session())
+                     .status,
+            201);
+
+        const QJsonObject records = readJson(path);
+        const QJsonArray instances = records.value("instances"_L1).toArray();
+        QCOMPARE(instances.size(), 1);
+        QCOMPARE(instances.at(0)["id"_L1], instance.value("id"_L1));
+        QCOMPARE(instances.at(0)["seed"_L1], instance.value("seed"_L1));
+        QCOMPARE(instances.at(0)["test_variant_id"_L1], instance.value("test_variant_id"_L1));
+        QCOMPARE(instances.at(0)["user_id"_L1].toString(), server.instances().records().constFirst().userId);
+        QCOMPARE(instances.at(0)["result_count"_L1].toInt(), 2);
+        QCOMPARE(instances.at(0)["made_offline"_L1].toBool(), false);
+        QCOMPARE(records.value("poll_answers"_L1).toArray().size(), 1);
+        QCOMPARE(records.value("poll_answers"_L1)[0]["poll_id"_L1].toString(), u"poll-heard-of"_s);
+        QCOMPARE(records.value("poll_answers"_L1)[0]["user_id"_L1], instances.at(0)["user_id"_L1]);
+        QVERIFY(server.violations().isEmpty());
+    }
+
+    // Random faults come from the seed, never on the sign-in, and the records file counts them by kind.
+    void drawsTheRandomFaultsFromTheSeed()
+    {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(u"records.json"_s);
+        DevServer::Server server;
+        QVERIFY(server.listen(0));
+        server.addDemoData();
+        server.setRandomFaults(1, 42);
+        server.setRecordsFile(path);
+        const QByteArray sessionId = signIn(server);
+        QVERIFY(!sessionId.isEmpty());
+        const Wire wire = exchange(server, "GET", u"/api/instances"_s, {}, sessionId);
+        QVERIFY(wire.closed || wire.complete());
+
+        DevServer::RandomFaults same(1, 42);
+        const auto expected = same.faultFor(server.requests().constLast());
+        QVERIFY(expected);
+        QCOMPARE(readJson(path).value("faults"_L1).toObject(), QJsonObject({ { expected->kind, 1 } }));
     }
 };
 

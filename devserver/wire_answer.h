@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+
+#include <QByteArray>
+
+class QTcpSocket;
+
+namespace DevServer {
+
+// One HTTP answer of the stand-in as it goes on the wire, always with a JSON content type.
+struct WireAnswer
+{
+    // Writes it on the socket; a slow body goes from a timer of the socket, so that the server's thread
+    // goes on serving the other connections meanwhile.
+    void send(QTcpSocket *socket) const;
+
+    int status = 200;
+    QByteArray body;
+    // A HEAD answer announces its body without sending it.
+    bool head = false;
+    // The connection is closed instead, without a byte.
+    bool dropped = false;
+    // The headers go at once, the body in `bodyPieces` pieces, one every `bodyOver / bodyPieces`; zero sends
+    // the body with the headers.
+    std::chrono::milliseconds bodyOver { 0 };
+    int bodyPieces = 1;
+};
+
+} // namespace DevServer
