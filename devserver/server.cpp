@@ -367,20 +367,22 @@ void Server::setRandomFaults(double rate, quint32 seed)
     m_randomFaults = std::make_unique<RandomFaults>(rate, seed);
 }
 
-void Server::setRecordsFile(const QString &path)
+bool Server::setRecordsFile(const QString &path)
 {
     m_recordsFile = std::make_unique<RecordsFile>(path);
-    updateRecordsFile();
+    return updateRecordsFile();
 }
 
-void Server::updateRecordsFile()
+bool Server::updateRecordsFile()
 {
     if (!m_recordsFile)
-        return;
+        return true;
     const QJsonObject records = RecordsFile::records(
         m_instances, m_tickets, m_polls, m_randomFaults ? m_randomFaults->counts() : QMap<QString, int>());
-    if (!m_recordsFile->update(records))
-        qCWarning(lcServer) << "Cannot write the records file";
+    if (m_recordsFile->update(records))
+        return true;
+    qCWarning(lcServer) << "Cannot write the records file";
+    return false;
 }
 
 void Server::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)

@@ -58,8 +58,9 @@ public:
     void clearScripts();
     // Faults at random (RandomFaults) on the requests that no script answers; none by default.
     void setRandomFaults(double rate, quint32 seed);
-    // Writes what it applied (RecordsFile) to the file now and again after every request that changes it.
-    void setRecordsFile(const QString &path);
+    // Writes what it applied (RecordsFile) to the file now and again after every request that changes it;
+    // false when the file cannot be written now.
+    bool setRecordsFile(const QString &path);
 
     // The session is refused as expired from now on.
     void expireSession(const QString &sessionId);
@@ -127,7 +128,7 @@ private:
 
     std::optional<RouteScript> takeScript(const QString &route);
     Answer scriptedAnswer(const RecordedRequest &request, const RouteScript &script);
-    void updateRecordsFile();
+    bool updateRecordsFile();
     Answer answer(const RecordedRequest &request);
     QString checkHeaders(const RecordedRequest &request) const;
     Answer createDevice(const RecordedRequest &request);

@@ -354,7 +354,7 @@ private slots:
         const QString path = folder.filePath(u"records.json"_s);
         SignedIn standIn;
         DevServer::Server &server = standIn.server;
-        server.setRecordsFile(path);
+        QVERIFY(server.setRecordsFile(path));
         QCOMPARE(readJson(path),
             QJsonObject({ { "instances"_L1, QJsonArray() }, { "tickets"_L1, QJsonArray() },
                 { "poll_answers"_L1, QJsonArray() }, { "faults"_L1, QJsonObject() } }));
@@ -389,6 +389,15 @@ private slots:
         QVERIFY(server.violations().isEmpty());
     }
 
+    // A soak run must not go on without its records.
+    void saysWhenTheRecordsFileCannotBeWritten()
+    {
+        const QTemporaryDir folder;
+        DevServer::Server server;
+        QTest::ignoreMessage(QtWarningMsg, "Cannot write the records file");
+        QVERIFY(!server.setRecordsFile(folder.filePath(u"missing/records.json"_s)));
+    }
+
     // Random faults come from the seed, never on the sign-in, and the records file counts them by kind.
     void drawsTheRandomFaultsFromTheSeed()
     {
@@ -398,7 +407,7 @@ private slots:
         QVERIFY(server.listen(0));
         server.addDemoData();
         server.setRandomFaults(1, 42);
-        server.setRecordsFile(path);
+        QVERIFY(server.setRecordsFile(path));
         const QByteArray sessionId = signIn(server);
         QVERIFY(!sessionId.isEmpty());
         const Wire wire = exchange(server, "GET", u"/api/instances"_s, {}, sessionId);
