@@ -75,7 +75,7 @@ enum class Outcome { Done, KeyDerivationFailed, CipherFailed };
 constexpr qsizetype MaxSlice = 1 << 30;
 
 Outcome runCipher(EVP_CIPHER_CTX *context, bool encrypting, QByteArrayView input, QByteArrayView passphrase,
-    QByteArrayView salt, int digest, int iterations, QByteArray &output)
+    QByteArrayView salt, int digest, int iterations, QByteArray &output, bool reportFailure = true)
 {
     QByteArray key;
     QByteArray iv;
@@ -110,7 +110,10 @@ Outcome runCipher(EVP_CIPHER_CTX *context, bool encrypting, QByteArrayView input
         produced += written;
     }
     if (!ok) {
-        ERR_print_errors_fp(stderr);
+        if (reportFailure)
+            ERR_print_errors_fp(stderr);
+        else
+            ERR_clear_error();
         output.clear();
         return Outcome::CipherFailed;
     }
@@ -179,6 +182,15 @@ std::optional<QByteArray> Crypto::decrypt(EVP_CIPHER_CTX *context, QByteArrayVie
         qWarning() << "DF";
         return std::nullopt;
     }
+    return plaintext;
+}
+
+std::optional<QByteArray> Crypto::tryDecrypt(EVP_CIPHER_CTX *context, QByteArrayView ciphertext,
+    QByteArrayView passphrase, QByteArrayView salt, int digest, int iterations)
+{
+    QByteArray plaintext;
+    if (runCipher(context, false, ciphertext, passphrase, salt, digest, iterations, plaintext, false) != Outcome::Done)
+        return std::nullopt;
     return plaintext;
 }
 

@@ -44,6 +44,9 @@ public:
         QByteArrayView passphrase, QByteArrayView salt, int digest, int iterations, QByteArray &key, QByteArray &iv);
     static std::optional<QByteArray> decrypt(EVP_CIPHER_CTX *context, QByteArrayView ciphertext,
         QByteArrayView passphrase, QByteArrayView salt, int digest, int iterations);
+    // As decrypt, without a word on failure: for a ciphertext that may well be under another key.
+    static std::optional<QByteArray> tryDecrypt(EVP_CIPHER_CTX *context, QByteArrayView ciphertext,
+        QByteArrayView passphrase, QByteArrayView salt, int digest, int iterations);
     static std::optional<QByteArray> encrypt(EVP_CIPHER_CTX *context, QByteArrayView plaintext,
         QByteArrayView passphrase, QByteArrayView salt, int digest, int iterations);
     // Bytes from OpenSSL's cryptographic random generator; nothing (and no message) when it fails.

@@ -134,7 +134,12 @@ QJsonDocument SecureStore::document() const
 
 QByteArray SecureStore::passphrase(QByteArrayView prefix) const
 {
-    QByteArray authTokenId = fromHex(m_authTokenId.value());
+    return passphrase(prefix, m_authTokenId.value());
+}
+
+QByteArray SecureStore::passphrase(QByteArrayView prefix, const QString &authTokenIdText) const
+{
+    QByteArray authTokenId = fromHex(authTokenIdText);
     QByteArray deviceId = fromHex(m_deviceId.value());
     QByteArray passphrase = prefix.toByteArray() + authTokenId + deviceId;
     cleanse(authTokenId);
@@ -146,7 +151,7 @@ void SecureStore::reload()
 {
     // Another process's write is seen only once the settings are read from the file again.
     Settings().sync();
-    load();
+    load(Failure::Silent);
 }
 
 bool SecureStore::isUnread() const
@@ -159,9 +164,10 @@ QByteArray SecureStore::storedRecord() const
     return Settings().value(m_key).toByteArray();
 }
 
-std::optional<QJsonDocument> SecureStore::documentOf(const QByteArray &record) const
+std::optional<QJsonDocument> SecureStore::documentOf(
+    const QByteArray &record, const std::optional<QString> &authTokenId) const
 {
-    std::optional<QByteArray> plain = plainOf(record);
+    std::optional<QByteArray> plain = plainOf(record, authTokenId, Failure::Silent);
     if (!plain)
         return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(uncompressed(*plain).value_or(QByteArray()));
@@ -169,13 +175,13 @@ std::optional<QJsonDocument> SecureStore::documentOf(const QByteArray &record) c
     return document;
 }
 
-void SecureStore::load()
+void SecureStore::load(Failure failure)
 {
     const QByteArray record = storedRecord();
     m_unread = false;
     if (record.size() <= HeaderSize)
         return;
-    if (std::optional<QByteArray> plain = plainOf(record)) {
+    if (std::optional<QByteArray> plain = plainOf(record, std::nullopt, failure)) {
         cleanse(m_plain);
         m_plain = std::move(*plain);
     } else {
@@ -183,7 +189,8 @@ void SecureStore::load()
     }
 }
 
-std::optional<QByteArray> SecureStore::plainOf(QByteArrayView record) const
+std::optional<QByteArray> SecureStore::plainOf(
+    QByteArrayView record, const std::optional<QString> &authTokenId, Failure failure) const
 {
     if (record.size() <= HeaderSize)
         return std::nullopt;
@@ -199,12 +206,13 @@ std::optional<QByteArray> SecureStore::plainOf(QByteArrayView record) const
                         << "later than the clock's time; it is read all the same";
     }
 
-    QByteArray passphrase = this->passphrase(prefix);
+    QByteArray passphrase = this->passphrase(prefix, authTokenId.value_or(m_authTokenId.value()));
     const auto wipe = qScopeGuard([&passphrase] { cleanse(passphrase); });
     std::optional<QByteArray> plain;
     if (const Crypto::CipherContext context = Crypto::newCipherContext()) {
         // Logs "KIVDF" or "DF" itself.
-        plain = Crypto::decrypt(context.get(), record.sliced(HeaderSize), passphrase, salt, Crypto::Sha1, Iterations);
+        const auto decrypt = failure == Failure::Logged ? &Crypto::decrypt : &Crypto::tryDecrypt;
+        plain = decrypt(context.get(), record.sliced(HeaderSize), passphrase, salt, Crypto::Sha1, Iterations);
     } else {
         qWarning() << "DF";
     }
@@ -212,10 +220,11 @@ std::optional<QByteArray> SecureStore::plainOf(QByteArrayView record) const
     // the record's, which is kept to be tried again rather than replaced by it at the next save.
     if (plain && (plain->isEmpty() || uncompressed(*plain)))
         return plain;
-    // Told as a failed decryption, which it is.
     if (plain) {
         cleanse(*plain);
-        qWarning() << "DF";
+        // Told as a failed decryption, which it is.
+        if (failure == Failure::Logged)
+            qWarning() << "DF";
     }
     return std::nullopt;
 }

@@ -60,20 +60,26 @@ public:
     QByteArray passphrase(QByteArrayView prefix) const;
 
     // Reads the stored record again, as another process may have written it; the content stays what it
-    // was when the record cannot be read.
+    // was when the record cannot be read. The attempts below log nothing when they fail.
     void reload();
     // A record is stored that the current identifiers cannot decrypt.
     bool isUnread() const;
     // The record as stored, encrypted.
     QByteArray storedRecord() const;
     // The document of a record of this store's format (one kept elsewhere), when the current identifiers
-    // decrypt it.
-    std::optional<QJsonDocument> documentOf(const QByteArray &record) const;
+    // decrypt it; with `authTokenId`, when that one and the current device id do.
+    std::optional<QJsonDocument> documentOf(
+        const QByteArray &record, const std::optional<QString> &authTokenId = std::nullopt) const;
 
 private:
-    void load();
-    // The compressed content of a record, when the current identifiers decrypt it.
-    std::optional<QByteArray> plainOf(QByteArrayView record) const;
+    enum class Failure { Logged, Silent };
+
+    void load(Failure failure = Failure::Logged);
+    // The compressed content of a record, when the current identifiers (or the device id and the given auth
+    // token id) decrypt it.
+    std::optional<QByteArray> plainOf(
+        QByteArrayView record, const std::optional<QString> &authTokenId, Failure failure) const;
+    QByteArray passphrase(QByteArrayView prefix, const QString &authTokenId) const;
     void onIdentifierChanged();
 
     QByteArray m_plain;

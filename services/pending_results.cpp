@@ -53,10 +53,10 @@ QList<QJsonObject> elementsOf(const QJsonDocument &document)
     return elements;
 }
 
-// The identifier's value as this queue last wrote with it: a change is first read with the value before.
-Misc::SecureStore::Identifier cached(const QString *value)
+// An identifier that the store does not watch: this queue decides when the record is written again.
+Misc::SecureStore::Identifier unwatched(std::function<QString()> value)
 {
-    return { [value] { return *value; }, [](std::function<void()>) { return QMetaObject::Connection(); } };
+    return { std::move(value), [](std::function<void()>) { return QMetaObject::Connection(); } };
 }
 
 } // namespace
@@ -68,15 +68,16 @@ PendingResults::PendingResults(
     , m_deviceId(std::move(deviceId))
     , m_authTokenId(std::move(authTokenId))
     , m_deviceIdValue(m_deviceId.value())
-    , m_authTokenIdValue(m_authTokenId.value())
-    , m_store(std::make_unique<Misc::SecureStore>(cached(&m_deviceIdValue), cached(&m_authTokenIdValue), u'i'))
+    // Keyed by the device id alone: every copy of the program and every sign-in reads it, whatever
+    // the token of the moment (a new one comes with each sign-in, and it may not be readable at start).
+    , m_store(std::make_unique<Misc::SecureStore>(
+          unwatched([this] { return m_deviceIdValue; }), unwatched([] { return QString(); }), u'i'))
     , m_runLock(std::make_unique<QLockFile>(runLockPath(m_runId)))
 {
     m_runLock->setStaleLockTime(0);
     if (!m_runLock->tryLock(0))
         qCWarning(lc()) << "This run's lock file could not be made:" << m_runLock->error();
-    const auto onChange = [this] { onIdentifierChanged(); };
-    m_connections = { m_deviceId.watch(onChange), m_authTokenId.watch(onChange) };
+    m_connections = { m_deviceId.watch([this] { onDeviceIdChanged(); }), m_authTokenId.watch([this] { refresh(); }) };
     update([](Elements &) {});
 }
 
@@ -154,6 +155,9 @@ bool PendingResults::claim(const QString &queueId)
                 continue;
             const QString holder = element.value(claimKey).toString();
             if (holder.isEmpty() || holder == m_runId || !runs(holder)) {
+                // What the copy that ended did with it is not known: it may have sent it.
+                if (!holder.isEmpty() && holder != m_runId)
+                    element.insert(maybeAppliedKey, true);
                 element.insert(claimKey, m_runId);
                 claimed = true;
             }
@@ -162,13 +166,10 @@ bool PendingResults::claim(const QString &queueId)
     return claimed;
 }
 
-void PendingResults::onIdentifierChanged()
+void PendingResults::onDeviceIdChanged()
 {
-    // Read with the values it was written with, written again with the new ones.
-    update([this](Elements &) {
-        m_deviceIdValue = m_deviceId.value();
-        m_authTokenIdValue = m_authTokenId.value();
-    });
+    // Read with the id it was written with, written again with the new one.
+    update([this](Elements &) { m_deviceIdValue = m_deviceId.value(); });
 }
 
 void PendingResults::update(const std::function<void(Elements &)> &change)
@@ -191,9 +192,8 @@ void PendingResults::update(const std::function<void(Elements &)> &change)
             element.insert(queueIdKey, newId());
     }
     const QString deviceIdBefore = m_deviceIdValue;
-    const QString authTokenIdBefore = m_authTokenIdValue;
     change(elements);
-    const bool identifiersChanged = deviceIdBefore != m_deviceIdValue || authTokenIdBefore != m_authTokenIdValue;
+    const bool identifiersChanged = deviceIdBefore != m_deviceIdValue;
     if (elements != before || wasUnread || identifiersChanged) {
         QJsonArray array;
         for (const QJsonObject &element : std::as_const(elements))
@@ -218,28 +218,37 @@ PendingResults::Elements PendingResults::readElements(bool storeUnread)
     QVariantList unread = settings.value(unreadKey).toList();
     const qsizetype unreadBefore = unread.size();
     Elements elements;
-    if (storeUnread) {
+    const QByteArray stored = m_store->storedRecord();
+    // Earlier versions keyed it by the auth token id too.
+    const std::optional<QJsonDocument> tokenKeyed
+        = storeUnread ? m_store->documentOf(stored, m_authTokenId.value()) : std::nullopt;
+    if (tokenKeyed) {
+        elements = elementsOf(*tokenKeyed);
+    } else if (storeUnread) {
         // Kept for identifiers that read it; this copy goes on with what it read last.
-        const QByteArray record = m_store->storedRecord();
-        if (!unread.contains(record)) {
+        if (!unread.contains(stored)) {
             qCWarning(lc()) << "The pending results stored cannot be read; they are set aside until they can";
-            unread.append(record);
+            unread.append(stored);
         }
-        QJsonArray array;
         for (const Entry &entry : std::as_const(m_entries)) {
             QJsonObject element = entry.record;
             element.insert(queueIdKey, entry.queueId);
             element.insert(ownerKey, entry.owner);
             element.insert(maybeAppliedKey, entry.maybeApplied);
-            array.append(element);
+            elements.append(element);
         }
-        elements = elementsOf(QJsonDocument(array));
     } else {
         elements = elementsOf(m_store->document());
     }
     bool merged = false;
-    for (auto record = unread.begin(); record != unread.end();) {
-        const std::optional<QJsonDocument> document = m_store->documentOf(record->toByteArray());
+    // A failed attempt is logged: the records set aside are tried again only with identifiers not tried yet.
+    const QString identifiers = m_deviceIdValue + u' ' + m_authTokenId.value();
+    const bool tryUnread = unread.size() != unreadBefore || identifiers != m_unreadTriedWith;
+    m_unreadTriedWith = identifiers;
+    for (auto record = unread.begin(); tryUnread && record != unread.end();) {
+        std::optional<QJsonDocument> document = m_store->documentOf(record->toByteArray());
+        if (!document)
+            document = m_store->documentOf(record->toByteArray(), m_authTokenId.value());
         if (!document) {
             ++record;
             continue;

@@ -18,10 +18,11 @@ namespace Services {
 
 // The results still to be sent, shared by every copy of the program that runs for this user of the
 // machine. They are kept in the settings store under "i" (a secure record of a JSON array, each element a
-// result's record with the keys below added), and every change is made under a lock file: the record is
-// read again, changed and written back, so that no copy overwrites what another one added. A record that
-// the current identifiers cannot read is never replaced: it is set aside under "i_unread" and merged
-// once some identifiers read it.
+// result's record with the keys below added) keyed by the device id, and every change is made under a
+// lock file: the record is read again, changed and written back, so that no copy overwrites what another
+// one added. A record that cannot be read (one of an earlier version, keyed by an auth token that is not
+// known yet, or of a device id since replaced) is never replaced: it is set aside under "i_unread" and
+// merged once it can be read.
 //
 // A result is sent by one copy only: the copy that claimed it, while that copy runs (each copy holds a
 // lock file of its own for as long as it runs; a copy that was killed leaves it stale).
@@ -77,7 +78,7 @@ private:
     // records set aside that can now be read.
     Elements readElements(bool storeUnread);
     void setField(const QString &queueId, const QString &key, const QJsonValue &value);
-    void onIdentifierChanged();
+    void onDeviceIdChanged();
     bool runs(const QString &runId) const;
     QString runLockPath(const QString &runId) const;
 
@@ -85,10 +86,11 @@ private:
     const QString m_runId;
     Misc::SecureStore::Identifier m_deviceId;
     Misc::SecureStore::Identifier m_authTokenId;
-    // The identifiers' values that the stored record was last read or written with.
+    // The device id that the stored record was last read or written with.
     QString m_deviceIdValue;
-    QString m_authTokenIdValue;
     std::unique_ptr<Misc::SecureStore> m_store;
+    // The identifiers that the records set aside were last tried with.
+    QString m_unreadTriedWith;
     std::unique_ptr<QLockFile> m_runLock;
     QList<QMetaObject::Connection> m_connections;
     QList<Entry> m_entries;

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -126,25 +127,23 @@ qsizetype resultRequests(const DevServer::Server &server)
     return count;
 }
 
+// The key of the pending results: the device id alone.
+Misc::SecureStore pendingStore(const Run &run)
+{
+    return Misc::SecureStore(Misc::SecureStore::Identifier::of(&run.device, &Services::DeviceHandler::deviceId,
+                                 &Services::DeviceHandler::deviceIdChanged),
+        { [] { return QString(); }, [](std::function<void()>) { return QMetaObject::Connection(); } }, u'i');
+}
+
 // The stored pending results, read as the next run reads them.
 QJsonArray storedPendingResults(const Run &run)
 {
-    const Misc::SecureStore store(Misc::SecureStore::Identifier::of(&run.device, &Services::DeviceHandler::deviceId,
-                                      &Services::DeviceHandler::deviceIdChanged),
-        Misc::SecureStore::Identifier::of(
-            &run.session, &Services::SessionHandler::authTokenId, &Services::SessionHandler::authTokenIdChanged),
-        u'i');
-    return store.document().array();
+    return pendingStore(run).document().array();
 }
 
 void storePendingResults(const Run &run, const QJsonArray &results)
 {
-    Misc::SecureStore store(Misc::SecureStore::Identifier::of(&run.device, &Services::DeviceHandler::deviceId,
-                                &Services::DeviceHandler::deviceIdChanged),
-        Misc::SecureStore::Identifier::of(
-            &run.session, &Services::SessionHandler::authTokenId, &Services::SessionHandler::authTokenIdChanged),
-        u'i');
-    store.setDocument(QJsonDocument(results));
+    pendingStore(run).setDocument(QJsonDocument(results));
 }
 
 } // namespace
@@ -704,8 +703,134 @@ private slots:
             QVERIFY(!run->variants.isHeld(variant));
     }
 
-    // Many results, online and offline, through dropped connections, server errors, expired sessions
-    // and restarts: the server holds each exactly once and the queue ends empty.
+    // The server does not answer: the candidate hears of it within the timeout and tries again.
+    void retriesACreationTheServerDidNotAnswer()
+    {
+        Run run;
+        QVERIFY(signInAndFetch(run));
+        run.network.setTransferTimeout(std::chrono::milliseconds(200));
+        m_server->script(
+            "POST", u"/api/instances"_s, DevServer::RouteScript::reply(201, "{}").delayedBy(std::chrono::seconds(20)));
+        QSignalSpy errors(&run.network, &Services::NetworkManager::networkError);
+        QSignalSpy created(&run.instances, &Services::InstanceHandler::instanceCreated);
+        run.instances.createInstance(nullptr, run.variantNamed(u"Quick practice"_s));
+        QVERIFY(errors.wait(5000));
+        QCOMPARE(errors.constFirst().constFirst().toString(), u"The server did not answer in time."_s);
+        QVERIFY(created.isEmpty());
+
+        m_server->clearScripts();
+        run.network.retryLastFailedRequest();
+        QVERIFY(created.wait(5000));
+    }
+
+    // The server applied the result and its answer was lost: the next run finds it among the server's
+    // last results and does not send it again.
+    void sendsOnceWhenTheAnswerIsLost_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("put of an online instance") << false;
+        QTest::newRow("post of a result made offline") << true;
+    }
+
+    void sendsOnceWhenTheAnswerIsLost()
+    {
+        QFETCH(bool, offline);
+        auto run = std::make_unique<Run>();
+        QVERIFY(signInAndFetch(*run));
+        run->network.setOffline(offline);
+        QVERIFY(create(*run, run->variantNamed(u"Quick practice"_s)));
+        const QString id = run->instances.instanceModel()->id();
+        const qint64 seed = run->instances.instanceModel()->seed();
+        if (!offline)
+            m_server->script("PUT", u"/api/instances/"_s + id, DevServer::RouteScript::appliedThenDropped());
+        QVERIFY(finish(*run));
+        if (offline) {
+            run->network.setOffline(false);
+            m_server->script("POST", u"/api/instances"_s, DevServer::RouteScript::appliedThenDropped());
+            QTest::ignoreMessage(QtWarningMsg,
+                R"(No answer to "POST" "/api/instances" : "The connection to the server closed before its answer.")");
+            QVERIFY(fetchLastInstances(*run));
+        }
+        QTRY_COMPARE(resultRequests(*m_server), 1);
+        // Until the client has seen the connection close.
+        QTest::qWait(300);
+        QCOMPARE(run->instances.pendingInstances().size(), 1);
+
+        run.reset();
+        TestSupport::runDeferredDeletions();
+        run = std::make_unique<Run>();
+        QVERIFY(signInAndFetch(*run));
+        QTRY_VERIFY(run->instances.pendingInstances().isEmpty());
+        QTest::qWait(200);
+        QCOMPARE(resultRequests(*m_server), 1);
+        const QList<DevServer::Instances::Record> records = m_server->instances().records();
+        const auto held = std::ranges::count_if(records, [&](const DevServer::Instances::Record &record) {
+            return record.resultCount == 1
+                && (offline ? record.json.value("seed"_L1).toInteger() == seed
+                            : record.json.value("id"_L1).toString() == id);
+        });
+        QCOMPARE(held, 1);
+    }
+
+    // Two copies of the program queue results offline at the same time, then both sign in: each result
+    // reaches the server once, sent by the copy that made it, and once one copy has ended, the other
+    // finds what is left of it already held by the server.
+    void twoCopiesSendEachResultOnce()
+    {
+        {
+            Run earlier;
+            QVERIFY(signInAndFetch(earlier));
+        }
+        TestSupport::runDeferredDeletions();
+        auto first = std::make_unique<Run>();
+        auto second = std::make_unique<Run>();
+        QVERIFY(signInOffline(*first));
+        QVERIFY(signInOffline(*second));
+        for (int result = 0; result < 2; ++result) {
+            for (Run *copy : { first.get(), second.get() }) {
+                QVERIFY(create(*copy, copy->variantNamed(u"Quick practice"_s)));
+                QVERIFY(finish(*copy));
+            }
+        }
+        for (Run *copy : { first.get(), second.get() }) {
+            copy->network.setOffline(false);
+            QVERIFY(signInAndFetch(*copy));
+        }
+        QTRY_COMPARE(resultRequests(*m_server), 4);
+
+        second.reset();
+        TestSupport::runDeferredDeletions();
+        QVERIFY(fetchLastInstances(*first));
+        QTRY_VERIFY(first->instances.pendingInstances().isEmpty());
+        QTest::qWait(200);
+        QCOMPARE(resultRequests(*m_server), 4);
+        const QList<DevServer::Instances::Record> records = m_server->instances().records();
+        QCOMPARE(std::ranges::count_if(records, [](const auto &record) { return record.madeOffline; }), 4);
+        QVERIFY(std::ranges::all_of(records, [](const auto &record) { return record.resultCount <= 1; }));
+    }
+
+    // A run that could not make a single question reports nothing.
+    void sendsNoResultOfARunWithoutQuestions()
+    {
+        Run run;
+        QVERIFY(signInAndFetch(run));
+        QVERIFY(create(run, run.variantNamed(u"Quick practice"_s)));
+        m_kind.failingDraws = -1;
+        const auto restore = qScopeGuard([this] { m_kind.failingDraws = 0; });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot run .*No question could be made"_s));
+        QTest::ignoreMessage(QtWarningMsg, "The run made no question: no result is sent");
+        QSignalSpy submitted(&run.instances, &Services::InstanceHandler::instanceSubmitted);
+        run.instances.coreInstance()->load();
+        run.instances.coreInstance()->finish();
+        QTest::qWait(200);
+        QVERIFY(submitted.isEmpty());
+        QCOMPARE(resultRequests(*m_server), 0);
+        QVERIFY(run.instances.pendingInstances().isEmpty());
+    }
+
+    // Many results, online and offline, through dropped connections (before or after the server applied
+    // the request), server errors, expired sessions and restarts: the server holds each exactly once and
+    // the queue ends empty.
     void neverLosesNorDuplicatesAResult()
     {
         QRandomGenerator random(20261227);
@@ -735,10 +860,12 @@ private slots:
             else
                 onlineIds.append(model->id());
             ++made;
-            const int fault = offline ? 0 : int(random.bounded(4));
+            const int fault = offline ? 0 : int(random.bounded(5));
             const QString path = u"/api/instances/"_s + model->id();
             if (fault == 1) {
                 m_server->script("PUT", path, DevServer::RouteScript::droppedConnection());
+            } else if (fault == 4) {
+                m_server->script("PUT", path, DevServer::RouteScript::appliedThenDropped());
             } else if (fault == 2) {
                 m_server->script("PUT", path, DevServer::RouteScript::reply(500, "{}"));
                 QTest::ignoreMessage(QtWarningMsg, "Instance submit error: 500 {}");
@@ -759,7 +886,7 @@ private slots:
                 const bool abandon = random.bounded(4) == 0;
                 // The candidate waits for a finished result, and hears of a failure; an abandoned one is
                 // sent in the background, and only the log hears.
-                if (fault == 1 && abandon)
+                if ((fault == 1 || fault == 4) && abandon)
                     QTest::ignoreMessage(QtWarningMsg,
                         u"No answer to \"PUT\" \"%1\" : \"The connection to the server closed before its answer.\""_s
                             .arg(path)
@@ -774,12 +901,14 @@ private slots:
                 if (!run->session.user())
                     QVERIFY(ServerFixture::signIn(run->session, true));
                 // The first resend meets a fault too, when a result made offline is resent.
-                const int resendFault = int(random.bounded(3));
+                const int resendFault = int(random.bounded(4));
                 const QList<Models::Instance *> pending = run->instances.pendingInstances();
                 const bool resendsOfflineResult
                     = std::ranges::any_of(pending, [](const Models::Instance *result) { return result->offline(); });
-                if (resendFault == 1) {
-                    m_server->script("POST", u"/api/instances"_s, DevServer::RouteScript::droppedConnection());
+                if (resendFault == 1 || resendFault == 3) {
+                    m_server->script("POST", u"/api/instances"_s,
+                        resendFault == 1 ? DevServer::RouteScript::droppedConnection()
+                                         : DevServer::RouteScript::appliedThenDropped());
                     if (resendsOfflineResult)
                         QTest::ignoreMessage(QtWarningMsg,
                             R"(No answer to "POST" "/api/instances" : "The connection to the server closed before its answer.")");

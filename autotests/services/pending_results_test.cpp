@@ -1,0 +1,181 @@
+#include "services/pending_results.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "misc/settings.h"
+#include "support/unexpected_warnings.h"
+
+using namespace Qt::StringLiterals;
+using Misc::SecureStore;
+using Services::PendingResults;
+
+namespace {
+
+const QString DeviceId = u"d5a1c2b3-7e6f-4e5f-8a9b-0c1d2e3f4a5b"_s;
+const QString AuthTokenId = u"3f2504e0-4f89-41d3-9a0c-0305e82c3301"_s;
+
+// The device and session handlers, as far as the queue needs them.
+class Identity final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Identity(QString authTokenId = AuthTokenId)
+        : m_authTokenId(std::move(authTokenId))
+    { }
+
+    QString deviceId() const { return DeviceId; }
+    QString authTokenId() const { return m_authTokenId; }
+    void setAuthTokenId(const QString &authTokenId)
+    {
+        m_authTokenId = authTokenId;
+        emit authTokenIdChanged();
+    }
+
+    SecureStore::Identifier device() const
+    {
+        return SecureStore::Identifier::of(this, &Identity::deviceId, &Identity::deviceIdChanged);
+    }
+    SecureStore::Identifier token() const
+    {
+        return SecureStore::Identifier::of(this, &Identity::authTokenId, &Identity::authTokenIdChanged);
+    }
+
+signals:
+    void deviceIdChanged();
+    void authTokenIdChanged();
+
+private:
+    QString m_authTokenId;
+};
+
+QJsonObject result(qint64 seed)
+{
+    return { { u"id"_s, QString() }, { u"test_variant_id"_s, u"v"_s }, { u"seed"_s, QJsonValue(seed) },
+        { u"finished"_s, true } };
+}
+
+QList<qint64> seeds(const PendingResults &queue)
+{
+    QList<qint64> seeds;
+    for (const PendingResults::Entry &entry : queue.entries())
+        seeds.append(entry.record.value("seed"_L1).toInteger());
+    return seeds;
+}
+
+} // namespace
+
+class PendingResultsTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QCoreApplication::setOrganizationName(u"Trivola"_s);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path());
+    }
+
+    void init()
+    {
+        TestSupport::failOnUnexpectedWarnings();
+        Misc::Settings().clear();
+    }
+
+    // Two copies of the program add and remove at the same time, each from a view older than the
+    // other's last change: nothing either did is lost, and each entry has a queue id of its own.
+    void keepsWhatEachCopyChanged()
+    {
+        const Identity identity;
+        PendingResults first(identity.device(), identity.token(), m_home.path());
+        PendingResults second(identity.device(), identity.token(), m_home.path());
+        const QString a = first.add(result(1), u"u"_s);
+        second.add(result(2), u"u"_s);
+        first.add(result(3), u"u"_s);
+        second.remove(a);
+        first.refresh();
+        QCOMPARE(seeds(first), (QList<qint64> { 2, 3 }));
+        QCOMPARE(seeds(second), (QList<qint64> { 2, 3 }));
+
+        PendingResults next(identity.device(), identity.token(), m_home.path());
+        QCOMPARE(seeds(next), (QList<qint64> { 2, 3 }));
+        QVERIFY(next.entries().at(0).queueId != next.entries().at(1).queueId);
+    }
+
+    // A result is sent by the copy that claimed it while that copy runs; once it has ended, another
+    // copy takes it, not knowing whether it was sent.
+    void claimsAResultForOneCopy()
+    {
+        const Identity identity;
+        auto first = std::make_unique<PendingResults>(identity.device(), identity.token(), m_home.path());
+        PendingResults second(identity.device(), identity.token(), m_home.path());
+        const QString id = first->add(result(1), u"u"_s);
+        second.refresh();
+        QVERIFY(first->claim(id));
+        QVERIFY(!second.claim(id));
+        QVERIFY(!second.find(id)->maybeApplied);
+
+        first.reset();
+        QVERIFY(second.claim(id));
+        QVERIFY(second.find(id)->maybeApplied);
+    }
+
+    // A queue written by an earlier version, keyed by the auth token too, is read and kept; read
+    // before its token is known (a credential store that did not answer), it is set aside, never
+    // replaced by the next result, and merged once the token comes.
+    void readsTheQueueOfAnEarlierVersion()
+    {
+        {
+            const Identity earlier;
+            SecureStore store(earlier.device(), earlier.token(), u'i');
+            store.setDocument(QJsonDocument(QJsonArray { result(7) }));
+        }
+        Identity identity { QString() };
+        QTest::ignoreMessage(QtWarningMsg, "DF");
+        QTest::ignoreMessage(
+            QtWarningMsg, "The pending results stored cannot be read; they are set aside until they can");
+        PendingResults queue(identity.device(), identity.token(), m_home.path());
+        QVERIFY(queue.entries().isEmpty());
+        queue.add(result(8), u"u"_s);
+        QCOMPARE(seeds(queue), (QList<qint64> { 8 }));
+
+        identity.setAuthTokenId(AuthTokenId);
+        QCOMPARE(seeds(queue), (QList<qint64> { 8, 7 }));
+        // Whatever happened to it since, the server is asked first.
+        QVERIFY(queue.entries().at(1).maybeApplied);
+
+        const Identity later(u"another-token"_s);
+        PendingResults next(later.device(), later.token(), m_home.path());
+        QCOMPARE(seeds(next), (QList<qint64> { 8, 7 }));
+    }
+
+    void readsAQueueWithoutQueueIds()
+    {
+        {
+            const Identity earlier;
+            SecureStore store(earlier.device(), earlier.token(), u'i');
+            store.setDocument(QJsonDocument(QJsonArray { result(4), result(5) }));
+        }
+        const Identity identity;
+        // The store of the device id alone finds it undecipherable once.
+        QTest::ignoreMessage(QtWarningMsg, "DF");
+        PendingResults queue(identity.device(), identity.token(), m_home.path());
+        QCOMPARE(seeds(queue), (QList<qint64> { 4, 5 }));
+        QVERIFY(!queue.entries().at(0).queueId.isEmpty());
+        QVERIFY(queue.entries().at(0).queueId != queue.entries().at(1).queueId);
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+QTEST_GUILESS_MAIN(PendingResultsTest)
+#include "pending_results_test.moc"
