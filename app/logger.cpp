@@ -15,6 +15,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcLogger, "Logger")
 
 std::atomic<Logger *> s_designated = nullptr;
+// The handler calls under way on any thread. A call counts itself before it reads the designated logger, so
+// that a logger that is no longer designated can wait for every call that may still use it.
+std::atomic<int> s_handling = 0;
 
 QString typeName(QtMsgType type)
 {
@@ -61,7 +64,12 @@ Logger::Logger()
 Logger::~Logger()
 {
     Logger *designated = this;
-    s_designated.compare_exchange_strong(designated, nullptr);
+    if (s_designated.compare_exchange_strong(designated, nullptr)) {
+        // The console capture's reader logs on a thread of its own, at any time: it may be inside the
+        // handler with this logger still.
+        for (int handling = s_handling.load(); handling != 0; handling = s_handling.load())
+            s_handling.wait(handling);
+    }
     const std::scoped_lock lock(m_lock);
     m_messages.clear();
     m_file.close();
@@ -93,8 +101,11 @@ void Logger::eraseMessages(const QList<quint64> &numbers)
 
 void Logger::handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    s_handling.fetch_add(1);
     if (Logger *const logger = s_designated.load())
         logger->handle(type, context, message);
+    if (s_handling.fetch_sub(1) == 1)
+        s_handling.notify_all();
 }
 
 void Logger::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)

@@ -15,8 +15,8 @@ namespace Misc {
 
 // Owner of the process's message handler: every message is numbered and kept for the log upload, handed
 // to the handler that was installed before (the console) and appended to this run's log file. The first
-// logger is the one the handler feeds; once it is destroyed the handler drops every message. Destroy it
-// only when no other thread logs any more.
+// logger is the one the handler feeds; once it is destroyed the handler drops every message. Its destructor
+// waits for the messages that other threads are handling with it, the console capture's reader among them.
 class Logger final : public MessageStore
 {
     Q_DISABLE_COPY_MOVE(Logger)

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,8 +36,18 @@ QMutex printedMutex;
 QStringList printed;
 QtMessageHandler testlibHandler = nullptr;
 
+// The message "held" stays a while in the console's handler, that is, inside the logger's handler; set when
+// the test destroyed its logger meanwhile.
+QSemaphore heldEntered;
+QSemaphore loggerGone;
+std::atomic<bool> goneWhileHeld = false;
+
 void recordPrinted(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    if (message == u"held"_s) {
+        heldEntered.release();
+        goneWhileHeld = loggerGone.tryAcquire(1, 500);
+    }
     {
         const QMutexLocker locker(&printedMutex);
         printed.append(message);
@@ -84,6 +97,7 @@ private slots:
     void erasesOnlyTheGivenMessages();
     void numbersConcurrentMessagesOnce();
     void dropsMessagesOnceDestroyed();
+    void waitsForAMessageHandledOnAnotherThread();
     void keepsTheFirstLoggerDesignated();
     void neverReusesAFileOfTheSameSecond();
     void keepsMessagesWhenTheDirectoryCannotBeMade();
@@ -235,6 +249,21 @@ void LoggerTest::dropsMessagesOnceDestroyed()
 
     QCOMPARE(printedMessages(), QStringList());
     QCOMPARE(readAll(fileName), QByteArray("[default.info] kept\n"));
+}
+
+// As the console capture's reader may do at exit: a thread is inside the handler when the logger goes. The
+// destructor waits for it, and its line still reaches the file.
+void LoggerTest::waitsForAMessageHandledOnAnotherThread()
+{
+    auto logger = std::make_unique<Misc::Logger>();
+    const QString fileName = logger->fileName();
+    std::jthread thread([] { qInfo("held"); });
+    QVERIFY(heldEntered.tryAcquire(1, 10000));
+    logger.reset();
+    loggerGone.release();
+    thread.join();
+    QVERIFY(!goneWhileHeld);
+    QCOMPARE(readAll(fileName), QByteArray("[default.info] held\n"));
 }
 
 void LoggerTest::keepsTheFirstLoggerDesignated()
