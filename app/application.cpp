@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFont>
 #include <QQmlEngine>
 #include <QThread>
@@ -21,6 +20,7 @@
 #include "misc/startup_hooks.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 Application::Application(int &argc, char **argv, Misc::Logger *logger)
     : QGuiApplication(argc, argv)
@@ -213,14 +213,8 @@ void Application::registerQmlSingletons()
 void Application::onAboutToQuit()
 {
     qCInfo(lc()) << "Exit requested at" << QDateTime::currentDateTimeUtc();
-    // The last upload, unless telemetry is disabled or has given up; an upload already in flight
-    // carries the messages so far and is the one waited for.
+    // The last upload, unless telemetry is disabled or has given up; a server that does not answer holds
+    // the exit two seconds at most.
     if (m_telemetry.timer()->isActive())
-        m_telemetry.send();
-    if (m_telemetry.isSending()) {
-        QEventLoop loop;
-        connect(&m_telemetry, &Services::Telemetry::messagesSent, &loop, &QEventLoop::quit);
-        QTimer::singleShot(2000, Qt::VeryCoarseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+        m_telemetry.flush(2s);
 }

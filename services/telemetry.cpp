@@ -1,5 +1,6 @@
 #include "services/telemetry.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,6 +88,24 @@ void Telemetry::send()
     request->addDecorator(AppVersionDecorator::make());
     m_sending = true;
     m_networkManager->send(request);
+}
+
+void Telemetry::flush(std::chrono::milliseconds bound)
+{
+    QEventLoop loop;
+    bool timedOut = false;
+    connect(this, &Telemetry::messagesSent, &loop, &QEventLoop::quit);
+    // The flag, not the time left: a very coarse timer may fire a little before the bound.
+    QTimer::singleShot(bound, Qt::VeryCoarseTimer, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    for (int uploads = m_sending ? 2 : 1; uploads > 0 && !timedOut; --uploads) {
+        send();
+        // Offline, the upload fails before it is in flight.
+        if (m_sending)
+            loop.exec();
+    }
 }
 
 void Telemetry::onFailure()

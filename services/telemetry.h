@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <QObject>
 #include <QTimer>
 #include <QUuid>
@@ -36,6 +38,10 @@ public:
 
     // One upload, unless one is still in flight: it carries the same messages.
     void send();
+    // Sends every message stored now and returns when that is done or `bound` has passed, the event loop
+    // running meanwhile. An upload in flight carries only the messages stored when it began: the rest go
+    // in one more upload after it.
+    void flush(std::chrono::milliseconds bound);
 
 signals:
     // An upload has ended, with success or failure.

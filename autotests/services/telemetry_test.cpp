@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -69,6 +70,19 @@ QList<qint64> numbersOf(const QList<QJsonObject> &lines)
     for (const QJsonObject &line : lines)
         numbers.append(line.value("number"_L1).toInteger());
     return numbers;
+}
+
+// The message numbers that each upload carried, in the order of the uploads.
+QList<QList<qint64>> uploadedNumbers(const QList<DevServer::RecordedRequest> &requests)
+{
+    QList<QList<qint64>> uploads;
+    for (const DevServer::RecordedRequest &request : requests) {
+        QList<QJsonObject> lines;
+        for (const QJsonValue &line : request.json().value("client_log_lines"_L1).toArray())
+            lines.append(line.toObject());
+        uploads.append(numbersOf(lines));
+    }
+    return uploads;
 }
 
 const QString uploadWarning = u"Error when sending log lines to the server"_s;
@@ -228,6 +242,80 @@ private slots:
         QVERIFY(!m_telemetry->timer()->isActive());
         QCOMPARE(m_store->numbers(), QList<quint64> { 5 });
         QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void flushesWhatAnUploadInFlightLeft_data()
+    {
+        QTest::addColumn<RouteScript>("inFlight");
+        QTest::addColumn<QList<qint64>>("rest");
+        QTest::newRow("accepted") << RouteScript::reply(201, "{}") << QList<qint64> { 7, 8 };
+        QTest::newRow("refused") << RouteScript::reply(500, R"({"errors":[]})") << QList<qint64> { 5, 6, 7, 8 };
+    }
+
+    // A periodic upload is in flight when the flush begins; 7 is logged before the flush, 8 during it. Both
+    // go in one more upload, with whatever the upload in flight did not get through.
+    void flushesWhatAnUploadInFlightLeft()
+    {
+        QFETCH(RouteScript, inFlight);
+        QFETCH(QList<qint64>, rest);
+        if (inFlight.status >= 400)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(uploadWarning));
+        m_store->add(u"default"_s, u"info"_s, u"five"_s);
+        m_store->add(u"default"_s, u"info"_s, u"six"_s);
+        m_server->script("POST", u"/api/client_log_lines"_s, inFlight.delayedBy(300ms));
+        m_telemetry->send();
+        QVERIFY(m_telemetry->isSending());
+        m_store->add(u"default"_s, u"info"_s, u"seven"_s);
+        QTimer::singleShot(0, this, [this] { m_store->add(u"default"_s, u"info"_s, u"eight"_s); });
+
+        m_telemetry->flush(30s);
+
+        QVERIFY(!m_telemetry->isSending());
+        QCOMPARE(uploadedNumbers(m_server->requests()), (QList<QList<qint64>> { { 5, 6 }, rest }));
+        QVERIFY(m_store->numbers().isEmpty());
+    }
+
+    // With nothing in flight, one upload. With an upload in flight to a server that never answers, the bound
+    // covers the whole flush: it ends without one more upload.
+    void flushesWithinItsBound_data()
+    {
+        QTest::addColumn<bool>("hanging");
+        QTest::newRow("nothing in flight") << false;
+        QTest::newRow("an upload hanging") << true;
+    }
+
+    void flushesWithinItsBound()
+    {
+        QFETCH(bool, hanging);
+        m_store->add(u"default"_s, u"info"_s, u"five"_s);
+        if (hanging) {
+            m_server->script("POST", u"/api/client_log_lines"_s, RouteScript::reply(201, "{}").delayedBy(60s));
+            m_telemetry->send();
+            m_store->add(u"default"_s, u"info"_s, u"six"_s);
+        }
+        QElapsedTimer elapsed;
+        elapsed.start();
+
+        m_telemetry->flush(1s);
+
+        // Generous: the timer is very coarse, and a sanitized build is slow.
+        QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(m_telemetry->isSending(), hanging);
+        QCOMPARE(uploadedNumbers(m_server->requests()), QList<QList<qint64>> { { 5 } });
+        QCOMPARE(m_store->numbers(), hanging ? (QList<quint64> { 5, 6 }) : QList<quint64>());
+    }
+
+    // Offline the upload fails at once: the flush does not wait for its bound.
+    void flushesOfflineAtOnce()
+    {
+        m_client->network.setOffline(true);
+        m_store->add(u"default"_s, u"info"_s, u"kept"_s);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(uploadWarning));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        m_telemetry->flush(60s);
+        QVERIFY2(elapsed.elapsed() < 30000, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(m_store->numbers(), QList<quint64> { 5 });
     }
 
 private:
