@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/console_capture.h"
 #include "app/logger.h"
+#include "app/quit_signals.h"
 #include "misc/build_config.h"
 
 using namespace Qt::StringLiterals;
@@ -46,6 +47,8 @@ int main(int argc, char *argv[])
     Misc::ConsoleCapture::start();
 
     Application application(argc, argv, &logger);
+    // After the application object, whose event loop takes the signals in.
+    const QuitSignals quitSignals;
     auto commandLine = std::make_unique<CommandLine>();
     // The help, version and error texts go to the real terminal.
     Misc::ConsoleCapture::stop();

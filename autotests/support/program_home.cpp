@@ -46,7 +46,8 @@ bool ProgramHome::pack(const QString &folder, const QString &name) const
     return ok;
 }
 
-ProgramHome::Run ProgramHome::run(const QStringList &arguments, int expectedExitCode, const EnvironmentChange &change)
+ProgramHome::Run ProgramHome::run(const QStringList &arguments, int expectedExitCode, const EnvironmentChange &change,
+    const WhileRunning &whileRunning)
 {
     const QString cache = filePath(u"cache"_s);
     QDir(cache).removeRecursively();
@@ -61,6 +62,8 @@ ProgramHome::Run ProgramHome::run(const QStringList &arguments, int expectedExit
     QElapsedTimer elapsed;
     elapsed.start();
     process.start(m_installed ? filePath(u"trivola"_s) : binaryDir + u"/trivola"_s, arguments);
+    if (whileRunning && process.waitForStarted())
+        whileRunning(process);
     Run run;
     if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 90000)) {
         process.kill();

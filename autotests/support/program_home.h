@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class QProcess;
+
 namespace TestSupport {
 
 // A home of its own for the program run as a process: its cache and settings folders, and, once
@@ -18,6 +20,8 @@ class ProgramHome final
 
 public:
     using EnvironmentChange = std::function<void(QProcessEnvironment &)>;
+    // Called once the program has started, to act on it while it runs (send it a signal, say).
+    using WhileRunning = std::function<void(QProcess &)>;
 
     struct Run
     {
@@ -43,8 +47,9 @@ public:
     // Runs the program with the arguments, its cache cleared first, on the offscreen platform unless
     // change says otherwise, the event loop running meanwhile. When it does not end in time it is killed;
     // when it ends otherwise than expected, what it printed is passed on in a warning, for the check that
-    // then fails.
-    Run run(const QStringList &arguments, int expectedExitCode = 0, const EnvironmentChange &change = {});
+    // then fails. The exit code is -1 when a signal ended the program.
+    Run run(const QStringList &arguments, int expectedExitCode = 0, const EnvironmentChange &change = {},
+        const WhileRunning &whileRunning = {});
 
 private:
     QTemporaryDir m_home;
