@@ -367,6 +367,11 @@ void Server::setRandomFaults(double rate, quint32 seed)
     m_randomFaults = std::make_unique<RandomFaults>(rate, seed);
 }
 
+QMap<QString, int> Server::randomFaultCounts() const
+{
+    return m_randomFaults ? m_randomFaults->counts() : QMap<QString, int>();
+}
+
 bool Server::setRecordsFile(const QString &path)
 {
     m_recordsFile = std::make_unique<RecordsFile>(path);
@@ -377,8 +382,7 @@ bool Server::updateRecordsFile()
 {
     if (!m_recordsFile)
         return true;
-    const QJsonObject records = RecordsFile::records(
-        m_instances, m_tickets, m_polls, m_randomFaults ? m_randomFaults->counts() : QMap<QString, int>());
+    const QJsonObject records = RecordsFile::records(m_instances, m_tickets, m_polls, randomFaultCounts());
     if (m_recordsFile->update(records))
         return true;
     qCWarning(lcServer) << "Cannot write the records file";

@@ -61,6 +61,8 @@ public:
     // Writes what it applied (RecordsFile) to the file now and again after every request that changes it;
     // false when the file cannot be written now.
     bool setRecordsFile(const QString &path);
+    // The faults drawn at random so far, by kind.
+    QMap<QString, int> randomFaultCounts() const;
 
     // The session is refused as expired from now on.
     void expireSession(const QString &sessionId);

@@ -269,8 +269,8 @@ private slots:
             QStringList({ autostartFailure, u"^GET /api/trainings/active$"_s }));
     }
 
-    // A new auth token id saves the offline copies of the catalogue, the variants and the results, in this
-    // order: with the settings file unwritable, each says so.
+    // A new auth token id saves the offline copies of the catalogue and the variants, in this order: with
+    // the settings file unwritable, each says so. The pending results, keyed by the device id alone, stay.
     void tokenChangeSavesTheStoresInOrder()
     {
         QTRY_VERIFY(!m_session->authTokenId().isEmpty());
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(QFile::rename(settingsFile, settingsFile + u".saved"_s));
         QVERIFY(QDir().mkpath(settingsFile));
         m_recorder->clear();
-        for (const char *store : { "p", "r", "i" })
+        for (const char *store : { "p", "r" })
             QTest::ignoreMessage(QtWarningMsg,
                 QRegularExpression(u"^The record \"%1\" could not be written to "_s.arg(QLatin1String(store))));
         QSignalSpy changed(m_session, &Services::SessionHandler::authTokenIdChanged);
@@ -293,7 +293,7 @@ private slots:
             if (const QRegularExpressionMatch match = unwritten.match(text); match.hasMatch())
                 stores.append(match.captured(1));
         }
-        QCOMPARE(stores, QStringList({ u"p"_s, u"r"_s, u"i"_s }));
+        QCOMPARE(stores, QStringList({ u"p"_s, u"r"_s }));
     }
 
     // The tour comes after the last results, starts once, and quits the application with code 0 (here
