@@ -222,11 +222,21 @@ private slots:
     }
 
     // The answer has no loading message: a dropped connection is no error for the user, and nothing follows.
+    // No answer came, whether or not the server took it: the log hears of it, the answer went on the wire
+    // once and the server holds it at most once.
+    void dropsATransportFailureSilently_data()
+    {
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("closed before the server took it") << false;
+        QTest::newRow("closed after") << true;
+    }
+
     void dropsATransportFailureSilently()
     {
+        QFETCH(bool, applied);
         signInAndFetch();
-        // The access manager sends once more on a dropped kept-alive connection.
-        m_server->script("POST", u"/api/polls/poll-heard-of/answer"_s, RouteScript::droppedConnection().repeated(3));
+        const QString path = u"/api/polls/poll-heard-of/answer"_s;
+        m_server->script("POST", path, applied ? RouteScript::appliedThenDropped() : RouteScript::droppedConnection());
         QSignalSpy answered(&m_client->polls, &Services::PollHandler::pollAnswered);
         QSignalSpy networkError(&m_client->network, &Services::NetworkManager::networkError);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No answer to \"POST\""_s));
@@ -235,6 +245,8 @@ private slots:
         QVERIFY(answered.isEmpty());
         QVERIFY(networkError.isEmpty());
         QCOMPARE(countRequests(*m_server, "GET", u"/api/polls"_s), 1);
+        QCOMPARE(countRequests(*m_server, "POST", path), 1);
+        QCOMPARE(m_server->polls().answers().size(), applied ? 1 : 0);
     }
 
 private:

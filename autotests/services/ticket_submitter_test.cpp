@@ -276,6 +276,22 @@ private slots:
         QVERIFY(submitted.isEmpty());
     }
 
+    // The server took the ticket and its answer was lost: the user hears that no answer came, and the
+    // ticket went on the wire, and reached the server, once.
+    void sendsATicketOnceWhenTheAnswerIsLost()
+    {
+        QVERIFY(ServerFixture::signIn(m_client->session));
+        m_server->script("POST", u"/api/tickets"_s, RouteScript::appliedThenDropped());
+        m_client->tickets.setSubject(u"Subject"_s);
+        m_client->tickets.setMessage(u"Message"_s);
+        QSignalSpy networkError(&m_client->network, &Services::NetworkManager::networkError);
+        m_client->tickets.submit();
+        QVERIFY(networkError.wait());
+        QTest::qWait(300);
+        QCOMPARE(ServerFixture::countRequests(*m_server, "POST", u"/api/tickets"_s), 1);
+        QCOMPARE(m_server->tickets().tickets().size(), 1);
+    }
+
     // Offline the user is told; without a session nothing is sent and nothing said.
     void sendsNothingOfflineOrWithoutASession()
     {
