@@ -514,6 +514,12 @@ void InstanceHandler::sendUnlessApplied(
         [this, sent, owner, userWaits](int, const QJsonDocument &reply) {
             if (!sent)
                 return;
+            // Only a listing can tell that the result is absent.
+            if (!reply.object().value("instances"_L1).isArray()) {
+                qCWarning(lc()) << "The server's last results could not be read: no list of results";
+                onInstanceNotSent(sent);
+                return;
+            }
             if (const QJsonObject applied = appliedRecord(reply, *sent); !applied.isEmpty()) {
                 qCInfo(lc()) << "The server holds the result already; it is not sent again";
                 onInstanceSubmitted(sent, QJsonDocument(QJsonObject { { "instance"_L1, applied } }));

@@ -124,8 +124,12 @@ private slots:
         const int lost = int(std::ranges::count_if(made, [&held](qint64 seed) { return held(seed) == 0; }));
         // A result applied twice to its instance, or a result posted twice as two instances.
         int duplicated = 0;
-        for (const DevServer::Instances::Record &record : records)
+        for (const DevServer::Instances::Record &record : records) {
             duplicated += std::max(0, record.resultCount - 1);
+            if (record.resultCount > 1 || held(record.json.value("seed"_L1).toInteger()) > 1)
+                qWarning().noquote() << "Held more than once:" << record.json.value("id"_L1).toString() << "seed"
+                                     << record.json.value("seed"_L1).toInteger() << "results" << record.resultCount;
+        }
         for (const qint64 seed : std::as_const(made))
             duplicated += std::max(0, int(held(seed)) - 1);
         QStringList faultKinds;

@@ -772,6 +772,34 @@ private slots:
         QCOMPARE(held, 1);
     }
 
+    // An answer to the check that is not a list of results says nothing: the result is not sent blindly.
+    void sendsNothingOnAnUnreadableCheck()
+    {
+        auto run = std::make_unique<Run>();
+        QVERIFY(signInAndFetch(*run));
+        QVERIFY(create(*run, run->variantNamed(u"Quick practice"_s)));
+        m_server->script("PUT", u"/api/instances/"_s + run->instances.instanceModel()->id(),
+            DevServer::RouteScript::appliedThenDropped());
+        QVERIFY(finish(*run));
+        QTRY_COMPARE(resultRequests(*m_server), 1);
+        QTest::qWait(300);
+
+        run.reset();
+        TestSupport::runDeferredDeletions();
+        run = std::make_unique<Run>();
+        // The last results of the start-up and the check both get bytes that are not JSON.
+        m_server->script("GET", u"/api/instances"_s, DevServer::RouteScript::garbageBody().repeated(2));
+        QTest::ignoreMessage(QtWarningMsg, "The server's last results could not be read: no list of results");
+        QVERIFY(signInAndFetch(*run));
+        QTest::qWait(300);
+        QCOMPARE(resultRequests(*m_server), 1);
+        QCOMPARE(run->instances.pendingInstances().size(), 1);
+
+        QVERIFY(fetchLastInstances(*run));
+        QTRY_VERIFY(run->instances.pendingInstances().isEmpty());
+        QCOMPARE(resultRequests(*m_server), 1);
+    }
+
     // Two copies of the program queue results offline at the same time, then both sign in: each result
     // reaches the server once, sent by the copy that made it, and once one copy has ended, the other
     // finds what is left of it already held by the server.
