@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include <QByteArray>
+#include <QtGlobal>
 
 namespace DevServer {
 
@@ -51,6 +52,18 @@ struct RouteScript
         script.garbledBody = true;
         return script;
     }
+    // Answers `status` with `size` bytes of filler made up as they go, never held whole, with or without a
+    // Content-Length (without one, the body ends when the connection closes): a reply too large to read.
+    static RouteScript hugeBody(qint64 size, bool announced = true, int status = 200)
+    {
+        RouteScript script;
+        script.status = status;
+        script.generatedBytes = size;
+        script.announced = announced;
+        return script;
+    }
+    // Answers `status` with a body of filler that goes on until the client goes.
+    static RouteScript endlessBody(int status = 200) { return hugeBody(-1, false, status); }
     static RouteScript expiredSession()
     {
         RouteScript script;
@@ -86,6 +99,10 @@ struct RouteScript
     int slowBodyPieces = 1;
     // Status 200 and bytes that are not JSON in place of the answer.
     bool garbledBody = false;
+    // Filler bytes in place of `body`: zero for none, -1 without end.
+    qint64 generatedBytes = 0;
+    // A generated body announces its size in a Content-Length.
+    bool announced = true;
     // Expires the session the request carries and refuses it as "session_expired".
     bool expireSession = false;
     // How many requests it answers; -1 for all of them until the scripts are cleared.

@@ -37,6 +37,9 @@ QByteArray reasonPhrase(int status)
     }
 }
 
+constexpr qint64 pieceSize = 64 * 1024;
+constexpr qint64 bufferedAtMost = 1024 * 1024;
+
 } // namespace
 
 void WireAnswer::send(QTcpSocket *socket) const
@@ -47,6 +50,10 @@ void WireAnswer::send(QTcpSocket *socket) const
     }
     QByteArray headers = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     headers += "Content-Type: application/json; charset=utf-8\r\n";
+    if (generatedBytes != 0) {
+        sendGenerated(socket, headers);
+        return;
+    }
     headers += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
     if (head || bodyOver <= 0ms || body.isEmpty()) {
         socket->write(head ? headers : headers + body);
@@ -65,6 +72,30 @@ void WireAnswer::send(QTcpSocket *socket) const
                 timer->stop();
                 timer->deleteLater();
             }
+        });
+    timer->start();
+}
+
+void WireAnswer::sendGenerated(QTcpSocket *socket, const QByteArray &statusLine) const
+{
+    socket->write(statusLine
+        + (announced ? "Content-Length: " + QByteArray::number(generatedBytes) : QByteArray("Connection: close"))
+        + "\r\n\r\n");
+    // A piece a millisecond while the client keeps up: the socket's buffer stays small.
+    auto *timer = new QTimer(socket);
+    timer->setInterval(1ms);
+    QObject::connect(timer, &QTimer::timeout, socket,
+        [socket, timer, left = generatedBytes, closes = !announced, piece = QByteArray(pieceSize, 'x')]() mutable {
+            if (socket->bytesToWrite() > bufferedAtMost)
+                return;
+            const qint64 size = left < 0 ? pieceSize : std::min(left, pieceSize);
+            socket->write(piece.constData(), size);
+            if (left < 0 || (left -= size) > 0)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            if (closes)
+                socket->disconnectFromHost();
         });
     timer->start();
 }

@@ -25,6 +25,14 @@ struct WireAnswer
     // the body with the headers.
     std::chrono::milliseconds bodyOver { 0 };
     int bodyPieces = 1;
+    // Filler in place of `body`, written from a timer as the client takes it, so that a body of any size
+    // never sits whole in memory: zero for none, -1 without end. Without `announced`, no Content-Length
+    // goes and the connection closes at the end of the body.
+    qint64 generatedBytes = 0;
+    bool announced = true;
+
+private:
+    void sendGenerated(QTcpSocket *socket, const QByteArray &statusLine) const;
 };
 
 } // namespace DevServer

@@ -347,6 +347,59 @@ private slots:
             server.instances().records().constLast().json.value("id"_L1));
     }
 
+    // Filler of the size asked for, announced or ended by the close, under the status of the script; what the
+    // route would answer is not applied.
+    void sendsAHugeBodyAsItGoes_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<int>("status");
+        QTest::newRow("announced") << true << 200;
+        QTest::newRow("ended by the close") << false << 200;
+        QTest::newRow("error reply") << true << 500;
+    }
+
+    void sendsAHugeBodyAsItGoes()
+    {
+        QFETCH(bool, announced);
+        QFETCH(int, status);
+        constexpr qint64 size = 3 * 1024 * 1024 + 7;
+        SignedIn standIn;
+        standIn.server.script("POST", u"/api/instances"_s, RouteScript::hugeBody(size, announced, status));
+
+        const Wire wire
+            = exchange(standIn.server, "POST", u"/api/instances"_s, creationBody(standIn.server), standIn.sessionId);
+        QCOMPARE(wire.status(), status);
+        QCOMPARE(wire.complete(), announced);
+        QVERIFY(announced || wire.closed);
+        QCOMPARE(wire.body().size(), size);
+        QCOMPARE(wire.body().count('x'), size);
+        QVERIFY(standIn.server.instances().records().isEmpty());
+    }
+
+    // The body goes on for as long as the client reads, and the server serves others after the client went.
+    void sendsAnEndlessBodyUntilTheClientGoes()
+    {
+        SignedIn standIn;
+        standIn.server.script("GET", u"/api/selections"_s, RouteScript::endlessBody());
+        QTcpSocket socket;
+        qint64 received = 0;
+        QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll().size(); });
+        socket.connectToHost(QHostAddress::LocalHost, quint16(standIn.server.url().port()));
+        QVERIFY(socket.waitForConnected(10000));
+        QByteArray request
+            = "GET /api/selections HTTP/1.1\r\nHost: 127.0.0.1\r\nx-session-id: " + standIn.sessionId + "\r\n";
+        for (const auto &[name, value] : clientHeaders)
+            request += name + ": " + value + "\r\n";
+        socket.write(request + "\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(received > 40 * 1024 * 1024, 20000);
+        QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+        socket.abort();
+
+        const Answer next = send(standIn.server, "GET", u"/api/selections"_s, {}, {}, standIn.session());
+        QCOMPARE(next.status, 200);
+        QVERIFY(!QJsonDocument::fromJson(next.body).isNull());
+    }
+
     // The file lists what was applied, a result delivered twice included.
     void writesTheRecordsFile()
     {
