@@ -7,6 +7,7 @@
 
 #include "models/ability.h"
 #include "models/exam.h"
+#include "models/json_functions.h"
 #include "models/read_only_list.h"
 #include "models/test.h"
 #include "models/text_map_functions.h"
@@ -14,6 +15,19 @@
 using namespace Qt::StringLiterals;
 
 namespace Models {
+
+namespace {
+
+QString examDefect(const QJsonValue &json)
+{
+    return objectDefect(json,
+        { { "id"_L1, QJsonValue::String, true }, { "names"_L1, QJsonValue::Object },
+            { "descriptions"_L1, QJsonValue::Object }, { "start_at"_L1, QJsonValue::String },
+            { "end_at"_L1, QJsonValue::String }, { "mail_at"_L1, QJsonValue::String },
+            { "takes"_L1, QJsonValue::Array }, { "user"_L1, QJsonValue::Object } });
+}
+
+} // namespace
 
 Selection::Selection(const QJsonObject &json)
     : m_id(json.value(QLatin1String("id")).toString())
@@ -41,6 +55,21 @@ Selection::Selection(const QJsonObject &json)
     std::stable_sort(m_abilities.begin(), m_abilities.end(), [](const Ability *left, const Ability *right) {
         return QString::localeAwareCompare(localizedText(left->names()), localizedText(right->names())) < 0;
     });
+}
+
+QString Selection::jsonDefect(const QJsonValue &json)
+{
+    if (QString defect = objectDefect(json,
+            { { "id"_L1, QJsonValue::String, true }, { "names"_L1, QJsonValue::Object },
+                { "descriptions"_L1, QJsonValue::Object }, { "client_icon_path"_L1, QJsonValue::String },
+                { "rank"_L1, QJsonValue::Double }, { "classify_tests_by_ability"_L1, QJsonValue::Bool },
+                { "exams"_L1, QJsonValue::Array }, { "tests"_L1, QJsonValue::Array } });
+        !defect.isEmpty())
+        return defect;
+    const QJsonObject object = json.toObject();
+    if (QString defect = elementsDefect(object, "exams"_L1, &examDefect); !defect.isEmpty())
+        return defect;
+    return elementsDefect(object, "tests"_L1, &Test::jsonDefect);
 }
 
 QJsonObject Selection::toJson() const

@@ -14,6 +14,7 @@ Q_MOC_INCLUDE("models/exam.h")
 Q_MOC_INCLUDE("models/test.h")
 
 class QJsonObject;
+class QJsonValue;
 
 namespace Models {
 
@@ -41,6 +42,9 @@ public:
     // A missing key or a value of another JSON type reads as empty text, an empty map, 0, false or no
     // element; a number with a fraction or outside 32 bits reads 0.
     explicit Selection(const QJsonObject &json);
+    // Why the constructor would misread the value (see Models::objectDefect), down to its exams and tests;
+    // empty when it reads as sent.
+    static QString jsonDefect(const QJsonValue &json);
 
     // The offline copy: what the reader reads, less each exam's take and user.
     QJsonObject toJson() const;

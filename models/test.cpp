@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include "models/ability.h"
+#include "models/json_functions.h"
 #include "models/read_only_list.h"
 #include "models/selection.h"
 #include "models/test_parameter.h"
@@ -14,6 +15,26 @@
 using namespace Qt::StringLiterals;
 
 namespace Models {
+
+namespace {
+
+QString abilityDefect(const QJsonValue &json)
+{
+    return objectDefect(json,
+        { { "id"_L1, QJsonValue::String }, { "names"_L1, QJsonValue::Object }, { "short_names"_L1, QJsonValue::Object },
+            { "client_icon_path"_L1, QJsonValue::String }, { "coefficient"_L1, QJsonValue::Double } });
+}
+
+QString parameterDefect(const QJsonValue &json)
+{
+    // The default value is any JSON value.
+    return objectDefect(json,
+        { { "id"_L1, QJsonValue::String }, { "name"_L1, QJsonValue::String }, { "type"_L1, QJsonValue::String },
+            { "range_set"_L1, QJsonValue::Object }, { "labels"_L1, QJsonValue::Object },
+            { "descriptions"_L1, QJsonValue::Object } });
+}
+
+} // namespace
 
 Test::Test(Selection *selection, const QJsonObject &json)
     : QObject(selection)
@@ -26,6 +47,19 @@ Test::Test(Selection *selection, const QJsonObject &json)
     const QJsonArray parameters = json.value(QLatin1String("parameters")).toArray();
     for (const QJsonValue &parameter : parameters)
         m_parameters.append(new TestParameter(this, parameter.toObject()));
+}
+
+QString Test::jsonDefect(const QJsonValue &json)
+{
+    if (QString defect = objectDefect(json,
+            { { "id"_L1, QJsonValue::String, true }, { "names"_L1, QJsonValue::Object },
+                { "abilities"_L1, QJsonValue::Array }, { "parameters"_L1, QJsonValue::Array } });
+        !defect.isEmpty())
+        return defect;
+    const QJsonObject object = json.toObject();
+    if (QString defect = elementsDefect(object, "abilities"_L1, &abilityDefect); !defect.isEmpty())
+        return defect;
+    return elementsDefect(object, "parameters"_L1, &parameterDefect);
 }
 
 QJsonObject Test::toJson() const

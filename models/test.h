@@ -14,6 +14,7 @@ Q_MOC_INCLUDE("models/selection.h")
 Q_MOC_INCLUDE("models/test_parameter.h")
 
 class QJsonObject;
+class QJsonValue;
 
 namespace Models {
 
@@ -36,6 +37,9 @@ class Test final : public QObject, public Misc::Loggable<Test>, public Misc::Reg
 public:
     // A missing key or a value of another JSON type reads as empty text, an empty map or no element.
     Test(Selection *selection, const QJsonObject &json);
+    // Why the constructor would misread the value, down to its abilities and parameters; empty when it
+    // reads as sent. A test without an id could never be found.
+    static QString jsonDefect(const QJsonValue &json);
 
     QJsonObject toJson() const;
 

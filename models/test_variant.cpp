@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 
+#include "models/json_functions.h"
 #include "models/lookups.h"
 #include "models/read_only_list.h"
 #include "models/selection.h"
@@ -148,6 +149,28 @@ TestVariant::TestVariant(QObject *parent, const QJsonObject &json)
     connect(this, &TestVariant::namesChanged, this, markDirty);
     connect(this, &TestVariant::allottedTimeMsChanged, this, markDirty);
     connect(this, &TestVariant::questionsMaximumChanged, this, markDirty);
+}
+
+QString TestVariant::jsonDefect(const QJsonValue &json)
+{
+    if (QString defect = objectDefect(json,
+            { { "id"_L1, QJsonValue::String }, { "test_id"_L1, QJsonValue::String, true },
+                { "allotted_time_ms"_L1, QJsonValue::Double }, { "questions_maximum"_L1, QJsonValue::Double },
+                { "names"_L1, QJsonValue::Object }, { "briefings"_L1, QJsonValue::Object },
+                { "detailed_instructions"_L1, QJsonValue::Object }, { "scrap_paper_allowed"_L1, QJsonValue::Bool },
+                { "selection_ids"_L1, QJsonValue::Array }, { "user"_L1, QJsonValue::Object },
+                { "test_variant_parameters"_L1, QJsonValue::Array } });
+        !defect.isEmpty())
+        return defect;
+    const QJsonObject object = json.toObject();
+    if (const QJsonValue user = object.value("user"_L1); user.isObject()) {
+        if (QString defect = User::jsonDefect(user); !defect.isEmpty())
+            return "user: "_L1 + defect;
+    }
+    // A value is any JSON value, read as text.
+    return elementsDefect(object, "test_variant_parameters"_L1, [](const QJsonValue &parameter) {
+        return objectDefect(parameter, { { "test_parameter_id"_L1, QJsonValue::String, true } });
+    });
 }
 
 QJsonObject TestVariant::toJson() const

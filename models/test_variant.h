@@ -23,6 +23,7 @@ Q_MOC_INCLUDE("models/user.h")
 
 class QDebug;
 class QJsonObject;
+class QJsonValue;
 
 namespace Models {
 
@@ -62,6 +63,9 @@ public:
     // an allotted time or a questions maximum with a fraction or outside 32 bits reads 0. Clean after
     // reading; any later edit makes the variant dirty.
     TestVariant(QObject *parent, const QJsonObject &json);
+    // Why the constructor would misread the value, down to its parameters and user; empty when it reads as
+    // sent. A variant without a test id could never run.
+    static QString jsonDefect(const QJsonValue &json);
 
     // What the reader reads, with the effective allotted time, every parameter value as text and each
     // parameter's "test_variant_id".

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QJsonObject;
+class QJsonValue;
 
 namespace Models {
 
@@ -18,6 +19,9 @@ class User final : public QObject
 public:
     // Keys "id" and "public_name"; a missing key or another JSON type reads as empty text.
     User(QObject *parent, const QJsonObject &json);
+    // Why the value is no user that the constructor reads as sent: not an object, no id, or a public name
+    // that is not text; empty when it is one.
+    static QString jsonDefect(const QJsonValue &json);
 
     QString id() const;
     QString publicName() const;
