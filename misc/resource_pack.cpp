@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 
+#include <climits>
 #include <utility>
 
 #include <QDebug>
@@ -18,11 +19,41 @@
 #include "misc/pack_passphrase.h"
 #include "misc/resource_image.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Misc {
 
 namespace {
 
 constexpr qint64 SaltSize = 8;
+constexpr qint64 BlockSize = 16;
+// Qt addresses a registered image with 32-bit signed offsets, so an image is at most 2 GiB - 1 bytes, and its
+// ciphertext at most 2 GiB once padded to whole blocks.
+constexpr qint64 MaximumCiphertextSize = (qint64(INT_MAX) / BlockSize + 1) * BlockSize;
+
+// Why a file of `size` bytes cannot be a pack, or an empty text. Known before a byte is read or decrypted, so
+// that a huge file is refused without touching its content.
+QString sizeDefect(qint64 size)
+{
+    if (size == 0)
+        return u"the file is empty"_s;
+    if (size < SaltSize + BlockSize) {
+        return u"the file is too short for a pack: %1 bytes, fewer than the %2 of a salt and one cipher block"_s
+            .arg(size)
+            .arg(SaltSize + BlockSize);
+    }
+    if (size > SaltSize + MaximumCiphertextSize) {
+        return u"the file is too large for a pack: %1 bytes, more than the %2 that an image of at most 2 GiB makes"_s
+            .arg(size)
+            .arg(SaltSize + MaximumCiphertextSize);
+    }
+    if ((size - SaltSize) % BlockSize != 0) {
+        return u"the file is not a pack: the %1 bytes after its salt are no whole number of %2-byte cipher blocks"_s
+            .arg(size - SaltSize)
+            .arg(BlockSize);
+    }
+    return {};
+}
 
 const uchar *imageBytes(const QByteArray &data)
 {
@@ -68,58 +99,76 @@ bool ResourcePack::isRegistered() const
     return m_registered;
 }
 
+QString ResourcePack::path() const
+{
+    return m_path;
+}
+
+QString ResourcePack::failureCause() const
+{
+    return m_failureCause;
+}
+
 void ResourcePack::run()
 {
     QElapsedTimer elapsed;
     elapsed.start();
+    m_failureCause.clear();
     std::optional<QByteArray> image = readImage();
     // The pool thread may live on idle until exit: free OpenSSL's state of this thread (its error queue)
     // now rather than never.
     OPENSSL_thread_stop();
     if (image) {
         // The format has no integrity check: a damaged pack can decrypt with a valid padding.
-        const QString defect = resourceImageDefect(*image);
-        if (!defect.isEmpty()) {
-            qWarning() << "The resource image of" << m_path << "is malformed:" << defect;
-            image.reset();
-        }
+        if (const QString defect = resourceImageDefect(*image); !defect.isEmpty())
+            image = refuse(u"the file decrypts to no resource image: %1"_s.arg(defect));
     }
     if (image) {
         unregister();
         m_data = std::move(*image);
         m_registered = QResource::registerResource(imageBytes(m_data));
+        if (!m_registered)
+            refuse(u"the resource system refused the file's image"_s);
     }
-    if (image && m_registered) {
+    if (m_registered) {
         qInfo() << "Successfully loaded the resource pack" << m_path << "within" << elapsed.elapsed() << "ms in"
                 << QThread::currentThread();
     } else {
-        qWarning() << "Failed to load the resource pack" << m_path << "in" << QThread::currentThread();
+        qWarning() << "Failed to load the resource pack" << m_path << "in" << QThread::currentThread()
+                   << "because:" << m_failureCause;
     }
 }
 
-std::optional<QByteArray> ResourcePack::readImage() const
+std::optional<QByteArray> ResourcePack::readImage()
 {
-    const Crypto::CipherContext context = Crypto::newCipherContext();
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Could not open" << m_path << "because:" << file.errorString();
-        return std::nullopt;
-    }
-    const QByteArray salt = file.read(SaltSize);
-    if (salt.size() < SaltSize) {
-        qWarning() << "File read error:" << file.fileName();
-        return std::nullopt;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(u"the file cannot be opened: %1"_s.arg(file.errorString()));
+    // A pipe tells its size only once read to its end; a file is measured before anything is read.
+    QByteArray read = file.isSequential() ? file.readAll() : QByteArray();
+    const qint64 size = file.isSequential() ? read.size() : file.size();
+    if (const QString defect = sizeDefect(size); !defect.isEmpty())
+        return refuse(defect);
     // Decrypted straight from the page cache when the file can be mapped: one pass, one buffer.
-    const qint64 size = file.size() - SaltSize;
-    const uchar *mapped = size > 0 ? file.map(SaltSize, size) : nullptr;
-    const QByteArray read = mapped ? QByteArray() : file.readAll();
-    const QByteArrayView ciphertext = mapped ? QByteArrayView(mapped, size) : QByteArrayView(read);
-    if (ciphertext.isEmpty()) {
-        qWarning() << "The file" << file.fileName() << "is empty";
-        return std::nullopt;
-    }
-    return Crypto::decrypt(context.get(), ciphertext, packPassphrase(), salt, Crypto::Sha256, 1);
+    const uchar *mapped = file.isSequential() ? nullptr : file.map(0, size);
+    if (!mapped && !file.isSequential())
+        read = file.readAll();
+    const QByteArrayView bytes = mapped ? QByteArrayView(mapped, size) : QByteArrayView(read);
+    if (bytes.size() != size)
+        return refuse(u"the file changed while it was read"_s);
+    const Crypto::CipherContext context = Crypto::newCipherContext();
+    std::optional<QByteArray> image = Crypto::decrypt(
+        context.get(), bytes.sliced(SaltSize), packPassphrase(), bytes.first(SaltSize), Crypto::Sha256, 1);
+    if (!image)
+        return refuse(u"the file does not decrypt with the program's key: it is damaged or not a pack"_s);
+    return image;
+}
+
+// Keeps the cause for the failure line and for whoever shows it; returns no image, for the caller to return.
+std::optional<QByteArray> ResourcePack::refuse(const QString &cause)
+{
+    m_failureCause = cause;
+    return std::nullopt;
 }
 
 void ResourcePack::unregister()

@@ -24,10 +24,15 @@ public:
     // Finished before the first load.
     QFuture<void> loadFuture() const;
     bool isRegistered() const;
+    QString path() const;
+    // Why the last load registered nothing, in words for a person; empty before the first load and after
+    // a load that registered the pack.
+    QString failureCause() const;
 
 private:
     void run();
-    std::optional<QByteArray> readImage() const;
+    std::optional<QByteArray> readImage();
+    std::optional<QByteArray> refuse(const QString &cause);
     void unregister();
 
     QString m_path;
@@ -35,6 +40,7 @@ private:
     QByteArray m_data;
     QFuture<void> m_loadFuture;
     bool m_registered = false;
+    QString m_failureCause;
 };
 
 } // namespace Misc

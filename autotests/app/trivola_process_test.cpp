@@ -121,12 +121,13 @@ private slots:
                                                      u"\".*/external_resources/tests.pak\" within \\d+ ms in "_s };
         QTest::newRow("missing test pack")
             << TestPack::Missing
-            << QStringList { u"^\\[default.warning\\] Could not open \".*/tests.pak\" because: "_s,
-                   u"^\\[default.warning\\] Failed to load the resource pack \".*/tests.pak\" in "_s };
+            << QStringList { u"^\\[default.warning\\] Failed to load the resource pack \".*/tests.pak\" in .* "
+                             u"because: \"the file cannot be opened: No such file or directory\"$"_s };
         QTest::newRow("damaged test pack")
             << TestPack::DamagedLastBlock
             << QStringList { u"^\\[default.warning\\] DF$"_s,
-                   u"^\\[default.warning\\] Failed to load the resource pack \".*/tests.pak\" in "_s };
+                   u"^\\[default.warning\\] Failed to load the resource pack \".*/tests.pak\" in .* because: "
+                   u"\"the file does not decrypt with the program's key: it is damaged or not a pack\"$"_s };
     }
 
     void logsAWholeRun()

@@ -41,11 +41,12 @@ void expectSuccessLine(const QString &path)
             QRegularExpression::escape(path))));
 }
 
-void expectFailureLine(const QString &path)
+// The line names the file and the cause, which the pack also keeps for the fallback window.
+void expectFailureLine(const QString &path, const QString &cause)
 {
     QTest::ignoreMessage(QtWarningMsg,
-        QRegularExpression(
-            u"^Failed to load the resource pack \"%1\" in QThread"_s.arg(QRegularExpression::escape(path))));
+        QRegularExpression(u"^Failed to load the resource pack \"%1\" in QThread.* because: \"%2\"$"_s.arg(
+            QRegularExpression::escape(path), cause)));
 }
 
 } // namespace
@@ -63,6 +64,7 @@ private slots:
     void loadsAndRegistersAPackMadeByOpenssl();
     void failures_data();
     void failures();
+    void refusesAHugeFileBeforeDecrypting();
     void destructionWaitsForARunningLoad();
     void openFileOutlivesItsPack();
     void secondLoadReplacesTheImage();
@@ -114,6 +116,7 @@ void ResourcePackTest::loadsAndRegistersAPackMadeByOpenssl()
         pack.load();
         pack.loadFuture().waitForFinished();
         QVERIFY(pack.isRegistered());
+        QCOMPARE(pack.failureCause(), QString());
         QCOMPARE(readAll(HelloFile), HelloText);
         QCOMPARE(readAll(u":/fixture/sub/data.txt"_s), QByteArray("Nested file of the fixture pack.\n"));
     }
@@ -124,30 +127,40 @@ void ResourcePackTest::failures_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("passphrase");
+    // Patterns of the lines before the failure line, and of the cause that it names.
     QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QString>("cause");
 
     const QByteArray pack = readAll(FixturePack);
-    const QString file = u"\"[^\"]*/pack.pak\""_s;
-    QTest::newRow("missing file") << QByteArray() << FixturePassphrase
-                                  << QStringList { u"^Could not open %1 because: \"No such file or directory\"$"_s.arg(
-                                         file) };
-    QTest::newRow("shorter than the salt")
-        << pack.left(5) << FixturePassphrase << QStringList { u"^File read error: %1$"_s.arg(file) };
-    QTest::newRow("salt only") << pack.left(8) << FixturePassphrase
-                               << QStringList { u"^The file %1 is empty$"_s.arg(file) };
+    const QString tooShort = u"the file is too short for a pack: %1 bytes, fewer than the 24 of a salt and one "
+                             u"cipher block"_s;
+    const QString undecryptable = u"the file does not decrypt with the program's key: it is damaged or not a pack"_s;
+    QTest::newRow("missing file") << QByteArray() << FixturePassphrase << QStringList()
+                                  << u"the file cannot be opened: No such file or directory"_s;
+    QTest::newRow("empty file") << QByteArray("") << FixturePassphrase << QStringList() << u"the file is empty"_s;
+    QTest::newRow("shorter than the salt") << pack.left(5) << FixturePassphrase << QStringList() << tooShort.arg(5);
+    QTest::newRow("salt only") << pack.left(8) << FixturePassphrase << QStringList() << tooShort.arg(8);
+    QTest::newRow("salt and part of a block")
+        << pack.left(23) << FixturePassphrase << QStringList() << tooShort.arg(23);
+    QTest::newRow("cut inside a block")
+        << pack.left(8 + 16 + 5) << FixturePassphrase << QStringList()
+        << u"the file is not a pack: the 21 bytes after its salt are no whole number of 16-byte cipher blocks"_s;
+    QTest::newRow("text that is not a pack") << QByteArray("Plain text that lies in place of a pack.")
+                                             << FixturePassphrase << QStringList { u"^DF$"_s } << undecryptable;
 
     QByteArray damagedLastBlock = pack;
     damagedLastBlock[pack.size() - 1] = char(pack.back() ^ 0x01);
-    QTest::newRow("damaged last block") << damagedLastBlock << FixturePassphrase << QStringList { u"^DF$"_s };
-    QTest::newRow("wrong passphrase") << pack << QByteArray("not the passphrase") << QStringList { u"^DF$"_s };
+    QTest::newRow("damaged last block") << damagedLastBlock << FixturePassphrase << QStringList { u"^DF$"_s }
+                                        << undecryptable;
+    QTest::newRow("wrong passphrase") << pack << QByteArray("not the passphrase") << QStringList { u"^DF$"_s }
+                                      << undecryptable;
 
     // Flipping a bit of a ciphertext block garbles its plaintext block and flips the same bit of the next one;
     // the padding in the last block stays valid. Block 27 of the image holds the root node of the tree.
     QByteArray damagedTree = pack;
     damagedTree[8 + 27 * 16] = char(damagedTree.at(8 + 27 * 16) ^ 0x80);
-    QTest::newRow("damaged tree with a valid padding")
-        << damagedTree << FixturePassphrase
-        << QStringList { u"^The resource image of %1 is malformed: \"node \\d+: .*\"$"_s.arg(file) };
+    QTest::newRow("damaged tree with a valid padding") << damagedTree << FixturePassphrase << QStringList()
+                                                       << u"the file decrypts to no resource image: node \\d+: .*"_s;
 }
 
 void ResourcePackTest::failures()
@@ -155,6 +168,7 @@ void ResourcePackTest::failures()
     QFETCH(QByteArray, content);
     QFETCH(QByteArray, passphrase);
     QFETCH(QStringList, warnings);
+    QFETCH(QString, cause);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -169,11 +183,37 @@ void ResourcePackTest::failures()
     Misc::ResourcePack pack(path);
     for (const QString &warning : warnings)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
-    expectFailureLine(path);
+    expectFailureLine(path, cause);
     pack.load();
     pack.loadFuture().waitForFinished();
     QVERIFY(!pack.isRegistered());
+    QCOMPARE(pack.path(), path);
+    QVERIFY2(QRegularExpression(u"^%1$"_s.arg(cause)).match(pack.failureCause()).hasMatch(),
+        qPrintable(pack.failureCause()));
     QVERIFY(!QFile::exists(HelloFile));
+}
+
+// A sparse file takes no disk and no memory until read: decrypting it would read 2.5 GiB and fill as much memory
+// before the image check refused it. No "DF" either: the size alone refuses it, before any decryption.
+void ResourcePackTest::refusesAHugeFileBeforeDecrypting()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"main.pak"_s);
+    constexpr qint64 size = 5 * (qint64(1) << 29);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(readAll(FixturePack).left(8)) == 8);
+        QVERIFY(file.resize(size));
+    }
+    Misc::ResourcePack pack(path);
+    expectFailureLine(path,
+        u"the file is too large for a pack: 2684354560 bytes, more than the 2147483656 that an image of at most 2 "
+        u"GiB makes"_s);
+    pack.load();
+    pack.loadFuture().waitForFinished();
+    QVERIFY(!pack.isRegistered());
 }
 
 // A FIFO holds the load task in its open() until the writer comes: the pack is destroyed while its task runs.
