@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QDebug>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLockFile>
@@ -77,6 +78,10 @@ PendingResults::PendingResults(
     m_runLock->setStaleLockTime(0);
     if (!m_runLock->tryLock(0))
         qCWarning(lc()) << "This run's lock file could not be made:" << m_runLock->error();
+    // Those that copies killed before their end left: taken and so removed.
+    const QStringList runLocks = QDir(m_lockDirectory).entryList({ u"run-*.lock"_s }, QDir::Files);
+    for (const QString &name : runLocks)
+        runs(name.sliced(4).chopped(5));
     m_connections = { m_deviceId.watch([this] { onDeviceIdChanged(); }), m_authTokenId.watch([this] { refresh(); }) };
     update([](Elements &) {});
 }

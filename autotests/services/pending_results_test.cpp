@@ -3,11 +3,14 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include "misc/settings.h"
 #include "support/unexpected_warnings.h"
@@ -126,6 +129,23 @@ private slots:
         first.reset();
         QVERIFY(second.claim(id));
         QVERIFY(second.find(id)->maybeApplied);
+    }
+
+    // A copy killed leaves its lock file; the next copy takes it, so that they do not pile up.
+    void removesTheLockFilesOfKilledCopies()
+    {
+        const QString stale = m_home.filePath(u"run-%1.lock"_s.arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+        {
+            QFile file(stale);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // The id of a process that has ended: the test's own parent never is one, 2^22 + 1 is beyond
+            // the kernel's default range.
+            file.write("4194305\ntrivola\n\n");
+        }
+        const Identity identity;
+        const PendingResults queue(identity.device(), identity.token(), m_home.path());
+        QVERIFY(!QFile::exists(stale));
+        QCOMPARE(QDir(m_home.path()).entryList({ u"run-*.lock"_s }).size(), 1);
     }
 
     // A queue written by an earlier version, keyed by the auth token too, is read and kept; read
