@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include "misc/settings.h"
+#include "models/json_functions.h"
 #include "models/user.h"
 #include "services/app_version_decorator.h"
 #include "services/auth_token_store.h"
@@ -31,6 +32,19 @@ void wipe(QString &secret)
     if (secret.isDetached())
         std::fill_n(secret.data(), secret.size(), QChar());
     secret.clear();
+}
+
+// Why the reply holds no session with its id and its user as the sign-in reads them; empty when it does.
+QString sessionDefect(const QJsonDocument &reply)
+{
+    if (QString defect = Models::replyDefect(reply); !defect.isEmpty())
+        return defect;
+    const QJsonValue session = reply.object().value("session"_L1);
+    if (QString defect = Models::objectDefect(session, { { "id"_L1, QJsonValue::String, true } }); !defect.isEmpty())
+        return "session: "_L1 + defect;
+    if (QString defect = Models::User::jsonDefect(session.toObject().value("user"_L1)); !defect.isEmpty())
+        return "session user: "_L1 + defect;
+    return {};
 }
 
 } // namespace
@@ -188,6 +202,12 @@ void SessionHandler::sendLoginRequest(const QJsonObject &credentials)
 
 void SessionHandler::onLoginSucceeded(const QJsonDocument &reply)
 {
+    // Taken as it is, it would sign in with no session and no user.
+    if (const QString defect = sessionDefect(reply); !defect.isEmpty()) {
+        qCWarning(lc()).noquote() << "The sign-in reply is refused:" << defect;
+        emit loginFailure(tr("The server's answer could not be read. Please try again."));
+        return;
+    }
     const QJsonObject session = reply.object().value("session"_L1).toObject();
     wipe(m_sessionId);
     m_sessionId = session.value("id"_L1).toString();
@@ -240,7 +260,14 @@ void SessionHandler::requestAuthToken()
             // Signed out or no longer staying signed in meanwhile: the token must not be kept.
             if (!m_autoLogin || m_sessionId.isEmpty())
                 return;
-            m_authTokenId = reply.object().value("auth_token"_L1).toObject().value("id"_L1).toString();
+            const QJsonValue token = reply.object().value("auth_token"_L1);
+            // Anything but a token keeps the stored one, which still signs in at the next start.
+            if (const QString defect = Models::objectDefect(token, { { "id"_L1, QJsonValue::String, true } });
+                !defect.isEmpty()) {
+                qCWarning(lc()).noquote() << "The auth token reply is refused:" << defect;
+                return;
+            }
+            m_authTokenId = token.toObject().value("id"_L1).toString();
             save();
             emit authTokenIdChanged();
         },

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +19,7 @@
 #include "services/network_manager_json_request.h"
 #include "services/session_id_decorator.h"
 #include "services/update_supervisor.h"
+#include "support/hostile_bodies.h"
 #include "support/server_client.h"
 #include "support/server_fixture.h"
 #include "support/server_test.h"
@@ -25,6 +27,7 @@
 using namespace Qt::StringLiterals;
 using Client = TestSupport::ServerClient;
 using Request = Services::NetworkManager::Request;
+using TestSupport::ServerFixture::countRequests;
 namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
@@ -46,6 +49,63 @@ std::shared_ptr<Services::NetworkManager::JsonRequest> authenticated(
     request->addDecorator(Services::SessionIdDecorator::make(&client.session));
     request->addDecorator(Services::AppVersionDecorator::make());
     return request;
+}
+
+// Whether a message beginning with the prefix has been logged while it lives; each message still goes to
+// the handler before it (Qt Test's, for the expected and unexpected warnings). A refused reply leaves no
+// other trace to wait for.
+class LogWatch
+{
+public:
+    explicit LogWatch(const QString &prefix)
+    {
+        s_prefix = prefix;
+        s_seen = false;
+        s_previous = qInstallMessageHandler(&handle);
+    }
+    ~LogWatch() { qInstallMessageHandler(s_previous); }
+    LogWatch(const LogWatch &) = delete;
+    LogWatch &operator=(const LogWatch &) = delete;
+
+    bool seen() const { return s_seen; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.startsWith(s_prefix))
+            s_seen = true;
+        s_previous(type, context, message);
+    }
+
+    static inline QString s_prefix;
+    static inline bool s_seen = false;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// Signs in once remembered, so that the next client starts with the stored token; its raw record.
+QByteArray storeAToken(DevServer::Server &server)
+{
+    Client first;
+    if (!ServerFixture::signIn(first.session, true)
+        || !QTest::qWaitFor([&] { return !first.session.authTokenId().isEmpty(); })
+        || !ServerFixture::waitForRequests(server, 4))
+        return {};
+    server.clearRequests();
+    return Misc::Settings().value(u"a"_s).toByteArray();
+}
+
+void addHostileSessions()
+{
+    QTest::addColumn<QByteArray>("body");
+    for (const TestSupport::HostileBody &hostile : TestSupport::hostileBodies("session"))
+        QTest::newRow(hostile.name) << hostile.body;
+    QTest::newRow("null id") << QByteArray(R"({"session":{"id":null,"user":{"id":"u1","public_name":"A"}}})");
+    QTest::newRow("empty id") << QByteArray(R"({"session":{"id":"","user":{"id":"u1","public_name":"A"}}})");
+    QTest::newRow("number id") << QByteArray(R"({"session":{"id":42,"user":{"id":"u1","public_name":"A"}}})");
+    QTest::newRow("no user") << QByteArray(R"({"session":{"id":"s1"}})");
+    QTest::newRow("null user") << QByteArray(R"({"session":{"id":"s1","user":null}})");
+    QTest::newRow("user without id") << QByteArray(R"({"session":{"id":"s1","user":{"public_name":"A"}}})");
+    QTest::newRow("number for a name") << QByteArray(R"({"session":{"id":"s1","user":{"id":"u1","public_name":7}}})");
 }
 
 } // namespace
@@ -468,6 +528,130 @@ private slots:
         const QString stored = Misc::Settings().value(u"a"_s).toString();
         QVERIFY(!stored.isEmpty());
         QVERIFY(!stored.contains(token));
+    }
+
+    void refusesAHostileSignInReply_data() { addHostileSessions(); }
+
+    // Nothing of it is taken: no session, no user, no token asked for, the stored token kept. The next
+    // sign-in works.
+    void refusesAHostileSignInReply()
+    {
+        QFETCH(QByteArray, body);
+        const QByteArray storedToken = storeAToken(*m_server);
+        QVERIFY(!storedToken.isEmpty());
+        Client next;
+        m_server->script("POST", u"/api/sessions"_s, DevServer::RouteScript::reply(200, body));
+        QSignalSpy failures(&next.session, &Services::SessionHandler::loginFailure);
+        QSignalSpy successes(&next.session, &Services::SessionHandler::loginSuccess);
+        QSignalSpy tokens(&next.session, &Services::SessionHandler::authTokenIdChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The sign-in reply is refused: "_s));
+        next.session.login();
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures.constFirst().constFirst().toString(),
+            u"The server's answer could not be read. Please try again."_s);
+        QCOMPARE(successes.size(), 0);
+        QVERIFY(next.session.sessionId().isEmpty());
+        QCOMPARE(next.session.user(), nullptr);
+        QCOMPARE(Misc::Settings().value(u"a"_s).toByteArray(), storedToken);
+
+        next.session.login();
+        QTRY_COMPARE(tokens.size(), 1);
+        QCOMPARE(successes.size(), 1);
+        QCOMPARE(next.session.user()->publicName(), u"Demo Pilot"_s);
+        // One token asked for, by the session that the server gave.
+        QCOMPARE(countRequests(*m_server, "POST", u"/api/auth_tokens"_s), 1);
+    }
+
+    void keepsTheStoredTokenOnAHostileTokenReply_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        for (const TestSupport::HostileBody &hostile : TestSupport::hostileBodies("auth_token"))
+            QTest::newRow(hostile.name) << hostile.body;
+        QTest::newRow("null token") << QByteArray(R"({"auth_token":null})");
+        QTest::newRow("null id") << QByteArray(R"({"auth_token":{"id":null}})");
+        QTest::newRow("empty id") << QByteArray(R"({"auth_token":{"id":""}})");
+        QTest::newRow("number id") << QByteArray(R"({"auth_token":{"id":12}})");
+    }
+
+    // A reply without a usable token leaves the stored one, which signs in at the next start.
+    void keepsTheStoredTokenOnAHostileTokenReply()
+    {
+        QFETCH(QByteArray, body);
+        const QByteArray storedToken = storeAToken(*m_server);
+        QVERIFY(!storedToken.isEmpty());
+        QString token;
+        {
+            Client next;
+            token = next.session.authTokenId();
+            m_server->script("POST", u"/api/auth_tokens"_s, DevServer::RouteScript::reply(200, body));
+            QSignalSpy tokens(&next.session, &Services::SessionHandler::authTokenIdChanged);
+            const LogWatch refusal(u"The auth token reply is refused: "_s);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The auth token reply is refused: "_s));
+            next.session.login();
+            QTRY_VERIFY(refusal.seen());
+            QCOMPARE(tokens.size(), 0);
+            QCOMPARE(next.session.authTokenId(), token);
+            QVERIFY(next.session.canAutoLogin());
+            QCOMPARE(Misc::Settings().value(u"a"_s).toByteArray(), storedToken);
+            QVERIFY(ServerFixture::waitForRequests(*m_server, 3));
+        }
+        Client third;
+        QCOMPARE(third.session.authTokenId(), token);
+        QSignalSpy successes(&third.session, &Services::SessionHandler::loginSuccess);
+        third.session.login();
+        QTRY_COMPARE(successes.size(), 1);
+    }
+
+    // Good and hostile sign-in and token replies in turn: every good one signs in and stores its token,
+    // every hostile one leaves the last good session, user and token as they were.
+    void survivesGoodAndHostileRepliesInTurn()
+    {
+        QVERIFY(!storeAToken(*m_server).isEmpty());
+        Client client;
+        const QList<TestSupport::HostileBody> hostile = TestSupport::hostileBodies("session");
+        QSignalSpy successes(&client.session, &Services::SessionHandler::loginSuccess);
+        QSignalSpy failures(&client.session, &Services::SessionHandler::loginFailure);
+        QSignalSpy tokens(&client.session, &Services::SessionHandler::authTokenIdChanged);
+        for (int round = 0; round < 3 * hostile.size(); ++round) {
+            const QString sessionId = client.session.sessionId();
+            const QString token = client.session.authTokenId();
+            const QByteArray record = Misc::Settings().value(u"a"_s).toByteArray();
+            const TestSupport::HostileBody &bad = hostile.at(round / 3);
+            switch (round % 3) {
+            case 0: {
+                m_server->script("POST", u"/api/sessions"_s, DevServer::RouteScript::reply(200, bad.body));
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The sign-in reply is refused: "_s));
+                const qsizetype failed = failures.size();
+                client.session.login();
+                QTRY_COMPARE(failures.size(), failed + 1);
+                break;
+            }
+            case 1: {
+                m_server->script("POST", u"/api/auth_tokens"_s, DevServer::RouteScript::reply(200, bad.body));
+                const LogWatch refusal(u"The auth token reply is refused: "_s);
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The auth token reply is refused: "_s));
+                client.session.login();
+                QTRY_VERIFY2(refusal.seen(), bad.name);
+                QVERIFY(client.session.sessionId() != sessionId);
+                QCOMPARE(client.session.authTokenId(), token);
+                QCOMPARE(Misc::Settings().value(u"a"_s).toByteArray(), record);
+                continue;
+            }
+            default: {
+                const qsizetype stored = tokens.size();
+                client.session.login();
+                QTRY_COMPARE(tokens.size(), stored + 1);
+                QVERIFY(client.session.authTokenId() != token);
+                QVERIFY(Misc::Settings().value(u"a"_s).toByteArray() != record);
+                continue;
+            }
+            }
+            QCOMPARE(client.session.sessionId(), sessionId);
+            QCOMPARE(client.session.authTokenId(), token);
+            QCOMPARE(Misc::Settings().value(u"a"_s).toByteArray(), record);
+        }
+        QCOMPARE(successes.size(), 2 * hostile.size());
+        QCOMPARE(client.session.user()->publicName(), u"Demo Pilot"_s);
     }
 
 private:
