@@ -54,6 +54,7 @@ Application::Application(int &argc, char **argv, Misc::Logger *logger)
         this, &QCoreApplication::aboutToQuit, this, [this] { onAboutToQuit(); }, Qt::SingleShotConnection);
     OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
     m_localization.setQmlEngine(m_engine.get());
+    m_engine->setScenePack(&m_mainPack);
     m_deviceHandler.setMainWindowProvider([this] { return m_engine->mainWindow(); });
     m_ticketSubmitter.setMainWindowProvider([this] { return m_engine->mainWindow(); });
     m_localization.setDesiredLocaleName(Misc::Settings().value(u"o"_s, QString()).toString());

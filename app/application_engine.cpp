@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "app/local_network_access_manager_factory.h"
+#include "misc/resource_pack.h"
 #include "misc/shapes_image_provider.h"
 #include "services/design.h"
 
@@ -16,22 +17,37 @@ constexpr double pointsPerInch = 72;
 constexpr char fallbackText[]
     = QT_TRANSLATE_NOOP("ApplicationEngine", "Oops! There has been a problem during the start of %1 :/");
 
+// Under its own text, the cause that made the scenes fail when it is known: a file, and what is wrong with it.
 QByteArray fallbackScene()
 {
     return QByteArrayLiteral("import QtQuick\n"
                              "import QtQuick.Controls.Universal\n"
                              "ApplicationWindow {\n"
+                             "    id: window\n"
+                             "    property string cause\n"
                              "    width: 640\n"
                              "    height: 480\n"
                              "    visible: true\n"
                              "    color: \"red\"\n"
-                             "    Label {\n"
+                             "    Column {\n"
                              "        anchors.fill: parent\n"
-                             "        color: \"white\"\n"
-                             "        wrapMode: Text.WordWrap\n"
-                             "        text: qsTranslate(\"ApplicationEngine\", \"")
+                             "        Label {\n"
+                             "            objectName: \"fallbackMessage\"\n"
+                             "            width: parent.width\n"
+                             "            color: \"white\"\n"
+                             "            wrapMode: Text.WordWrap\n"
+                             "            text: qsTranslate(\"ApplicationEngine\", \"")
         + fallbackText
         + QByteArrayLiteral("\").arg(Qt.application.name)\n"
+                            "        }\n"
+                            "        Label {\n"
+                            "            objectName: \"fallbackCause\"\n"
+                            "            width: parent.width\n"
+                            "            color: \"white\"\n"
+                            "            wrapMode: Text.Wrap\n"
+                            "            visible: text.length > 0\n"
+                            "            text: window.cause\n"
+                            "        }\n"
                             "    }\n"
                             "}\n");
 }
@@ -47,6 +63,11 @@ ApplicationEngine::ApplicationEngine(Services::Design *design)
     connect(this, &QQmlApplicationEngine::objectCreated, this, &ApplicationEngine::onObjectCreated);
 }
 
+void ApplicationEngine::setScenePack(const Misc::ResourcePack *pack)
+{
+    m_scenePack = pack;
+}
+
 QQuickWindow *ApplicationEngine::mainWindow() const
 {
     return m_mainWindow;
@@ -58,7 +79,7 @@ void ApplicationEngine::onObjectCreated(QObject *object, const QUrl &url)
         qCWarning(lc()) << url << "creation failed in QML";
         // The fallback's own failure ends here: its URL is empty.
         if (!url.isEmpty())
-            loadData(fallbackScene(), QUrl());
+            loadFallback();
         return;
     }
     m_mainWindow = qobject_cast<QQuickWindow *>(object);
@@ -67,6 +88,19 @@ void ApplicationEngine::onObjectCreated(QObject *object, const QUrl &url)
     m_mainWindow->setVisible(true);
     onScreenChanged(m_mainWindow->screen());
     connect(m_mainWindow, &QWindow::screenChanged, this, &ApplicationEngine::onScreenChanged);
+}
+
+void ApplicationEngine::loadFallback()
+{
+    // The pack's state may be read only once its load has ended; main waited for that before the first scene.
+    if (m_scenePack)
+        m_scenePack->loadFuture().waitForFinished();
+    const QString packFailure = m_scenePack ? m_scenePack->failureCause() : QString();
+    const QString cause = packFailure.isEmpty() ? QString() : u"%1: %2"_s.arg(m_scenePack->path(), packFailure);
+    // Given to this scene only: a later one has no such property.
+    setInitialProperties({ { u"cause"_s, cause } });
+    loadData(fallbackScene(), QUrl());
+    setInitialProperties({});
 }
 
 void ApplicationEngine::onScreenChanged(QScreen *screen)

@@ -2,14 +2,17 @@
 
 #include <memory>
 
+#include <QFile>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
+#include "misc/resource_pack.h"
 #include "misc/shapes_image_provider.h"
 #include "services/design.h"
 #include "support/unexpected_warnings.h"
@@ -35,15 +38,13 @@ void expectCreationFailure(const QString &url)
         QRegularExpression(u"^QUrl\\(\""_s + QRegularExpression::escape(url) + u"\"\\) creation failed in QML$"_s));
 }
 
-QQuickItem *label(QQuickWindow *window)
+QString labelText(QQuickWindow *window, const QString &name)
 {
-    const QList<QQuickItem *> items = window->findChildren<QQuickItem *>();
-    for (QQuickItem *item : items) {
-        if (item->property("wrapMode").isValid() && item->property("text").isValid())
-            return item;
-    }
-    return nullptr;
+    const QQuickItem *label = window->findChild<QQuickItem *>(name);
+    return label && label->isVisible() ? label->property("text").toString() : QString();
 }
+
+const QString fallbackMessage = u"Oops! There has been a problem during the start of Trivola :/"_s;
 
 // The white text's pixels, blended into the red where the glyphs are thin.
 int lightPixels(const QImage &image)
@@ -89,9 +90,8 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QQuickItem *text = label(window);
-        QVERIFY(text);
-        QCOMPARE(text->property("text").toString(), u"Oops! There has been a problem during the start of Trivola :/"_s);
+        QCOMPARE(labelText(window, u"fallbackMessage"_s), fallbackMessage);
+        QCOMPARE(labelText(window, u"fallbackCause"_s), QString());
 
         const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(image.pixelColor(2, 2), QColor(Qt::red));
@@ -109,8 +109,51 @@ private slots:
         m_engine->load(QUrl(u"qrc:/missing.qml"_s));
         QCoreApplication::removeTranslator(&french);
         QVERIFY(m_engine->mainWindow());
-        const QString text = label(m_engine->mainWindow())->property("text").toString();
+        const QString text = labelText(m_engine->mainWindow(), u"fallbackMessage"_s);
         QVERIFY2(text.contains(u"Trivola"_s) && !text.startsWith(u"Oops! There has been"_s), qPrintable(text));
+    }
+
+    void namesTheFailedScenePack_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("empty") << QByteArray("") << u"the file is empty"_s;
+        QTest::newRow("too short") << QByteArray("short")
+                                   << u"the file is too short for a pack: 5 bytes, fewer than the 24 of a salt and "
+                                      u"one cipher block"_s;
+        QTest::newRow("not a pack") << QByteArray("Plain text that lies where a pack should.")
+                                    << u"the file is not a pack: the 33 bytes after its salt are no whole number "
+                                       u"of 16-byte cipher blocks"_s;
+    }
+
+    // Under its own text, the window names the file and what is wrong with it.
+    void namesTheFailedScenePack()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, cause);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(u"main.pak"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+        Misc::ResourcePack pack(path);
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(u"^Failed to load the resource pack \"%1\" in .* because: \"%2\"$"_s.arg(
+                QRegularExpression::escape(path), QRegularExpression::escape(cause))));
+        pack.load();
+        m_engine->setScenePack(&pack);
+
+        expectCreationFailure(u"qrc:/main.qml"_s);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Application screen changed to"_s));
+        m_engine->load(QUrl(u"qrc:/main.qml"_s));
+        QQuickWindow *window = m_engine->mainWindow();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(labelText(window, u"fallbackMessage"_s), fallbackMessage);
+        QCOMPARE(labelText(window, u"fallbackCause"_s), path + u": "_s + cause);
+        m_engine.reset();
     }
 
     void onlyLogsAFailedFallback()

@@ -1,6 +1,9 @@
 // Runs the program as a process from a private installation: its own copy of the executable with
 // resource packs built by the pack tool beside it, and its own cache and settings folders.
+#include <csignal>
+
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -33,7 +36,8 @@ private slots:
     {
         QVERIFY(m_home.isValid());
         QVERIFY(m_home.install());
-        QVERIFY(m_home.pack(dataDir + u"/app/quitting_main"_s, u"main.pak"_s));
+        QVERIFY(m_home.pack(dataDir + u"/app/quitting_main"_s, u"main.pak.good"_s));
+        installMainPack();
         QVERIFY(m_home.pack(dataDir + u"/app/tests_pack"_s, u"tests.pak.good"_s));
         installTestPack(TestPack::Good);
     }
@@ -152,7 +156,60 @@ private slots:
             QVERIFY2(!run.log.filter(QRegularExpression(expected)).isEmpty(), qPrintable(expected));
     }
 
+    void namesADamagedScenePack_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("empty") << QByteArray() << qint64(0) << u"the file is empty"_s;
+        QTest::newRow("too short") << QByteArray("short") << qint64(5)
+                                   << u"the file is too short for a pack: 5 bytes, fewer than the 24 of a salt and "
+                                      u"one cipher block"_s;
+        // Of a length that no pack has, so that the cause does not hang on the build's passphrase.
+        QTest::newRow("not a pack") << QByteArray("Plain text that lies where a pack should.") << qint64(41)
+                                    << u"the file is not a pack: the 33 bytes after its salt are no whole number "
+                                       u"of 16-byte cipher blocks"_s;
+        // Sparse: no disk used. Decrypted, it would take minutes and gigabytes before it was refused.
+        QTest::newRow("2.5 GiB") << QByteArray() << 5 * (qint64(1) << 29)
+                                 << u"the file is too large for a pack: 2684354560 bytes, more than the 2147483656 "
+                                    u"that an image of at most 2 GiB makes"_s;
+    }
+
+    // The program logs the file and the cause, shows the fallback window and stays until a signal ends it.
+    void namesADamagedScenePack()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QFETCH(QString, cause);
+        {
+            QFile file(m_home.filePath(u"external_resources/main.pak"_s));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(content), content.size());
+            QVERIFY(file.resize(size));
+        }
+        const Run run = m_home.run({}, 0, {}, [](QProcess &process) {
+            process.setReadChannel(QProcess::StandardError);
+            QTRY_VERIFY_WITH_TIMEOUT(process.peek(process.bytesAvailable()).contains("creation failed in QML"), 60000);
+            QCOMPARE(::kill(pid_t(process.processId()), SIGTERM), 0);
+        });
+        installMainPack();
+        QCOMPARE(run.exitCode, 0);
+        const QStringList expectedLines { u"^\\[default.warning\\] Failed to load the resource pack "
+                                          u"\".*/external_resources/main.pak\" in .* because: \"%1\"$"_s.arg(
+                                              QRegularExpression::escape(cause)),
+            u"^\\[QQmlApplicationEngine.warning\\] QUrl\\(\"qrc:/main.qml\"\\) creation failed in QML$"_s };
+        for (const QString &expected : expectedLines)
+            QVERIFY2(!run.log.filter(QRegularExpression(expected)).isEmpty(), qPrintable(run.log.join(u'\n')));
+    }
+
 private:
+    void installMainPack()
+    {
+        const QString path = m_home.filePath(u"external_resources/main.pak"_s);
+        QFile::remove(path);
+        QVERIFY(QFile::copy(path + u".good"_s, path));
+    }
+
     void installTestPack(TestPack testPack)
     {
         const QString path = m_home.filePath(u"external_resources/tests.pak"_s);
