@@ -188,8 +188,38 @@ void NetworkManager::send(const std::shared_ptr<Request> &request)
     QNetworkReply *reply = request->dispatch(m_accessManager);
     if (!request->loadingMessage().isEmpty())
         emit requestLoading(request->loadingMessage());
+    limitReplySize(request, reply);
     // The connection holds the request until its reply is handled.
     connect(reply, &QNetworkReply::finished, this, [this, request, reply] { handleReply(request, reply); });
+}
+
+void NetworkManager::limitReplySize(const std::shared_ptr<Request> &request, QNetworkReply *reply)
+{
+    // The body is read when the reply finishes: until then, what is available is all that came.
+    const auto refuseBeyond = [this, request, reply](qint64 size, QLatin1StringView how) {
+        const qint64 limit = request->maxReplySize();
+        if (size <= limit)
+            return;
+        qCWarning(lc()).noquote() << "The answer to" << Request::verbText(request->verb())
+                                  << request->m_request.url().path()
+                                  << u"is larger than %1 bytes (%2 %3): refused"_s.arg(limit).arg(how).arg(size);
+        // Its finished signal, sent by the abort, must not reach handleReply with half a body.
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+        if (!request->loadingMessage().isEmpty())
+            emit requestFinishedLoading();
+        failAtTransport(request, tr("The server's answer is too large."));
+    };
+    // A HEAD answer announces a body that it never sends.
+    if (request->verb() != Request::Verb::Head) {
+        connect(reply, &QNetworkReply::metaDataChanged, this, [reply, refuseBeyond] {
+            if (const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader); length.isValid())
+                refuseBeyond(length.toLongLong(), "announced"_L1);
+        });
+    }
+    connect(reply, &QNetworkReply::readyRead, this,
+        [reply, refuseBeyond] { refuseBeyond(reply->bytesAvailable(), "received"_L1); });
 }
 
 void NetworkManager::handleReply(const std::shared_ptr<Request> &request, QNetworkReply *reply)
@@ -225,12 +255,18 @@ void NetworkManager::handleReply(const std::shared_ptr<Request> &request, QNetwo
     }
 
     const QString errorString = transportErrorText(reply);
-    if (userWaits) {
-        m_lastFailedRequest = request;
-        emit networkError(errorString);
-    } else {
+    if (!userWaits) {
         qCWarning(lc()) << "No answer to" << Request::verbText(request->verb()) << request->m_request.url().path()
                         << ":" << errorString;
+    }
+    failAtTransport(request, errorString);
+}
+
+void NetworkManager::failAtTransport(const std::shared_ptr<Request> &request, const QString &errorString)
+{
+    if (!request->loadingMessage().isEmpty()) {
+        m_lastFailedRequest = request;
+        emit networkError(errorString);
     }
     if (request->m_onTransportFailure)
         request->m_onTransportFailure(errorString);

@@ -24,7 +24,7 @@ namespace Services {
 // and that the user waits for (it has a loading message) is kept until the scenes ask to retry it.
 // Offline, nothing leaves the machine: each request's offline callback runs instead. A request
 // with a body goes on the wire once per send, and every request fails when the server stays silent
-// for the transfer timeout.
+// for the transfer timeout or answers more than the request accepts.
 class NetworkManager final : public QObject, public Misc::Loggable<NetworkManager>
 {
     Q_OBJECT
@@ -85,6 +85,9 @@ public slots:
 private:
     QUrl completedUrl(const QUrl &url) const;
     void handleReply(const std::shared_ptr<Request> &request, QNetworkReply *reply);
+    // Stops the reply as soon as it announces or has sent more than its request accepts.
+    void limitReplySize(const std::shared_ptr<Request> &request, QNetworkReply *reply);
+    void failAtTransport(const std::shared_ptr<Request> &request, const QString &errorString);
 
     QUrl m_baseUrl;
     SingleSendAccessManager m_accessManager;

@@ -123,6 +123,16 @@ void NetworkManager::Request::addDecorator(std::shared_ptr<RequestDecorator> dec
     m_decorators.append(std::move(decorator));
 }
 
+void NetworkManager::Request::setMaxReplySize(qint64 bytes)
+{
+    m_maxReplySize = bytes;
+}
+
+qint64 NetworkManager::Request::maxReplySize() const
+{
+    return m_maxReplySize;
+}
+
 void NetworkManager::Request::setOnTransportFailure(TransportFailureCallback onTransportFailure)
 {
     m_onTransportFailure = std::move(onTransportFailure);

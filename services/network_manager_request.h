@@ -58,8 +58,13 @@ public:
 
     void addDecorator(std::shared_ptr<RequestDecorator> decorator);
 
-    // Runs when no HTTP answer came (no connection, unknown host, TLS failure), with or without a
-    // loading message: for owners that must know that their request got nowhere.
+    // The largest answer read, an error's included: one that announces or sends more is cut off
+    // where it stands and fails as an answer that never came. 16 MiB unless set, ample for JSON.
+    void setMaxReplySize(qint64 bytes);
+    qint64 maxReplySize() const;
+
+    // Runs when no HTTP answer came (no connection, unknown host, TLS failure, an answer too large),
+    // with or without a loading message: for owners that must know that their request got nowhere.
     void setOnTransportFailure(TransportFailureCallback onTransportFailure);
 
 private:
@@ -71,6 +76,7 @@ private:
     QByteArray m_body;
     QList<std::shared_ptr<RequestDecorator>> m_decorators;
     QString m_loadingMessage;
+    qint64 m_maxReplySize = 16 * 1024 * 1024;
     RawCallback m_onSuccess;
     RawCallback m_onError;
     OfflineCallback m_onOffline;

@@ -31,6 +31,8 @@ using RawCallback = Request::RawCallback;
 using OfflineCallback = Request::OfflineCallback;
 namespace ServerFixture = TestSupport::ServerFixture;
 
+Q_DECLARE_METATYPE(DevServer::RouteScript)
+
 namespace {
 
 // Gives the request the session id of the moment, as the session handler's decorator does.
@@ -600,6 +602,63 @@ private slots:
         m_server->script("GET", u"/api/blog_posts/last"_s, DevServer::RouteScript::reply(200, "{}"));
         network.retryLastFailedRequest();
         QTRY_COMPARE(outcome.calls, QStringList { u"success"_s });
+    }
+
+    // An answer past the request's limit is cut off as soon as it says so or its bytes pass it, error answers
+    // too: an endless one ends the request at all only because of that.
+    void refusesAnAnswerTooLarge_data()
+    {
+        using DevServer::RouteScript;
+        constexpr qint64 mebibyte = 1024 * 1024;
+        QTest::addColumn<RouteScript>("script");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("announced") << RouteScript::hugeBody(1024 * 1024 * mebibyte) << qint64(0)
+                                   << u"16777216 bytes (announced 1099511627776"_s;
+        QTest::newRow("endless") << RouteScript::endlessBody() << qint64(0) << u"16777216 bytes (received "_s;
+        QTest::newRow("error, announced")
+            << RouteScript::hugeBody(64 * mebibyte, true, 500) << qint64(0) << u"16777216 bytes (announced 67108864"_s;
+        QTest::newRow("error, endless") << RouteScript::endlessBody(500) << qint64(0) << u"16777216 bytes (received "_s;
+        QTest::newRow("less asked, unannounced")
+            << RouteScript::hugeBody(4096, false) << qint64(1024) << u"1024 bytes (received "_s;
+        QTest::newRow("within the default") << RouteScript::hugeBody(4096) << qint64(0) << QString();
+        QTest::newRow("more asked") << RouteScript::hugeBody(17 * mebibyte) << 32 * mebibyte << QString();
+    }
+
+    void refusesAnAnswerTooLarge()
+    {
+        QFETCH(DevServer::RouteScript, script);
+        QFETCH(qint64, limit);
+        QFETCH(QString, refusal);
+        NetworkManager network;
+        QSignalSpy errors(&network, &NetworkManager::networkError);
+        QSignalSpy finished(&network, &NetworkManager::requestFinishedLoading);
+        m_server->script("GET", u"/api/selections"_s, script);
+        if (!refusal.isEmpty()) {
+            QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression(u"^The answer to GET /api/selections is larger than "_s
+                    + QRegularExpression::escape(refusal) + u"\\d*\\): refused$"_s));
+        }
+        const QString sessionId = u"session-A"_s;
+        Outcome outcome;
+        auto request = observed(outcome, Request::Verb::Get, u"/api/selections"_s, u"Fetching"_s, true);
+        request->addDecorator(std::make_shared<TestSessionDecorator>(&sessionId));
+        if (limit > 0)
+            request->setMaxReplySize(limit);
+        network.send(request);
+        QTRY_VERIFY_WITH_TIMEOUT(!outcome.calls.isEmpty(), 20000);
+        QCOMPARE(finished.size(), 1);
+        if (refusal.isEmpty()) {
+            QCOMPARE(outcome.calls, QStringList { u"success"_s });
+            QCOMPARE(errors.size(), 0);
+            return;
+        }
+        QCOMPARE(outcome.calls, QStringList { u"transport"_s });
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.constFirst().constFirst().toString(), u"The server's answer is too large."_s);
+        // Nothing more arrives from the reply cut off.
+        QTest::qWait(100);
+        QCOMPARE(outcome.calls.size(), 1);
     }
 
     // A server-supplied id is one segment of its route, whatever it holds.
