@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "misc/secure_store.h"
+#include "models/json_functions.h"
 #include "models/read_only_list.h"
 #include "models/selection.h"
 #include "models/test.h"
@@ -81,20 +82,25 @@ void SelectionFetcher::setSelectionsFromJson(const QJsonArray &selections)
 {
     qDeleteAll(m_retiredSelections);
     m_retiredSelections = std::exchange(m_selections, {});
-    for (const QJsonValue &element : selections)
+    for (const QJsonValue &element : Models::readableElements(selections, &Models::Selection::jsonDefect, lc()))
         m_selections.append(new Models::Selection(element.toObject()));
     rebuildAllTests();
 }
 
 void SelectionFetcher::loadOfflineCopy()
 {
-    const QJsonDocument document = m_offlineCopy->document();
-    if (!document.isArray()) {
+    if (!restoreOfflineCopy())
         emit selectionsFetchFailure(QObject::tr("Offline mode: could not load the tests"));
-        return;
-    }
+}
+
+bool SelectionFetcher::restoreOfflineCopy()
+{
+    const QJsonDocument document = m_offlineCopy->document();
+    if (!document.isArray())
+        return false;
     setSelectionsFromJson(document.array());
     emit selectionsFetched();
+    return true;
 }
 
 QJsonDocument SelectionFetcher::offlineCopy() const
@@ -153,8 +159,24 @@ void SelectionFetcher::sendSelectionsRequest()
 
 void SelectionFetcher::onSelectionsReply(const QJsonDocument &reply)
 {
-    setSelectionsFromJson(reply.object().value("selections"_L1).toArray());
+    const Models::ReplyList list
+        = Models::readableReplyList(reply, "selections"_L1, &Models::Selection::jsonDefect, lc());
+    if (!list.defect.isEmpty()) {
+        refuseReply(list.defect);
+        return;
+    }
+    setSelectionsFromJson(list.elements);
     emit selectionsFetched();
+}
+
+void SelectionFetcher::refuseReply(const QString &defect)
+{
+    // Taken as an empty catalogue, it would also be saved over the offline copy.
+    qCWarning(lc()).noquote() << "The catalogue's reply is refused:" << defect;
+    // Without a catalogue yet, the last good one is the offline copy.
+    if (m_selections.isEmpty())
+        restoreOfflineCopy();
+    emit selectionsFetchFailure(tr("The catalogue could not be refreshed."));
 }
 
 void SelectionFetcher::onSelectionsError(int status, const QJsonDocument &reply)

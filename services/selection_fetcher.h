@@ -61,7 +61,8 @@ public:
     // or null. Not to be kept past the next-but-one refresh.
     Models::Test *findTestById(const QString &testId) const;
 
-    // Replaces the catalogue; the replaced selections live until the next replacement.
+    // Replaces the catalogue with the selections that read as sent, each other one left out with a warning;
+    // the replaced selections live until the next replacement.
     void setSelectionsFromJson(const QJsonArray &selections);
     // The offline path of a fetch: the catalogue from the stored copy, or selectionsFetchFailure.
     void loadOfflineCopy();
@@ -80,8 +81,12 @@ signals:
 
 private:
     void checkAndFetch();
+    // The catalogue from the stored copy, announced; false when there is no readable copy.
+    bool restoreOfflineCopy();
     void sendSelectionsRequest();
     void onSelectionsReply(const QJsonDocument &reply);
+    // The catalogue shown and its offline copy stay the last good ones.
+    void refuseReply(const QString &defect);
     void onSelectionsError(int status, const QJsonDocument &reply);
     void rebuildAllTests();
     QQmlListProperty<Models::Selection> selectionList();

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,6 +17,7 @@
 #include "services/session_handler.h"
 #include "services/test_bank.h"
 #include "support/catalogue_client.h"
+#include "support/hostile_bodies.h"
 #include "support/ids_of.h"
 #include "support/server_fixture.h"
 #include "support/server_test.h"
@@ -37,6 +39,36 @@ QJsonObject selection(const QString &id, const QJsonArray &tests)
 {
     return { { "id"_L1, id }, { "tests"_L1, tests } };
 }
+
+// The raw records of the offline copies of the catalogue and of the variants.
+QByteArray offlineRecords()
+{
+    const Misc::Settings settings;
+    return settings.value(u"p"_s).toByteArray() + '|' + settings.value(u"r"_s).toByteArray();
+}
+
+// A catalogue reply of one selection that offers the demo's text bank test, so that its variants are listed.
+QByteArray catalogueOf(const QString &selectionId)
+{
+    const QJsonArray tests { test(TestSupport::CatalogueClient::textBankTestId(), u"Reading"_s) };
+    return QJsonDocument(QJsonObject { { "selections"_L1, QJsonArray { selection(selectionId, tests) } } })
+        .toJson(QJsonDocument::Compact);
+}
+
+QStringList storedIds(const Services::SelectionFetcher &catalogue)
+{
+    QStringList ids;
+    for (const QJsonValue &stored : catalogue.offlineCopy().array())
+        ids.append(stored.toObject().value("id"_L1).toString());
+    return ids;
+}
+
+void expectRefusal()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The catalogue's reply is refused: "_s));
+}
+
+const QString refreshFailure = u"The catalogue could not be refreshed."_s;
 
 } // namespace
 
@@ -261,6 +293,112 @@ private slots:
         QCOMPARE(failures.constFirst().constFirst().toString(), u"Offline mode: could not load the tests"_s);
         QCOMPARE(fetched.size(), 0);
         QCOMPARE(client.catalogue.selections().constFirst()->id(), u"kept"_s);
+    }
+
+    void refusesAHostileCatalogue_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("nextRun");
+        for (const TestSupport::HostileBody &hostile : TestSupport::hostileBodies("selections")) {
+            QTest::addRow("%s", hostile.name) << hostile.body << false;
+            QTest::addRow("%s, at the next start", hostile.name) << hostile.body << true;
+        }
+        QTest::newRow("nothing readable") << QByteArray(R"({"selections":[null,{"id":3},"s",[]]})") << false;
+    }
+
+    // The catalogue shown and both offline copies stay what the last good reply gave; at the next start,
+    // with nothing shown yet, the offline copy is. The scene says that the catalogue is not fresh.
+    void refusesAHostileCatalogue()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, nextRun);
+        auto client = std::make_unique<Client>();
+        QVERIFY(client->signInAndFetch());
+        const QStringList shown = idsOf(client->catalogue.selections());
+        if (nextRun) {
+            client = std::make_unique<Client>();
+            // The token of the new sign-in keys the copies again before the reply comes.
+            QSignalSpy tokens(&client->session, &Services::SessionHandler::authTokenIdChanged);
+            QVERIFY(ServerFixture::signIn(client->session, true));
+            QTRY_COMPARE(tokens.size(), 1);
+        }
+        const QByteArray records = offlineRecords();
+        m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(200, body));
+        QSignalSpy failures(&client->catalogue, &Services::SelectionFetcher::selectionsFetchFailure);
+        QSignalSpy variants(&client->variants, &Services::TestVariantHandler::testVariantsFetched);
+        if (QByteArray(QTest::currentDataTag()) == "nothing readable") {
+            for (int element = 0; element < 4; ++element)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Element %1 left out: "_s.arg(element)));
+        }
+        expectRefusal();
+        client->catalogue.fetchSelections();
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures.constFirst().constFirst().toString(), refreshFailure);
+        QCOMPARE(idsOf(client->catalogue.selections()), shown);
+        // Restored from the copy, the catalogue has its variants listed from the server again.
+        if (nextRun)
+            QTRY_COMPARE(variants.size(), 1);
+        QCOMPARE(offlineRecords(), records);
+    }
+
+    // One bad selection costs only itself: the others are shown and stored.
+    void leavesOutTheSelectionsThatDoNotRead()
+    {
+        Client client;
+        QVERIFY(client.signInAndFetch());
+        const QJsonObject good = QJsonDocument::fromJson(catalogueOf(u"good"_s)).object();
+        QJsonArray selections { QJsonValue::Null, QJsonObject { { "id"_L1, 5 } },
+            good.value("selections"_L1).toArray().at(0),
+            QJsonObject { { "id"_L1, u"bad tests"_s }, { "tests"_L1, u"[]"_s } },
+            QJsonObject { { "id"_L1, u"a null test"_s }, { "tests"_L1, QJsonArray { QJsonValue::Null } } } };
+        m_server->script("GET", u"/api/selections"_s,
+            DevServer::RouteScript::reply(
+                200, QJsonDocument(QJsonObject { { "selections"_L1, selections } }).toJson()));
+        QTest::ignoreMessage(QtWarningMsg, "Element 0 left out: null, not an object");
+        QTest::ignoreMessage(QtWarningMsg, "Element 1 left out: id is a number, not text");
+        QTest::ignoreMessage(QtWarningMsg, "Element 3 left out: tests is text, not an array");
+        QTest::ignoreMessage(QtWarningMsg, "Element 4 left out: tests[0]: null, not an object");
+        QSignalSpy variants(&client.variants, &Services::TestVariantHandler::testVariantsFetched);
+        client.catalogue.fetchSelections();
+        QTRY_COMPARE(variants.size(), 1);
+        QCOMPARE(idsOf(client.catalogue.selections()), QStringList { u"good"_s });
+        QCOMPARE(idsOf(client.catalogue.allTests()), QStringList { TestSupport::CatalogueClient::textBankTestId() });
+        QCOMPARE(storedIds(client.catalogue), QStringList { u"good"_s });
+    }
+
+    // Good and hostile replies in turn: the catalogue shown and its copy are always the last good one, and a
+    // hostile reply rewrites neither record.
+    void keepsTheLastGoodCatalogueThroughHostileReplies()
+    {
+        Client client;
+        QVERIFY(client.signInAndFetch());
+        const QList<TestSupport::HostileBody> hostile = TestSupport::hostileBodies("selections");
+        QSignalSpy failures(&client.catalogue, &Services::SelectionFetcher::selectionsFetchFailure);
+        QSignalSpy variants(&client.variants, &Services::TestVariantHandler::testVariantsFetched);
+        QStringList lastGood = idsOf(client.catalogue.selections());
+        for (int round = 0; round < 2 * hostile.size(); ++round) {
+            const QByteArray records = offlineRecords();
+            if (round % 2 == 0) {
+                m_server->script(
+                    "GET", u"/api/selections"_s, DevServer::RouteScript::reply(200, hostile.at(round / 2).body));
+                expectRefusal();
+                const qsizetype failed = failures.size();
+                client.catalogue.fetchSelections();
+                QTRY_COMPARE(failures.size(), failed + 1);
+                QCOMPARE(offlineRecords(), records);
+            } else {
+                const QString id = u"round %1"_s.arg(round);
+                m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(200, catalogueOf(id)));
+                const qsizetype listed = variants.size();
+                client.catalogue.fetchSelections();
+                QTRY_COMPARE(variants.size(), listed + 1);
+                lastGood = QStringList { id };
+                QVERIFY(offlineRecords() != records);
+            }
+            QCOMPARE(idsOf(client.catalogue.selections()), lastGood);
+            QCOMPARE(storedIds(client.catalogue), lastGood);
+            QVERIFY(!client.variants.testVariants().isEmpty());
+        }
     }
 
 private:
