@@ -31,6 +31,7 @@ QByteArray fallbackScene()
                              "    color: \"red\"\n"
                              "    Column {\n"
                              "        anchors.fill: parent\n"
+                             "        spacing: 12\n"
                              "        Label {\n"
                              "            objectName: \"fallbackMessage\"\n"
                              "            width: parent.width\n"
