@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "misc/secure_store.h"
+#include "models/json_functions.h"
 #include "models/read_only_list.h"
 #include "models/test_variant.h"
 #include "services/app_version_decorator.h"
@@ -30,6 +31,37 @@ namespace {
 QString errorText(int status, const QJsonDocument &reply)
 {
     return status == 500 ? TestVariantHandler::tr("Server error") : NetworkManager::errorMessage(reply);
+}
+
+QString unreadableReply()
+{
+    return TestVariantHandler::tr("The server's answer could not be read. Please try again.");
+}
+
+// A reply to a save is an object whose "test_variant" is an object with the variant's id as text; a new
+// variant needs both, an update may come back without them.
+QString savedReplyDefect(const QJsonDocument &reply, bool created)
+{
+    if (QString defect = Models::replyDefect(reply); !defect.isEmpty())
+        return defect;
+    const QJsonValue saved = reply.object().value("test_variant"_L1);
+    if (!created && (saved.isUndefined() || saved.isNull()))
+        return {};
+    return Models::objectDefect(saved, { { "id"_L1, QJsonValue::String, created } });
+}
+
+// A reply to a deletion is an object that names no other variant than the deleted one.
+QString deletedReplyDefect(const QJsonDocument &reply, const QString &id)
+{
+    if (QString defect = Models::replyDefect(reply); !defect.isEmpty())
+        return defect;
+    const QJsonValue deleted = reply.object().value("test_variant"_L1);
+    if (deleted.isUndefined() || deleted.isNull())
+        return {};
+    if (QString defect = Models::objectDefect(deleted, { { "id"_L1, QJsonValue::String } }); !defect.isEmpty())
+        return defect;
+    const QJsonValue deletedId = deleted.toObject().value("id"_L1);
+    return deletedId.isString() && deletedId.toString() != id ? u"another variant's id"_s : QString();
 }
 
 } // namespace
@@ -80,7 +112,7 @@ void TestVariantHandler::setTestVariantsFromJson(const QJsonArray &testVariants)
 {
     for (Models::TestVariant *variant : std::exchange(m_testVariants, {}))
         retire(variant);
-    for (const QJsonValue &element : testVariants) {
+    for (const QJsonValue &element : Models::readableElements(testVariants, &Models::TestVariant::jsonDefect, lc())) {
         const QJsonObject json = element.toObject();
         if (m_selectionFetcher->findTestById(json.value("test_id"_L1).toString()))
             m_testVariants.append(new Models::TestVariant(this, json));
@@ -138,9 +170,9 @@ void TestVariantHandler::deleteUserTestVariant(Models::TestVariant *testVariant)
     const QPointer<Models::TestVariant> guarded(testVariant);
     auto request = Request::makeJson(
         Request::Verb::Delete, NetworkManager::routeUrl(u"/api/test_variants/", testVariant->id()), QJsonDocument(),
-        [this, guarded](int, const QJsonDocument &) {
+        [this, guarded](int, const QJsonDocument &reply) {
             if (guarded)
-                onDeleted(guarded);
+                onDeleted(guarded, reply);
         },
         [this](int status, const QJsonDocument &reply) { emit userTestVariantDeleteError(errorText(status, reply)); },
         [this] {
@@ -154,9 +186,24 @@ void TestVariantHandler::deleteUserTestVariant(Models::TestVariant *testVariant)
 
 void TestVariantHandler::onTestVariantsReply(const QJsonDocument &reply)
 {
-    setTestVariantsFromJson(reply.object().value("test_variants"_L1).toArray());
+    const Models::ReplyList list
+        = Models::readableReplyList(reply, "test_variants"_L1, &Models::TestVariant::jsonDefect, lc());
+    if (!list.defect.isEmpty()) {
+        refuseReply(list.defect);
+        return;
+    }
+    setTestVariantsFromJson(list.elements);
     emit testVariantsFetched();
     saveOfflineCopy();
+}
+
+void TestVariantHandler::refuseReply(const QString &defect)
+{
+    // Taken as an empty list, it would also be saved over the offline copy.
+    qCWarning(lc()).noquote() << "The test variants' reply is refused:" << defect;
+    // Without variants yet, the last good ones are the offline copy.
+    if (m_testVariants.isEmpty())
+        loadOfflineCopy();
 }
 
 void TestVariantHandler::onTestVariantsError(int status, const QJsonDocument &reply)
@@ -176,6 +223,12 @@ void TestVariantHandler::loadOfflineCopy()
 
 void TestVariantHandler::onSaved(Models::TestVariant *testVariant, const QJsonDocument &reply)
 {
+    // A copy is saved only with the id that the server gave it; an update may come back without one.
+    if (const QString defect = savedReplyDefect(reply, testVariant->id().isEmpty()); !defect.isEmpty()) {
+        qCWarning(lc()).noquote() << "The reply to the save of a test variant is refused:" << defect;
+        emit userTestVariantSaveError(unreadableReply());
+        return;
+    }
     // Both setters signal only a change. A reply without an id must not turn a saved variant back into an
     // unsaved copy, which the next save would create a second time.
     const QString id = reply.object().value("test_variant"_L1).toObject().value("id"_L1).toString();
@@ -191,8 +244,14 @@ void TestVariantHandler::onSaved(Models::TestVariant *testVariant, const QJsonDo
     saveOfflineCopy();
 }
 
-void TestVariantHandler::onDeleted(Models::TestVariant *testVariant)
+void TestVariantHandler::onDeleted(Models::TestVariant *testVariant, const QJsonDocument &reply)
 {
+    // Left listed, the variant is shown as the server holds it at the next fetch.
+    if (const QString defect = deletedReplyDefect(reply, testVariant->id()); !defect.isEmpty()) {
+        qCWarning(lc()).noquote() << "The reply to the deletion of a test variant is refused:" << defect;
+        emit userTestVariantDeleteError(unreadableReply());
+        return;
+    }
     m_testVariants.removeAll(testVariant);
     emit testVariantsFetched();
     emit userTestVariantDeleted(testVariant);

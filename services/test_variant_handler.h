@@ -66,7 +66,8 @@ public:
     // Whether a hold is taken on the variant.
     bool isHeld(const Models::TestVariant *testVariant) const;
 
-    // Replaces the list with the variants of the array whose "test_id" the catalogue knows.
+    // Replaces the list with the variants of the array whose "test_id" the catalogue knows; one that does
+    // not read as sent is left out with a warning.
     void setTestVariantsFromJson(const QJsonArray &testVariants);
     // The stored copy as it is now (a null document when there is none).
     QJsonDocument offlineCopy() const;
@@ -88,9 +89,11 @@ signals:
 private:
     void onTestVariantsReply(const QJsonDocument &reply);
     void onTestVariantsError(int status, const QJsonDocument &reply);
+    // The list and its offline copy stay the last good ones.
+    void refuseReply(const QString &defect);
     void loadOfflineCopy();
     void onSaved(Models::TestVariant *testVariant, const QJsonDocument &reply);
-    void onDeleted(Models::TestVariant *testVariant);
+    void onDeleted(Models::TestVariant *testVariant, const QJsonDocument &reply);
     void saveOfflineCopy();
     void retire(Models::TestVariant *testVariant);
     void release(Models::TestVariant *testVariant);

@@ -20,6 +20,7 @@
 #include "services/session_id_decorator.h"
 #include "services/update_supervisor.h"
 #include "support/hostile_bodies.h"
+#include "support/log_watch.h"
 #include "support/server_client.h"
 #include "support/server_fixture.h"
 #include "support/server_test.h"
@@ -27,6 +28,7 @@
 using namespace Qt::StringLiterals;
 using Client = TestSupport::ServerClient;
 using Request = Services::NetworkManager::Request;
+using TestSupport::LogWatch;
 using TestSupport::ServerFixture::countRequests;
 namespace ServerFixture = TestSupport::ServerFixture;
 
@@ -50,37 +52,6 @@ std::shared_ptr<Services::NetworkManager::JsonRequest> authenticated(
     request->addDecorator(Services::AppVersionDecorator::make());
     return request;
 }
-
-// Whether a message beginning with the prefix has been logged while it lives; each message still goes to
-// the handler before it (Qt Test's, for the expected and unexpected warnings). A refused reply leaves no
-// other trace to wait for.
-class LogWatch
-{
-public:
-    explicit LogWatch(const QString &prefix)
-    {
-        s_prefix = prefix;
-        s_seen = false;
-        s_previous = qInstallMessageHandler(&handle);
-    }
-    ~LogWatch() { qInstallMessageHandler(s_previous); }
-    LogWatch(const LogWatch &) = delete;
-    LogWatch &operator=(const LogWatch &) = delete;
-
-    bool seen() const { return s_seen; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (message.startsWith(s_prefix))
-            s_seen = true;
-        s_previous(type, context, message);
-    }
-
-    static inline QString s_prefix;
-    static inline bool s_seen = false;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 // Signs in once remembered, so that the next client starts with the stored token; its raw record.
 QByteArray storeAToken(DevServer::Server &server)

@@ -21,6 +21,8 @@
 #include "services/selection_fetcher.h"
 #include "support/catalogue_client.h"
 #include "support/deferred_deletions.h"
+#include "support/hostile_bodies.h"
+#include "support/log_watch.h"
 #include "support/server_fixture.h"
 #include "support/server_test.h"
 
@@ -54,6 +56,33 @@ Models::TestVariant *findByName(const QList<Models::TestVariant *> &variants, co
 }
 
 const QStringList demoNames { u"Default variant"_s, u"Quick practice"_s, u"My exam rehearsal"_s };
+
+QByteArray offlineRecord()
+{
+    return Misc::Settings().value(u"r"_s).toByteArray();
+}
+
+QStringList storedNames(const Services::TestVariantHandler &variants)
+{
+    QStringList names;
+    for (const QJsonValue &stored : variants.offlineCopy().array())
+        names.append(stored.toObject().value("names"_L1).toObject().value("en"_L1).toString());
+    return names;
+}
+
+QByteArray variantsReply(const QJsonArray &variants)
+{
+    return QJsonDocument(QJsonObject { { "test_variants"_L1, variants } }).toJson(QJsonDocument::Compact);
+}
+
+// A variant of the demo's text bank test, which the catalogue offers.
+QJsonObject variantNamed(const QString &name)
+{
+    return { { "id"_L1, name }, { "test_id"_L1, Client::textBankTestId() },
+        { "names"_L1, QJsonObject { { "en"_L1, name } } } };
+}
+
+const QString listRefusal = u"The test variants' reply is refused: "_s;
 
 } // namespace
 
@@ -368,6 +397,167 @@ private slots:
         QVERIFY(finished.wait());
         QCOMPARE(fetched.size(), 0);
         QVERIFY(client.variants.testVariants().isEmpty());
+    }
+
+    void refusesAHostileList_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("nextRun");
+        for (const TestSupport::HostileBody &hostile : TestSupport::hostileBodies("test_variants")) {
+            QTest::addRow("%s", hostile.name) << hostile.body << false;
+            QTest::addRow("%s, at the next start", hostile.name) << hostile.body << true;
+        }
+        QTest::newRow("nothing readable")
+            << QByteArray(R"({"test_variants":[null,{"id":"v"},{"test_id":4}]})") << false;
+    }
+
+    // The variants listed and their offline copy stay what the last good reply gave; at the next start,
+    // with none listed yet, the offline copy is.
+    void refusesAHostileList()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, nextRun);
+        auto client = std::make_unique<Client>();
+        QVERIFY(client->signInAndFetch());
+        if (nextRun) {
+            client = std::make_unique<Client>();
+            QSignalSpy tokens(&client->session, &Services::SessionHandler::authTokenIdChanged);
+            QVERIFY(ServerFixture::signIn(client->session, true));
+            // The token of the new sign-in keys the copy again before the reply comes.
+            QTRY_COMPARE(tokens.size(), 1);
+        }
+        const QByteArray record = offlineRecord();
+        m_server->script("GET", u"/api/test_variants"_s, DevServer::RouteScript::reply(200, body));
+        if (QByteArray(QTest::currentDataTag()) == "nothing readable") {
+            QTest::ignoreMessage(QtWarningMsg, "Element 0 left out: null, not an object");
+            QTest::ignoreMessage(QtWarningMsg, "Element 1 left out: test_id is missing, not text");
+            QTest::ignoreMessage(QtWarningMsg, "Element 2 left out: test_id is a number, not text");
+        }
+        const TestSupport::LogWatch refusal(listRefusal);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u'^' + listRefusal));
+        if (nextRun)
+            client->catalogue.fetchSelections();
+        else
+            client->variants.fetchTestVariants();
+        QTRY_VERIFY(refusal.seen());
+        QCOMPARE(englishNames(client->variants.testVariants()), demoNames);
+        QCOMPARE(offlineRecord(), record);
+    }
+
+    // One bad variant costs only itself: the others are listed and stored.
+    void leavesOutTheVariantsThatDoNotRead()
+    {
+        Client client;
+        QVERIFY(client.signInAndFetch());
+        QJsonArray variants = m_server->catalogue().testVariantsOf(client.session.user()->id());
+        variants.insert(1, QJsonValue::Null);
+        variants.insert(2, QJsonObject { { "test_id"_L1, Client::textBankTestId() }, { "names"_L1, u"x"_s } });
+        variants.append(QJsonObject {
+            { "test_id"_L1, Client::textBankTestId() }, { "test_variant_parameters"_L1, QJsonArray { 1 } } });
+        m_server->script("GET", u"/api/test_variants"_s, DevServer::RouteScript::reply(200, variantsReply(variants)));
+        QTest::ignoreMessage(QtWarningMsg, "Element 1 left out: null, not an object");
+        QTest::ignoreMessage(QtWarningMsg, "Element 2 left out: names is text, not an object");
+        QTest::ignoreMessage(QtWarningMsg, "Element 6 left out: test_variant_parameters[0]: a number, not an object");
+        QSignalSpy fetched(&client.variants, &Services::TestVariantHandler::testVariantsFetched);
+        client.variants.fetchTestVariants();
+        QVERIFY(fetched.wait());
+        QCOMPARE(englishNames(client.variants.testVariants()), demoNames);
+        QCOMPARE(storedNames(client.variants), demoNames);
+    }
+
+    void refusesHostileSaveAndDeleteReplies_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("body");
+        for (const TestSupport::HostileBody &hostile : TestSupport::hostileBodies("test_variant")) {
+            // An object without the variant, or with an empty one, says nothing wrong about an update or a
+            // deletion; the rows of a new variant below have them.
+            const QByteArray name = hostile.name;
+            if (name == "no list" || name == "null list" || name == "object list")
+                continue;
+            for (const QByteArray &method : { QByteArray("POST"), QByteArray("PUT"), QByteArray("DELETE") })
+                QTest::addRow("%s, %s", method.constData(), hostile.name) << method << hostile.body;
+        }
+        QTest::newRow("POST, no variant") << QByteArray("POST") << QByteArray("{}");
+        QTest::newRow("POST, no id") << QByteArray("POST") << QByteArray(R"({"test_variant":{}})");
+        QTest::newRow("POST, empty id") << QByteArray("POST") << QByteArray(R"({"test_variant":{"id":""}})");
+        QTest::newRow("PUT, a number variant") << QByteArray("PUT") << QByteArray(R"({"test_variant":5})");
+        QTest::newRow("PUT, a number id") << QByteArray("PUT") << QByteArray(R"({"test_variant":{"id":7}})");
+        QTest::newRow("DELETE, a list") << QByteArray("DELETE") << QByteArray(R"({"test_variant":[]})");
+        QTest::newRow("DELETE, another variant")
+            << QByteArray("DELETE") << QByteArray(R"({"test_variant":{"id":"another"}})");
+    }
+
+    // The variant stays as it was, unsaved or listed; the offline copy is not rewritten; the scene is told.
+    void refusesHostileSaveAndDeleteReplies()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, body);
+        Client client;
+        QVERIFY(client.signInAndFetch());
+        Models::TestVariant *own = findByName(client.variants.testVariants(), u"My exam rehearsal"_s);
+        const bool deleting = method == "DELETE";
+        const QPointer<Models::TestVariant> variant = method == "POST" ? own->makeCopy() : own;
+        const QString path = method == "POST" ? u"/api/test_variants"_s : u"/api/test_variants/"_s + own->id();
+        m_server->script(method, path, DevServer::RouteScript::reply(200, body));
+        const QByteArray record = offlineRecord();
+        QSignalSpy errors(&client.variants,
+            deleting ? &Services::TestVariantHandler::userTestVariantDeleteError
+                     : &Services::TestVariantHandler::userTestVariantSaveError);
+        QSignalSpy fetched(&client.variants, &Services::TestVariantHandler::testVariantsFetched);
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(deleting ? u"^The reply to the deletion of a test variant is refused: "_s
+                                        : u"^The reply to the save of a test variant is refused: "_s));
+        if (deleting) {
+            client.variants.deleteUserTestVariant(variant);
+        } else {
+            variant->setQuestionsMaximum(3);
+            client.variants.saveUserTestVariant(variant);
+        }
+        QTRY_COMPARE(errors.size(), 1);
+        QCOMPARE(
+            errors.constFirst().constFirst().toString(), u"The server's answer could not be read. Please try again."_s);
+        QCOMPARE(fetched.size(), 0);
+        QCOMPARE(englishNames(client.variants.testVariants()), demoNames);
+        QCOMPARE(variant->dirty(), !deleting);
+        QCOMPARE(variant->isCopy(), method == "POST");
+        QCOMPARE(offlineRecord(), record);
+        if (method == "POST")
+            delete variant.data();
+    }
+
+    // Good and hostile lists in turn: the variants listed and their copy are always the last good ones, and
+    // a hostile list leaves the record as it was.
+    void keepsTheLastGoodVariantsThroughHostileReplies()
+    {
+        Client client;
+        QVERIFY(client.signInAndFetch());
+        const QList<TestSupport::HostileBody> hostile = TestSupport::hostileBodies("test_variants");
+        QSignalSpy fetched(&client.variants, &Services::TestVariantHandler::testVariantsFetched);
+        QStringList lastGood = demoNames;
+        for (int round = 0; round < 2 * hostile.size(); ++round) {
+            const QByteArray record = offlineRecord();
+            if (round % 2 == 0) {
+                m_server->script(
+                    "GET", u"/api/test_variants"_s, DevServer::RouteScript::reply(200, hostile.at(round / 2).body));
+                const TestSupport::LogWatch refusal(listRefusal);
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u'^' + listRefusal));
+                client.variants.fetchTestVariants();
+                QTRY_VERIFY(refusal.seen());
+                QCOMPARE(offlineRecord(), record);
+            } else {
+                lastGood = QStringList { u"round %1"_s.arg(round), u"also %1"_s.arg(round) };
+                m_server->script("GET", u"/api/test_variants"_s,
+                    DevServer::RouteScript::reply(
+                        200, variantsReply({ variantNamed(lastGood.at(0)), variantNamed(lastGood.at(1)) })));
+                const qsizetype listed = fetched.size();
+                client.variants.fetchTestVariants();
+                QTRY_COMPARE(fetched.size(), listed + 1);
+                QVERIFY(offlineRecord() != record);
+            }
+            QCOMPARE(englishNames(client.variants.testVariants()), lastGood);
+            QCOMPARE(storedNames(client.variants), lastGood);
+        }
     }
 
 private:
