@@ -1,7 +1,8 @@
 // The JSON readers of the models, fed a reply body as the services receive one. Each envelope that a
 // service reads from a reply ("selections", "test_variants", "polls", "instances", "instance", "training",
-// "session") goes to the models it holds; a body that is an array is read as the offline copies are, as
-// selections and as test variants. The selections are the catalogue that the variants and exams look up,
+// "session") goes to the models it holds, the selections and variants through the checks that the services
+// make first; a body that is an array is read as the offline copies are, as selections and as test
+// variants. The selections are the catalogue that the variants and exams look up,
 // the session's user the signed-in one. Every model is then read as the scenes read it (its properties),
 // written as the services write it, and each variant copied as the editor copies one.
 
@@ -13,11 +14,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QLoggingCategory>
 #include <QObject>
 
 #include "fuzz/support/fuzz_environment.h"
 #include "fuzz/support/object_properties.h"
 #include "models/instance.h"
+#include "models/json_functions.h"
 #include "models/poll.h"
 #include "models/selection.h"
 #include "models/test_variant.h"
@@ -29,9 +32,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonArray envelopeArray(const QJsonDocument &document, QLatin1StringView key)
+Q_LOGGING_CATEGORY(lc, "ModelJsonFuzzer")
+
+// The elements that the services would take, checked as they check them.
+QJsonArray envelopeArray(const QJsonDocument &document, QLatin1StringView key, QString (*defect)(const QJsonValue &))
 {
-    return document.isArray() ? document.array() : document.object().value(key).toArray();
+    if (document.isArray())
+        return Models::readableElements(document.array(), defect, lc());
+    return Models::readableReplyList(document, key, defect, lc()).elements;
 }
 
 } // namespace
@@ -48,13 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     const QJsonObject body = document.object();
 
-    TestSupport::FakeModelLookups lookups(envelopeArray(document, "selections"_L1));
+    TestSupport::FakeModelLookups lookups(envelopeArray(document, "selections"_L1, &Models::Selection::jsonDefect));
     // Destroyed before the catalogue, as the services go before the selection fetcher.
     const auto owner = std::make_unique<QObject>();
-    auto *user = new Models::User(owner.get(), body.value("session"_L1).toObject().value("user"_L1).toObject());
+    const QJsonValue sessionUser = body.value("session"_L1).toObject().value("user"_L1);
+    // A user that the sign-in refuses is still read here: the exams and variants read theirs unchecked.
+    Models::User::jsonDefect(sessionUser);
+    auto *user = new Models::User(owner.get(), sessionUser.toObject());
     lookups.setSignedInUser(user);
     QList<Models::TestVariant *> variants;
-    for (const QJsonValue &element : envelopeArray(document, "test_variants"_L1))
+    for (const QJsonValue &element : envelopeArray(document, "test_variants"_L1, &Models::TestVariant::jsonDefect))
         variants.append(new Models::TestVariant(owner.get(), element.toObject()));
     lookups.setTestVariants(variants);
     for (const QJsonValue &element : body.value("polls"_L1).toArray())
