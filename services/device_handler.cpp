@@ -28,6 +28,7 @@
 #include "services/app_version_decorator.h"
 #include "services/dialog_data.h"
 #include "services/dialog_spawner.h"
+#include "services/logged_body.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
 
@@ -161,7 +162,7 @@ void DeviceHandler::createDevice()
         [this](int, const QJsonDocument &reply) {
             // The description holds personal data: its keys say what was sent.
             qCWarning(lc()).noquote() << "The server could not create your device"
-                                      << reply.toJson(QJsonDocument::Indented)
+                                      << loggedBody(reply, QJsonDocument::Indented)
                                       << "We sent:" << deviceDescriptor().keys().join(u", "_s);
             emit deviceCreationError(NetworkManager::errorMessage(reply));
         },
@@ -184,7 +185,7 @@ void DeviceHandler::updateDevice()
         QJsonDocument(QJsonObject { { "device"_L1, deviceDescriptor() } }), [](int, const QJsonDocument &) {},
         [](int, const QJsonDocument &reply) {
             qCWarning(lc()).noquote() << "The server could not update your device"
-                                      << reply.toJson(QJsonDocument::Indented);
+                                      << loggedBody(reply, QJsonDocument::Indented);
         });
     request->setOnTransportFailure([](const QString &errorString) {
         qCWarning(lc()) << "The server could not update your device:" << errorString;

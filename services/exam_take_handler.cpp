@@ -14,6 +14,7 @@
 #include "models/test.h"
 #include "models/test_variant.h"
 #include "services/app_version_decorator.h"
+#include "services/logged_body.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
 #include "services/selection_fetcher.h"
@@ -48,11 +49,6 @@ int integerOrUnknown(const QJsonValue &value)
     return int(number);
 }
 
-QString compact(const QJsonDocument &reply)
-{
-    return QString::fromUtf8(reply.toJson(QJsonDocument::Compact));
-}
-
 } // namespace
 
 ExamTakeHandler::ExamTakeHandler(NetworkManager *networkManager, SelectionFetcher *selectionFetcher,
@@ -77,7 +73,7 @@ void ExamTakeHandler::createExamTake(const QString &examId)
             emit examTakeCreated(reply.object().value("exam_take"_L1).toObject().value("exam_id"_L1).toString());
         },
         [this](int status, const QJsonDocument &reply) {
-            qCWarning(lc()).noquote() << "Exam take create failure:" << status << compact(reply);
+            qCWarning(lc()).noquote() << "Exam take create failure:" << status << loggedBody(reply);
             emit examTakeCreationFailure(errorText(status, reply));
         },
         [this] { emit examTakeCreationFailure(offlineText()); }, tr("Registering for your exam"));
@@ -116,11 +112,11 @@ void ExamTakeHandler::onNextTestError(const QString &examId, int status, const Q
 {
     if (status == 400) {
         // The server's way of saying that the take is over; the body tells a refused request apart.
-        qCInfo(lc()).noquote() << "Exam take over:" << examId << compact(reply);
+        qCInfo(lc()).noquote() << "Exam take over:" << examId << loggedBody(reply);
         emit examTakeFinished(findExam(examId));
         return;
     }
-    qCWarning(lc()).noquote() << "Next test fetch failure:" << status << compact(reply);
+    qCWarning(lc()).noquote() << "Next test fetch failure:" << status << loggedBody(reply);
     emit examTakeFetchFailure(errorText(status, reply));
 }
 

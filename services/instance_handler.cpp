@@ -34,6 +34,7 @@
 #include "models/user.h"
 #include "services/app_version_decorator.h"
 #include "services/device_handler.h"
+#include "services/logged_body.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
 #include "services/pending_results.h"
@@ -253,7 +254,8 @@ void InstanceHandler::requestInstanceCreation(
             createCoreInstance();
         },
         [this](int status, const QJsonDocument &reply) {
-            qCWarning(lc()).noquote() << "Instance create failure:" << status << reply.toJson(QJsonDocument::Indented);
+            qCWarning(lc()).noquote() << "Instance create failure:" << status
+                                      << loggedBody(reply, QJsonDocument::Indented);
             emit instanceCreationFailure(errorText(status, reply));
         },
         [this, testVariantId = testVariant->id(), training = !trainingTestVariantId.isEmpty()] {
@@ -617,7 +619,7 @@ void InstanceHandler::onInstanceSubmitted(Models::Instance *sent, const QJsonDoc
 
 void InstanceHandler::onInstanceSubmitError(Models::Instance *sent, int status, const QJsonDocument &reply)
 {
-    qCWarning(lc()).noquote() << "Instance submit error:" << status << reply.toJson(QJsonDocument::Compact);
+    qCWarning(lc()).noquote() << "Instance submit error:" << status << loggedBody(reply);
     PendingResult *pending = findPending(sent);
     // A refusal says that the server did not apply it; a server error may come after it did.
     const bool refused = status >= 400 && status < 500;
@@ -693,8 +695,7 @@ void InstanceHandler::fetchLastInstances()
         Request::Verb::Get, instancesUrl(), QJsonDocument(),
         [this](int, const QJsonDocument &reply) { onLastInstancesFetched(reply); },
         [this](int status, const QJsonDocument &reply) {
-            qCWarning(lc()).noquote() << "Last instances fetch error:" << status
-                                      << reply.toJson(QJsonDocument::Compact);
+            qCWarning(lc()).noquote() << "Last instances fetch error:" << status << loggedBody(reply);
             emit lastInstancesFetchFailure(errorText(status, reply));
         });
     addSessionDecorators(*request, m_sessionHandler);
@@ -763,8 +764,7 @@ void InstanceHandler::fetchLastInstancesOfTestVariant(Models::TestVariant *testV
             emit lastInstancesOfTestVariantFetched();
         },
         [this](int status, const QJsonDocument &reply) {
-            qCWarning(lc()).noquote() << "Last instances of test variant fetch error:" << status
-                                      << reply.toJson(QJsonDocument::Compact);
+            qCWarning(lc()).noquote() << "Last instances of test variant fetch error:" << status << loggedBody(reply);
             emit lastInstancesOfTestVariantFetchFailure(errorText(status, reply));
         },
         [this] { emit lastInstancesOfTestVariantFetchFailure(tr("Cannot get your last results when offline.")); });

@@ -13,6 +13,7 @@
 #include "models/read_only_list.h"
 #include "services/app_version_decorator.h"
 #include "services/dialog_spawner.h"
+#include "services/logged_body.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
 #include "services/session_id_decorator.h"
@@ -62,7 +63,7 @@ void PollHandler::sendAnswer(Models::Poll *poll, const QString &answer)
         },
         [this](int status, const QJsonDocument &reply) {
             qCWarning(lc()) << "pollAnswerFailure" << status;
-            qCWarning(lc()).noquote() << reply.toJson(QJsonDocument::Indented);
+            qCWarning(lc()).noquote() << loggedBody(reply, QJsonDocument::Indented);
             emit pollAnswered();
         });
     request->addDecorator(SessionIdDecorator::make(m_sessionHandler));
@@ -86,7 +87,7 @@ void PollHandler::onPollsReply(const QJsonDocument &reply)
 void PollHandler::onPollsError(int status, const QJsonDocument &reply)
 {
     qCWarning(lc()) << "pollsFetchFailure" << status;
-    qCWarning(lc()).noquote() << reply.toJson(QJsonDocument::Indented);
+    qCWarning(lc()).noquote() << loggedBody(reply, QJsonDocument::Indented);
     clearPolls();
     emit pollsFetched();
 }

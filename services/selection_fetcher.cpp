@@ -17,6 +17,7 @@
 #include "services/app_version_decorator.h"
 #include "services/device_handler.h"
 #include "services/localization.h"
+#include "services/logged_body.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
 #include "services/session_handler.h"
@@ -182,7 +183,7 @@ void SelectionFetcher::refuseReply(const QString &defect)
 void SelectionFetcher::onSelectionsError(int status, const QJsonDocument &reply)
 {
     qCWarning(lc()) << "selectionsFetchFailure" << status;
-    qCWarning(lc()).noquote() << reply.toJson(QJsonDocument::Indented);
+    qCWarning(lc()).noquote() << loggedBody(reply, QJsonDocument::Indented);
     if (status == 401)
         emit m_sessionHandler->loginNeeded();
     else if (status == 500)

@@ -12,6 +12,7 @@
 #include "services/app_version_decorator.h"
 #include "services/auth_token_store.h"
 #include "services/device_handler.h"
+#include "services/logged_body.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
 #include "services/session_id_decorator.h"
@@ -235,7 +236,7 @@ void SessionHandler::onLoginRefused(const QJsonDocument &reply)
         qCInfo(lc()) << "The auth token is invalid, reset it";
         forgetAuthToken();
     } else {
-        qCInfo(lc()).noquote() << "Login failure:" << reply.toJson(QJsonDocument::Compact);
+        qCInfo(lc()).noquote() << "Login failure:" << loggedBody(reply);
     }
     emit loginFailure(NetworkManager::errorMessage(reply));
 }

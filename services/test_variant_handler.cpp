@@ -16,6 +16,7 @@
 #include "models/test_variant.h"
 #include "services/app_version_decorator.h"
 #include "services/device_handler.h"
+#include "services/logged_body.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
 #include "services/selection_fetcher.h"
@@ -209,7 +210,7 @@ void TestVariantHandler::refuseReply(const QString &defect)
 void TestVariantHandler::onTestVariantsError(int status, const QJsonDocument &reply)
 {
     qCWarning(lc()) << "testVariantsFetchFailure" << status;
-    qCWarning(lc()).noquote() << reply.toJson(QJsonDocument::Indented);
+    qCWarning(lc()).noquote() << loggedBody(reply, QJsonDocument::Indented);
 }
 
 void TestVariantHandler::loadOfflineCopy()

@@ -19,6 +19,7 @@
 #include "models/test_variant.h"
 #include "services/app_version_decorator.h"
 #include "services/instance_handler.h"
+#include "services/logged_body.h"
 #include "services/network_manager.h"
 #include "services/network_manager_multipart_request.h"
 #include "services/session_id_decorator.h"
@@ -208,11 +209,11 @@ void TicketSubmitter::submit()
                 emit ticketSubmitted();
                 return;
             }
-            qCWarning(lc()).noquote() << "Ticket submit server error:" << QString::fromUtf8(body);
+            qCWarning(lc()).noquote() << "Ticket submit server error:" << loggedBody(body);
             emit ticketSubmitError(errorText());
         },
         [this](int, const QByteArray &body) {
-            qCWarning(lc()).noquote() << "Ticket submit HTTP error:" << QString::fromUtf8(body);
+            qCWarning(lc()).noquote() << "Ticket submit HTTP error:" << loggedBody(body);
             emit ticketSubmitError(errorText());
         },
         [this] { emit ticketSubmitError(tr("Sorry, it is not possible to report a problem offline.")); },
