@@ -7,6 +7,7 @@
 #include "misc/registered_in_qml.h"
 
 class QJsonObject;
+class QJsonValue;
 
 namespace Models {
 
@@ -21,6 +22,10 @@ class ExamTake final : public QObject, public Misc::Loggable<ExamTake>, public M
 public:
     // "exam_id"; empty text when missing or of another JSON type.
     ExamTake(Exam *exam, const QJsonObject &json);
+
+    // Why the server's "exam_take" of a registration or of a next test is none: not an object, no exam id,
+    // or a test or variant id that is not text; empty when it is one.
+    static QString jsonDefect(const QJsonValue &json);
 
     QString examId() const;
 

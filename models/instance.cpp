@@ -40,6 +40,15 @@ Instance::Instance(const QJsonObject &json, QObject *parent)
     , m_stanineClass(json.value(QLatin1String("stanine_class")).toDouble())
 { }
 
+QString Instance::jsonDefect(const QJsonValue &json)
+{
+    return objectDefect(json,
+        { { "id"_L1, QJsonValue::String, true }, { "seed"_L1, QJsonValue::Double, true },
+            { "exam_id"_L1, QJsonValue::String }, { "training_test_variant_id"_L1, QJsonValue::String },
+            { "test_variant_id"_L1, QJsonValue::String }, { "app_version"_L1, QJsonValue::String },
+            { "finished"_L1, QJsonValue::Bool }, { "submitted_at"_L1, QJsonValue::String } });
+}
+
 QJsonObject Instance::toJson() const
 {
     return {

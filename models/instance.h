@@ -8,6 +8,7 @@
 #include "misc/registered_in_qml.h"
 
 class QJsonObject;
+class QJsonValue;
 
 namespace Models {
 
@@ -29,6 +30,10 @@ class Instance final : public QObject, public Misc::Loggable<Instance>, public M
 public:
     // A missing key or a value of another JSON type reads as empty text, 0, false or an invalid date-time.
     explicit Instance(const QJsonObject &json, QObject *parent = nullptr);
+
+    // Why a record of the server is no instance that could be played or have its result taken: not an
+    // object, no id or seed, or an id, a flag or a date of another type; empty when it is one.
+    static QString jsonDefect(const QJsonValue &json);
 
     // The same keys as the reader reads: a record survives the offline queue unchanged.
     QJsonObject toJson() const;

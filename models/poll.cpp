@@ -3,6 +3,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "models/json_functions.h"
+
+using namespace Qt::StringLiterals;
+
 namespace Models {
 
 namespace {
@@ -24,6 +28,17 @@ Poll::Poll(const QJsonObject &json)
     , m_choices(textsOf(json.value(QLatin1String("choices")).toArray()))
     , m_allowFreeAnswer(json.value(QLatin1String("allow_free_answer")).toBool())
 { }
+
+QString Poll::jsonDefect(const QJsonValue &json)
+{
+    if (QString defect = objectDefect(json,
+            { { "id"_L1, QJsonValue::String, true }, { "question"_L1, QJsonValue::String, true },
+                { "allow_free_answer"_L1, QJsonValue::Bool }, { "choices"_L1, QJsonValue::Array } });
+        !defect.isEmpty())
+        return defect;
+    return elementsDefect(json.toObject(), "choices"_L1,
+        [](const QJsonValue &choice) { return choice.isString() ? QString() : u"not text"_s; });
+}
 
 QString Poll::id() const
 {

@@ -8,6 +8,7 @@
 #include "misc/registered_in_qml.h"
 
 class QJsonObject;
+class QJsonValue;
 
 namespace Models {
 
@@ -25,6 +26,10 @@ public:
     // A missing key or a value of another JSON type reads as empty text, false or no choice; a choice
     // that is not a string reads as empty text.
     explicit Poll(const QJsonObject &json);
+
+    // Why an element of the server's "polls" is no poll that the constructor reads as sent: not an object,
+    // no id or question, a choice that is not text or a flag that is not a boolean; empty when it is one.
+    static QString jsonDefect(const QJsonValue &json);
 
     QString id() const;
     QString question() const;

@@ -8,6 +8,8 @@
 #include "models/json_functions.h"
 #include "models/training_test_variant.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Models {
 
 namespace {
@@ -37,12 +39,20 @@ Training::Training(const QJsonObject &json)
     , m_completedAt(dateTimeFromJson(json.value(QLatin1String("completed_at"))))
     , m_abandonedAt(dateTimeFromJson(json.value(QLatin1String("abandoned_at"))))
 {
-    const QJsonArray steps = json.value(QLatin1String("training_test_variants")).toArray();
+    const QJsonArray steps = readableElements(
+        json.value(QLatin1String("training_test_variants")).toArray(), &TrainingTestVariant::jsonDefect, lc());
     for (const QJsonValue &step : steps)
         m_trainingTestVariants.append(new TrainingTestVariant(this, step.toObject()));
     // Stable, so that steps of equal rank keep one order from run to run.
     std::stable_sort(m_trainingTestVariants.begin(), m_trainingTestVariants.end(),
         [](const TrainingTestVariant *left, const TrainingTestVariant *right) { return left->rank() < right->rank(); });
+}
+
+QString Training::jsonDefect(const QJsonValue &json)
+{
+    return objectDefect(json,
+        { { "id"_L1, QJsonValue::String, true }, { "selection_id"_L1, QJsonValue::String },
+            { "training_test_variants"_L1, QJsonValue::Array } });
 }
 
 QString Training::id() const

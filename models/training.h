@@ -12,6 +12,7 @@
 Q_MOC_INCLUDE("models/training_test_variant.h")
 
 class QJsonObject;
+class QJsonValue;
 
 namespace Models {
 
@@ -40,8 +41,13 @@ class Training final : public QObject, public Misc::Loggable<Training>, public M
     Q_PROPERTY(bool abandoned READ abandoned CONSTANT)
 
 public:
-    // A missing key or a value of another JSON type reads as empty text, 0, an invalid date-time or no steps.
+    // A missing key or a value of another JSON type reads as empty text, 0, an invalid date-time or no steps;
+    // a step with a defect is left out with a warning.
     explicit Training(const QJsonObject &json);
+
+    // Why the server's "training" is no plan that could be refreshed or followed: not an object, no id, or
+    // a selection id or steps of another type; empty when it is one.
+    static QString jsonDefect(const QJsonValue &json);
 
     QString id() const;
     QString selectionId() const;

@@ -6,6 +6,8 @@
 #include "models/json_functions.h"
 #include "models/training.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Models {
 
 TrainingTestVariant::TrainingTestVariant(Training *training, const QJsonObject &json)
@@ -24,6 +26,14 @@ TrainingTestVariant::TrainingTestVariant(Training *training, const QJsonObject &
     const QJsonValue instance = json.value(QLatin1String("instance"));
     if (instance.isObject())
         m_instance = new Instance(instance.toObject(), this);
+}
+
+QString TrainingTestVariant::jsonDefect(const QJsonValue &json)
+{
+    return objectDefect(json,
+        { { "id"_L1, QJsonValue::String }, { "test_variant_id"_L1, QJsonValue::String },
+            { "test_id"_L1, QJsonValue::String }, { "rank"_L1, QJsonValue::Double },
+            { "instance"_L1, QJsonValue::Object }, { "reason_details"_L1, QJsonValue::Object } });
 }
 
 QString TrainingTestVariant::id() const

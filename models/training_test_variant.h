@@ -11,6 +11,7 @@
 Q_MOC_INCLUDE("models/instance.h")
 
 class QJsonObject;
+class QJsonValue;
 
 namespace Models {
 
@@ -42,6 +43,11 @@ public:
     // A missing key or a value of another JSON type reads as empty text, 0, an invalid date-time or an empty
     // map; only an object under "instance" gives an instance, owned by the step.
     TrainingTestVariant(Training *training, const QJsonObject &json);
+
+    // Why an element of a training's steps is no step as sent: not an object, or an id, the rank, the
+    // instance or the reason's details of another type; empty when it is one. A step without an id is
+    // kept: the instance service refuses to start it, with a message to the user.
+    static QString jsonDefect(const QJsonValue &json);
 
     QString id() const;
     qint32 rank() const;

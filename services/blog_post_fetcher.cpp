@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QLoggingCategory>
 
 #include "misc/settings.h"
 #include "models/json_functions.h"
@@ -12,6 +13,7 @@
 #include "services/dialog_spawner.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
+#include "services/reply_defect.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +21,16 @@ namespace Services {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lc, "BlogPostFetcher")
+
 const QString lastShownKey = u"b"_s;
+
+QString postDefect(const QJsonValue &post)
+{
+    return Models::objectDefect(post,
+        { { "updated_at"_L1, QJsonValue::String, true }, { "title"_L1, QJsonValue::String },
+            { "published_at"_L1, QJsonValue::String }, { "html_content"_L1, QJsonValue::String } });
+}
 
 } // namespace
 
@@ -40,6 +51,11 @@ void BlogPostFetcher::fetch()
 
 void BlogPostFetcher::onFetched(const QJsonDocument &reply)
 {
+    // Only noted: the news is never worth a warning, and a server without news answers without a post.
+    if (const QString defect = memberDefect(reply, "blog_post"_L1, &postDefect); !defect.isEmpty()) {
+        qCInfo(lc).noquote() << "News reply refused:" << defect;
+        return;
+    }
     const QJsonObject post = reply.object().value("blog_post"_L1).toObject();
     const QDateTime updated = Models::dateTimeFromJson(post.value("updated_at"_L1));
     Misc::Settings settings;

@@ -25,12 +25,14 @@
 #include "misc/file_functions.h"
 #include "misc/rhi_features.h"
 #include "misc/settings.h"
+#include "models/json_functions.h"
 #include "services/app_version_decorator.h"
 #include "services/dialog_data.h"
 #include "services/dialog_spawner.h"
 #include "services/logged_body.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
+#include "services/reply_defect.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +67,11 @@ void updateRhiItems(QQuickItem *item)
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children)
         updateRhiItems(child);
+}
+
+QString deviceDefect(const QJsonValue &device)
+{
+    return Models::objectDefect(device, { { "id"_L1, QJsonValue::String, true } });
 }
 
 } // namespace
@@ -151,10 +158,12 @@ void DeviceHandler::createDevice()
         Request::Verb::Post, QUrl(u"/api/devices"_s),
         QJsonDocument(QJsonObject { { "device"_L1, deviceDescriptor() } }),
         [this](int, const QJsonDocument &reply) {
-            const QJsonValue device = reply.object().value("device"_L1);
-            if (!device.isObject())
+            // Without its id the device could never be named again: the login waits for a readable reply.
+            if (const QString defect = memberDefect(reply, "device"_L1, &deviceDefect); !defect.isEmpty()) {
+                qCWarning(lc()).noquote() << "Device creation reply refused:" << defect;
                 return;
-            m_deviceId = device.toObject().value("id"_L1).toString();
+            }
+            m_deviceId = reply.object().value("device"_L1).toObject().value("id"_L1).toString();
             saveSettings();
             emit deviceIdChanged();
             emit deviceCreated();

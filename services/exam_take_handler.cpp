@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "models/exam.h"
+#include "models/exam_take.h"
 #include "models/selection.h"
 #include "models/test.h"
 #include "models/test_variant.h"
@@ -17,6 +18,7 @@
 #include "services/logged_body.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
+#include "services/reply_defect.h"
 #include "services/selection_fetcher.h"
 #include "services/session_id_decorator.h"
 #include "services/test_variant_handler.h"
@@ -35,6 +37,11 @@ QString errorText(int status, const QJsonDocument &reply)
 QString offlineText()
 {
     return ExamTakeHandler::tr("Sorry, it is not possible to participate in an exam offline.");
+}
+
+QString unreadableText()
+{
+    return ExamTakeHandler::tr("The server's answer could not be read.");
 }
 
 // -1 unless the value is an integral number that an int holds.
@@ -70,6 +77,12 @@ void ExamTakeHandler::createExamTake(const QString &examId)
         Request::Verb::Post, QUrl(u"/api/exam_takes"_s),
         QJsonDocument(QJsonObject { { "exam_take"_L1, QJsonObject { { "exam_id"_L1, examId } } } }),
         [this](int, const QJsonDocument &reply) {
+            if (const QString defect = memberDefect(reply, "exam_take"_L1, &Models::ExamTake::jsonDefect);
+                !defect.isEmpty()) {
+                qCWarning(lc()).noquote() << "Exam take create reply refused:" << defect;
+                emit examTakeCreationFailure(unreadableText());
+                return;
+            }
             emit examTakeCreated(reply.object().value("exam_take"_L1).toObject().value("exam_id"_L1).toString());
         },
         [this](int status, const QJsonDocument &reply) {
@@ -99,6 +112,12 @@ void ExamTakeHandler::fetchExamTake(const QString &examId)
 
 void ExamTakeHandler::onNextTestReply(const QJsonDocument &reply)
 {
+    // Without the exam the scenes could only start a test outside it.
+    if (const QString defect = memberDefect(reply, "exam_take"_L1, &Models::ExamTake::jsonDefect); !defect.isEmpty()) {
+        qCWarning(lc()).noquote() << "Next test reply refused:" << defect;
+        emit examTakeFetchFailure(unreadableText());
+        return;
+    }
     const QJsonObject take = reply.object().value("exam_take"_L1).toObject();
     Models::Exam *exam = findExam(take.value("exam_id"_L1).toString());
     Models::Test *test = m_selectionFetcher->findTestById(take.value("test_id"_L1).toString());

@@ -28,6 +28,7 @@
 #include "models/exam.h"
 #include "models/instance.h"
 #include "models/read_only_list.h"
+#include "models/json_functions.h"
 #include "models/selection.h"
 #include "models/test.h"
 #include "models/test_variant.h"
@@ -38,6 +39,7 @@
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
 #include "services/pending_results.h"
+#include "services/reply_defect.h"
 #include "services/request_decorator.h"
 #include "services/selection_fetcher.h"
 #include "services/session_handler.h"
@@ -81,6 +83,17 @@ private:
 QString errorText(int status, const QJsonDocument &reply)
 {
     return status == 500 ? InstanceHandler::tr("Server error") : NetworkManager::errorMessage(reply);
+}
+
+QString unreadableText()
+{
+    return InstanceHandler::tr("The server's answer could not be read.");
+}
+
+QString stanineClassesDefect(const QJsonValue &classes)
+{
+    return Models::objectDefect(
+        classes, { { "selections"_L1, QJsonValue::Object, true }, { "test_variants"_L1, QJsonValue::Object, true } });
 }
 
 std::optional<quint64> randomWord()
@@ -248,6 +261,13 @@ void InstanceHandler::requestInstanceCreation(
     auto request = Request::makeJson(
         Request::Verb::Post, instancesUrl(), QJsonDocument(QJsonObject { { "instance"_L1, instance } }),
         [this](int, const QJsonDocument &reply) {
+            // An instance without its id and seed could neither be played again nor have its result taken.
+            if (const QString defect = memberDefect(reply, "instance"_L1, &Models::Instance::jsonDefect);
+                !defect.isEmpty()) {
+                qCWarning(lc()).noquote() << "Instance creation reply refused:" << defect;
+                emit instanceCreationFailure(unreadableText());
+                return;
+            }
             replaceInstanceModel(new Models::Instance(reply.object().value("instance"_L1).toObject(), this));
             m_instanceOwner = currentAccount();
             emit instanceModelChanged(m_instanceModel);
@@ -704,6 +724,14 @@ void InstanceHandler::fetchLastInstances()
 
 void InstanceHandler::onLastInstancesFetched(const QJsonDocument &reply)
 {
+    // The classes shown stay. The pending results still go out: the server answered, and each one is
+    // checked against the server's records before it is sent again.
+    if (const QString defect = memberDefect(reply, "stanine_classes"_L1, &stanineClassesDefect); !defect.isEmpty()) {
+        qCWarning(lc()).noquote() << "Last instances reply refused:" << defect;
+        emit lastInstancesFetchFailure(unreadableText());
+        resubmitPendingInstances();
+        return;
+    }
     const QJsonObject stanineClasses = reply.object().value("stanine_classes"_L1).toObject();
     m_stanineClassPerSelection = stanineClasses.value("selections"_L1).toObject().toVariantMap();
     m_stanineClassAndPeaPerTestVariant = stanineClasses.value("test_variants"_L1).toObject().toVariantMap();
@@ -754,11 +782,21 @@ void InstanceHandler::fetchLastInstancesOfTestVariant(Models::TestVariant *testV
     auto request = Request::makeJson(
         Request::Verb::Get, url, QJsonDocument(),
         [this](int, const QJsonDocument &reply) {
+            Models::ReplyList instances
+                = Models::readableReplyList(reply, "instances"_L1, &Models::Instance::jsonDefect, lc());
+            const QJsonObject object = reply.object();
+            if (instances.defect.isEmpty())
+                instances.defect
+                    = Models::objectDefect(object, { { "test_variant_statistics"_L1, QJsonValue::Object } });
+            if (!instances.defect.isEmpty()) {
+                qCWarning(lc()).noquote() << "Last instances of test variant reply refused:" << instances.defect;
+                emit lastInstancesOfTestVariantFetchFailure(unreadableText());
+                return;
+            }
             // An earlier fetch may have answered in between.
             for (Models::Instance *instance : std::exchange(m_lastInstancesOfTestVariant, {}))
                 instance->deleteLater();
-            const QJsonObject object = reply.object();
-            for (const QJsonValue &element : object.value("instances"_L1).toArray())
+            for (const QJsonValue &element : std::as_const(instances.elements))
                 m_lastInstancesOfTestVariant.append(new Models::Instance(element.toObject(), this));
             m_testVariantStatistics = object.value("test_variant_statistics"_L1).toObject().toVariantMap();
             emit lastInstancesOfTestVariantFetched();

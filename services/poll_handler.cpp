@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+#include "models/json_functions.h"
 #include "models/poll.h"
 #include "models/read_only_list.h"
 #include "services/app_version_decorator.h"
@@ -73,9 +74,18 @@ void PollHandler::sendAnswer(Models::Poll *poll, const QString &answer)
 
 void PollHandler::onPollsReply(const QJsonDocument &reply)
 {
+    // A reply without polls is an empty list. The polls on screen stay when a reply could not be read: it
+    // says nothing about them.
+    const bool withoutPolls = reply.isObject() && !reply.object().contains("polls"_L1);
+    const Models::ReplyList polls = withoutPolls
+        ? Models::ReplyList()
+        : Models::readableReplyList(reply, "polls"_L1, &Models::Poll::jsonDefect, lc());
+    if (!polls.defect.isEmpty()) {
+        qCWarning(lc()).noquote() << "Polls reply refused:" << polls.defect;
+        return;
+    }
     clearPolls();
-    const QJsonArray polls = reply.object().value("polls"_L1).toArray();
-    for (const QJsonValue &element : polls) {
+    for (const QJsonValue &element : polls.elements) {
         auto *poll = new Models::Poll(element.toObject());
         poll->setParent(this);
         QQmlEngine::setObjectOwnership(poll, QQmlEngine::CppOwnership);

@@ -42,7 +42,8 @@ public:
     void fetchPolls();
 
 signals:
-    // The list was replaced; also, emptied, after a failed fetch.
+    // The list was replaced; also, emptied, after a failed fetch. A reply without a list of polls leaves
+    // the list as it was and emits nothing.
     void pollsFetched();
     // An answer was sent, accepted or not.
     void pollAnswered();

@@ -21,6 +21,7 @@
 #include "services/instance_handler.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
+#include "services/reply_defect.h"
 #include "services/selection_fetcher.h"
 #include "services/session_id_decorator.h"
 #include "services/test_bank.h"
@@ -89,8 +90,8 @@ void TrainingHandler::createTraining(Models::Selection *selection, qint64 allott
     auto request = Request::makeJson(
         Request::Verb::Post, QUrl(u"/api/trainings"_s), QJsonDocument(QJsonObject { { "training"_L1, training } }),
         [this](int, const QJsonDocument &reply) {
-            setTrainingFromReply(reply);
-            emit trainingCreated();
+            if (setTrainingFromReply(reply))
+                emit trainingCreated();
         },
         [this](int, const QJsonDocument &reply) { emit operationFailure(NetworkManager::errorMessage(reply)); },
         [this] { emit operationFailure(offlineText()); }, tr("Preparing your training"));
@@ -104,8 +105,8 @@ void TrainingHandler::fetchActiveTraining()
     auto request = Request::makeJson(
         Request::Verb::Get, QUrl(u"/api/trainings/active"_s), QJsonDocument(),
         [this](int, const QJsonDocument &reply) {
-            setTrainingFromReply(reply);
-            emit activeTrainingFetched();
+            if (setTrainingFromReply(reply))
+                emit activeTrainingFetched();
         },
         [this](int, const QJsonDocument &reply) {
             if (NetworkManager::errorCode(reply) == "active_training_not_found"_L1) {
@@ -133,8 +134,8 @@ void TrainingHandler::refreshTraining()
     auto request = Request::makeJson(
         Request::Verb::Get, NetworkManager::routeUrl(u"/api/trainings/", m_training->id()), QJsonDocument(),
         [this](int, const QJsonDocument &reply) {
-            setTrainingFromReply(reply);
-            emit trainingRefreshed();
+            if (setTrainingFromReply(reply))
+                emit trainingRefreshed();
         },
         [this](int, const QJsonDocument &reply) { emit operationFailure(NetworkManager::errorMessage(reply)); },
         [this] { emit operationFailure(offlineText()); });
@@ -153,8 +154,8 @@ void TrainingHandler::abandonTraining()
         Request::Verb::Post, NetworkManager::routeUrl(u"/api/trainings/", m_training->id(), u"/abandon"),
         QJsonDocument(),
         [this](int, const QJsonDocument &reply) {
-            setTrainingFromReply(reply);
-            emit trainingAbandoned();
+            if (setTrainingFromReply(reply))
+                emit trainingAbandoned();
         },
         [this](int, const QJsonDocument &reply) { emit operationFailure(NetworkManager::errorMessage(reply)); },
         [this] { emit operationFailure(offlineText()); }, tr("Abandoning your training"));
@@ -206,10 +207,17 @@ void TrainingHandler::startTestVariant(Models::TrainingTestVariant *trainingTest
         QCoreApplication::translate("Services::InstanceHandler", "The training exercise is invalid."));
 }
 
-void TrainingHandler::setTrainingFromReply(const QJsonDocument &reply)
+bool TrainingHandler::setTrainingFromReply(const QJsonDocument &reply)
 {
+    // The plan on screen stays: a reply that could not be read tells nothing about it.
+    if (const QString defect = memberDefect(reply, "training"_L1, &Models::Training::jsonDefect); !defect.isEmpty()) {
+        qCWarning(lc()).noquote() << "Training reply refused:" << defect;
+        emit operationFailure(tr("The server's answer could not be read."));
+        return false;
+    }
     replaceTraining(new Models::Training(reply.object().value("training"_L1).toObject()));
     emit trainingChanged();
+    return true;
 }
 
 void TrainingHandler::clearTraining()

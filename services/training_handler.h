@@ -35,7 +35,8 @@ class TestVariantHandler;
 // fetches, refreshes and abandons the user's training, tells the scenes which exercise comes next and
 // starts it through the instance service, which links the instance to the exercise.
 //
-// Lifetime: every reply replaces the training; the replaced one, with its exercises, is deleted later,
+// Lifetime: every readable reply replaces the training (one without a readable training leaves it and
+// reports an operation failure); the replaced one, with its exercises, is deleted later,
 // from the event loop, so that a scene still showing it keeps valid objects until control returns there.
 class TrainingHandler final : public QObject, public Misc::Loggable<TrainingHandler>
 {
@@ -81,7 +82,8 @@ public slots:
     void startTestVariant(Models::TrainingTestVariant *trainingTestVariant);
 
 private:
-    void setTrainingFromReply(const QJsonDocument &reply);
+    // False, with operationFailure, for a reply without a readable training.
+    bool setTrainingFromReply(const QJsonDocument &reply);
     void clearTraining();
     // Replaces the training; the replaced one goes later.
     void replaceTraining(Models::Training *training);

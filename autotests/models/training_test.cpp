@@ -158,19 +158,25 @@ private slots:
         QTEST(training.abandoned(), "abandoned");
     }
 
+    // A step of another shape is left out, with a warning each, and the others kept in their order.
     void readsSteps()
     {
+        for (const char *defect : { "Element 2 left out: reason_details is an array, not an object",
+                 "Element 3 left out: instance is text, not an object", "Element 4 left out: text, not an object",
+                 "Element 5 left out: null, not an object" })
+            QTest::ignoreMessage(QtWarningMsg, defect);
         const Training training(jsonObject(R"({"training_test_variants": [
             {"id": "s1", "rank": 1, "priority_score": 0.75, "reason_code": "weak_ability",
              "reason_details": {"ability_id": "ab1", "percentile": 12}, "started_at": "2026-09-27T13:00:00.000Z",
              "completed_at": "2026-09-27T13:08:02.123Z", "test_variant_id": "v1", "test_id": "t1",
              "allotted_time_ms": "8589934592",
              "instance": {"id": "i1", "seed": 9223372036854775807, "score": 4, "max_score": 5}},
-            {"id": "s2", "rank": 2, "reason_details": [1, 2], "instance": "i2", "allotted_time_ms": 60000},
-            "not an object"]})"));
-        QCOMPARE(training.trainingTestVariants().size(), 3);
+            {"id": "s2", "rank": 2, "allotted_time_ms": 60000},
+            {"id": "s3", "rank": 0, "reason_details": [1, 2]}, {"id": "s4", "instance": "i2"}, "not an object",
+            null]})"));
+        QCOMPARE(idsOf(training.trainingTestVariants()), (QStringList { u"s1"_s, u"s2"_s }));
 
-        const TrainingTestVariant *first = training.trainingTestVariants().at(1);
+        const TrainingTestVariant *first = training.trainingTestVariants().at(0);
         QCOMPARE(first->id(), u"s1"_s);
         QCOMPARE(first->rank(), 1);
         QCOMPARE(first->priorityScore(), 0.75);
@@ -189,18 +195,12 @@ private slots:
         QCOMPARE(first->instance()->seed(), std::numeric_limits<qint64>::max());
         QCOMPARE(first->instance()->score(), 4);
 
-        const TrainingTestVariant *second = training.trainingTestVariants().at(2);
+        const TrainingTestVariant *second = training.trainingTestVariants().at(1);
         QVERIFY(second->reasonDetails().isEmpty());
         QCOMPARE(second->instance(), nullptr);
         QCOMPARE(second->allottedTimeMs(), qint64(60000));
         QVERIFY(!second->started());
         QVERIFY(!second->completed());
-
-        // An element that is not an object gives a step of defaults, rank 0: first in the plan.
-        const TrainingTestVariant *defaults = training.trainingTestVariants().at(0);
-        QVERIFY(defaults->id().isEmpty());
-        QCOMPARE(defaults->rank(), 0);
-        QCOMPARE(defaults->instance(), nullptr);
     }
 
     void stepsAndInstancesGoWithTheTraining()

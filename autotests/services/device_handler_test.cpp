@@ -18,6 +18,7 @@
 #include "services/dialog_data.h"
 #include "services/dialog_spawner.h"
 #include "services/network_manager.h"
+#include "support/message_capture.h"
 #include "support/server_fixture.h"
 #include "support/server_test.h"
 
@@ -36,32 +37,6 @@ public:
         : QQuickItem(parent)
     { }
 };
-
-namespace {
-
-// The messages logged while it lives, besides their usual way.
-class MessageCapture
-{
-public:
-    MessageCapture()
-    {
-        s_messages.clear();
-        s_previous = qInstallMessageHandler(&MessageCapture::handle);
-    }
-    ~MessageCapture() { qInstallMessageHandler(s_previous); }
-    QStringList messages() const { return s_messages; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        s_messages.append(message);
-        s_previous(type, context, message);
-    }
-    static inline QStringList s_messages;
-    static inline QtMessageHandler s_previous = nullptr;
-};
-
-} // namespace
 
 class DeviceHandlerTest : public TestSupport::ServerTest
 {
@@ -133,7 +108,7 @@ private slots:
                 422, R"({"errors":[{"code":"invalid","message":"Your device cannot be registered"}]})"));
         QSignalSpy errors(&device, &DeviceHandler::deviceCreationError);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The server could not create your device"_s));
-        const MessageCapture capture;
+        const TestSupport::MessageCapture capture;
         emit device.deviceCreationNeeded();
         QTRY_COMPARE(errors.size(), 1);
         QCOMPARE(errors.constFirst().constFirst().toString(), u"Your device cannot be registered"_s);
@@ -157,9 +132,11 @@ private slots:
         m_server->script("POST", u"/api/devices"_s, DevServer::RouteScript::reply(201, R"({"id":"loose"})"));
         QSignalSpy created(&device, &DeviceHandler::deviceCreated);
         QSignalSpy errors(&device, &DeviceHandler::deviceCreationError);
+        const QString refusal = u"Device creation reply refused: device: missing, not an object"_s;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(refusal));
+        const TestSupport::MessageCapture capture;
         emit device.deviceCreationNeeded();
-        QVERIFY(ServerFixture::waitForRequests(*m_server, 1));
-        QTest::qWait(200);
+        QTRY_VERIFY(capture.hasMessageStartingWith(refusal));
         QCOMPARE(created.size() + errors.size(), 0);
         QVERIFY(device.deviceId().isEmpty());
     }
@@ -272,7 +249,7 @@ private slots:
         second->setObjectName(u"second"_s);
         device.setMainWindowProvider([&window] { return &window; });
 
-        const MessageCapture capture;
+        const TestSupport::MessageCapture capture;
         device.updateAllRhiItems();
         QStringList asked = capture.messages().filter(u"Asking update on"_s);
         QCOMPARE(asked.size(), 2);

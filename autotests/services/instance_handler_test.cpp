@@ -26,6 +26,7 @@
 #include "support/catalogue_client.h"
 #include "support/deferred_deletions.h"
 #include "support/fake_engine_lookups.h"
+#include "support/ids_of.h"
 #include "support/question_tree.h"
 #include "services/network_manager.h"
 #include "support/server_fixture.h"
@@ -33,6 +34,7 @@
 #include "support/sum_kind.h"
 
 using namespace Qt::StringLiterals;
+using TestSupport::idsOf;
 using TestSupport::QuestionTree;
 using TestSupport::ServerFixture::countRequests;
 namespace ServerFixture = TestSupport::ServerFixture;
@@ -58,18 +60,23 @@ struct Run : TestSupport::CatalogueClient
     Services::InstanceHandler instances;
 };
 
-// Signs in (staying signed in) and waits for the catalogue, the variants and the last results.
+// Signs in (staying signed in) and waits for the catalogue, the variants and the last results, read or not.
 bool signInAndFetch(Run &run, const QString &mail = DevServer::Server::demoMail(),
     const QString &password = DevServer::Server::demoPassword())
 {
     QSignalSpy variants(&run.variants, &Services::TestVariantHandler::testVariantsFetched);
-    QSignalSpy lastInstances(&run.instances, &Services::InstanceHandler::lastInstancesFetched);
+    QSignalSpy fetched(&run.instances, &Services::InstanceHandler::lastInstancesFetched);
+    QSignalSpy unread(&run.instances, &Services::InstanceHandler::lastInstancesFetchFailure);
     if (!ServerFixture::signIn(run.session, true, { mail, password }))
         return false;
     run.catalogue.fetchSelections();
     // The token too, so that a later run can sign in offline.
     return QTest::qWaitFor(
-        [&] { return !variants.isEmpty() && !lastInstances.isEmpty() && !run.session.authTokenId().isEmpty(); }, 10000);
+        [&] {
+            return !variants.isEmpty() && !(fetched.isEmpty() && unread.isEmpty())
+                && !run.session.authTokenId().isEmpty();
+        },
+        10000);
 }
 
 // Offline: the sign-in of the stored token and the offline copies.
@@ -654,6 +661,27 @@ private slots:
         QCOMPARE(failed.constFirst().constFirst().toString(), u"Cannot get your last results when offline."_s);
     }
 
+    // A record of another shape costs only itself: a warning each, the good ones kept in the server's order.
+    void leavesOutLastResultsOfAnotherShape()
+    {
+        Run run;
+        QVERIFY(signInAndFetch(run));
+        m_server->script("GET", u"/api/instances"_s,
+            DevServer::RouteScript::reply(200, R"({"instances": [{"id": "i1", "seed": 7}, null,
+                {"id": "i2", "seed": "7"}, {"id": 3, "seed": 7}, {"id": "i4", "seed": 7, "finished": "no"},
+                {"id": "i5", "seed": 8, "test_variant_id": null}], "test_variant_statistics": {"count": 2}})"));
+        for (const char *defect :
+            { "Element 1 left out: null, not an object", "Element 2 left out: seed is text, not a number",
+                "Element 3 left out: id is a number, not text", "Element 4 left out: finished is text, not a boolean" })
+            QTest::ignoreMessage(QtWarningMsg, defect);
+        QSignalSpy fetched(&run.instances, &Services::InstanceHandler::lastInstancesOfTestVariantFetched);
+        run.instances.fetchLastInstancesOfTestVariant(run.variantNamed(u"Quick practice"_s));
+        QVERIFY(fetched.wait());
+        QCOMPARE(idsOf(run.instances.lastInstancesOfTestVariant()), (QStringList { u"i1"_s, u"i5"_s }));
+        QCOMPARE(run.instances.lastInstancesOfTestVariant().constLast()->seed(), 8);
+        QCOMPARE(run.instances.testVariantStatistics().value(u"count"_s).toInt(), 2);
+    }
+
     void startsTheVariantOfTheCommandLineOnce()
     {
         Run run;
@@ -789,6 +817,7 @@ private slots:
         run = std::make_unique<Run>();
         // The last results of the start-up and the check both get bytes that are not JSON.
         m_server->script("GET", u"/api/instances"_s, DevServer::RouteScript::garbageBody().repeated(2));
+        QTest::ignoreMessage(QtWarningMsg, "Last instances reply refused: not JSON, cut short or nested too deep");
         QTest::ignoreMessage(QtWarningMsg, "The server's last results could not be read: no list of results");
         QVERIFY(signInAndFetch(*run));
         QTest::qWait(300);

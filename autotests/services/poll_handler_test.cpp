@@ -184,6 +184,27 @@ private slots:
         QVERIFY(m_client->polls.polls().isEmpty());
     }
 
+    // One poll of another shape costs only itself: a warning each, the good ones kept in the server's order.
+    void leavesOutPollsOfAnotherShape()
+    {
+        signInAndFetch();
+        m_server->script("GET", u"/api/polls"_s,
+            RouteScript::reply(200, R"({"polls": [null, {"id": "p1", "question": "Ready?", "choices": ["Yes"]},
+                {"id": "p2", "question": null}, {"id": "p3", "question": "Sure?", "choices": ["Yes", 2]},
+                {"id": "p4", "question": "Free?", "allow_free_answer": "yes"}, "p5",
+                {"id": "p6", "question": "Again?"}]})"));
+        for (const char *defect : { "Element 0 left out: null, not an object",
+                 "Element 2 left out: question is null, not text", "Element 3 left out: choices[1]: not text",
+                 "Element 4 left out: allow_free_answer is text, not a boolean",
+                 "Element 5 left out: text, not an object" })
+            QTest::ignoreMessage(QtWarningMsg, defect);
+        QSignalSpy fetched(&m_client->polls, &Services::PollHandler::pollsFetched);
+        m_client->polls.fetchPolls();
+        QVERIFY(fetched.wait());
+        QCOMPARE(idsOf(m_client->polls.polls()), (QStringList { u"p1"_s, u"p6"_s }));
+        QCOMPARE(m_client->polls.polls().constFirst()->choices(), QStringList { u"Yes"_s });
+    }
+
     void failedFetchEmptiesTheList()
     {
         signInAndFetch();
