@@ -59,7 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Misc::ResourcePack pack(path);
     pack.load();
     pack.loadFuture().waitForFinished();
+    // A pack that is refused says why, in the log and in the fallback window.
     if (pack.isRegistered())
         Fuzz::readResourceTree(u":/"_s, linkedFiles);
+    else if (pack.failureCause().isEmpty())
+        qFatal("A pack was refused without a cause");
     return 0;
 }
