@@ -1,8 +1,8 @@
 // The JSON readers of the models, fed a reply body as the services receive one. Each envelope that a
 // service reads from a reply ("selections", "test_variants", "polls", "instances", "instance", "training",
-// "session") goes to the models it holds, the selections and variants through the checks that the services
-// make first; a body that is an array is read as the offline copies are, as selections and as test
-// variants. The selections are the catalogue that the variants and exams look up,
+// "session") goes to the models it holds through the checks that the services make first, and an
+// "exam_take" through its check alone; a body that is an array is read as the offline copies are, as
+// selections and as test variants. The selections are the catalogue that the variants and exams look up,
 // the session's user the signed-in one. Every model is then read as the scenes read it (its properties),
 // written as the services write it, and each variant copied as the editor copies one.
 
@@ -19,6 +19,7 @@
 
 #include "fuzz/support/fuzz_environment.h"
 #include "fuzz/support/object_properties.h"
+#include "models/exam_take.h"
 #include "models/instance.h"
 #include "models/json_functions.h"
 #include "models/poll.h"
@@ -68,15 +69,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const QJsonValue &element : envelopeArray(document, "test_variants"_L1, &Models::TestVariant::jsonDefect))
         variants.append(new Models::TestVariant(owner.get(), element.toObject()));
     lookups.setTestVariants(variants);
-    for (const QJsonValue &element : body.value("polls"_L1).toArray())
+    for (const QJsonValue &element :
+        Models::readableReplyList(document, "polls"_L1, &Models::Poll::jsonDefect, lc()).elements)
         (new Models::Poll(element.toObject()))->setParent(owner.get());
     QList<Models::Instance *> instances;
-    for (const QJsonValue &element : body.value("instances"_L1).toArray())
+    for (const QJsonValue &element :
+        Models::readableReplyList(document, "instances"_L1, &Models::Instance::jsonDefect, lc()).elements)
         instances.append(new Models::Instance(element.toObject(), owner.get()));
-    if (const QJsonValue instance = body.value("instance"_L1); instance.isObject())
+    if (const QJsonValue instance = body.value("instance"_L1); Models::Instance::jsonDefect(instance).isEmpty())
         instances.append(new Models::Instance(instance.toObject(), owner.get()));
-    if (const QJsonValue training = body.value("training"_L1); training.isObject())
+    // Its steps go through their own check, in the constructor.
+    if (const QJsonValue training = body.value("training"_L1); Models::Training::jsonDefect(training).isEmpty())
         (new Models::Training(training.toObject()))->setParent(owner.get());
+    Models::ExamTake::jsonDefect(body.value("exam_take"_L1));
 
     for (std::size_t i = 0; i < lookups.selectionCount(); ++i) {
         Fuzz::readProperties(lookups.selection(i));
