@@ -107,6 +107,23 @@ private slots:
             u"Reading comprehension (Copy of Quick practice) — yours"_s);
     }
 
+    // A reply that is no catalogue leaves the one shown and says so, until a catalogue comes after all.
+    void saysWhenTheCatalogueCouldNotBeRefreshed()
+    {
+        m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(200, "<html>502</html>"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The catalogue's reply is refused: "_s));
+        m_client->catalogue.fetchSelections();
+        QTRY_COMPARE(m_scene->text("catalogueStatusLabel"), u"The catalogue could not be refreshed."_s);
+        QCOMPARE(m_scene->item("selectionList")->property("count").toInt(), 2);
+        QCOMPARE(m_scene->item("variantList")->property("count").toInt(), 4);
+
+        m_client->catalogue.fetchSelections();
+        QTRY_COMPARE(m_scene->text("catalogueStatusLabel"), QString());
+        // The variants are fetched again after the good catalogue only: once at the sign-in, once now.
+        QTRY_COMPARE(ServerFixture::countRequests(*m_server, "GET", u"/api/test_variants"_s), 2);
+        QTRY_COMPARE(m_scene->item("variantList")->property("count").toInt(), 4);
+    }
+
 private:
     QQuickItem *firstParameterField() const
     {

@@ -12,6 +12,8 @@ Rectangle {
     // The test shown in the preview, in place of the list of every variant; null while none is.
     property var previewedTest: null
     property string status: ""
+    // The catalogue's last failure: shown until a catalogue arrives after all.
+    property string catalogueFailure: ""
 
     objectName: "cataloguePanel"
     color: Design.backgroundColor
@@ -79,12 +81,16 @@ Rectangle {
         target: SelectionFetcher
 
         function onSelectionsFetched() {
+            if (panel.catalogueFailure !== "" && panel.status === panel.catalogueFailure)
+                panel.status = "";
+            panel.catalogueFailure = "";
             // A refetch replaces every test: preview the new object of the same test, if it is still offered.
             if (panel.previewedTest)
                 panel.previewedTest = panel.findTest(panel.previewedTest.id);
         }
         function onSelectionsFetchFailure(errorString) {
             panel.status = errorString;
+            panel.catalogueFailure = errorString;
         }
     }
 
