@@ -122,8 +122,18 @@ Server::Server(QObject *parent)
     , m_examTakes(m_catalogue, m_instances)
 {
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
-        while (hasPendingWebSocketConnections())
-            m_pushChannel.accept(nextPendingWebSocketConnection());
+        while (hasPendingWebSocketConnections()) {
+            std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection();
+            // The web socket server takes every handshake, those that a script already answered too: such a
+            // connection only lives until the answer went out and it closed.
+            if (m_answeredHandshakePorts.remove(socket->peerPort())) {
+                QWebSocket *const answered = socket.release();
+                answered->setParent(this);
+                connect(answered, &QWebSocket::disconnected, answered, &QObject::deleteLater);
+            } else {
+                m_pushChannel.accept(std::move(socket));
+            }
+        }
     });
 }
 
@@ -292,9 +302,17 @@ const Server::Account *Server::findAccount(const QString &userId) const
 
 bool Server::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    // The push channel's handshake: the socket goes to the web socket server, which needs it untouched.
-    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+    // The push channel's handshake: the socket goes to the web socket server, which needs it untouched,
+    // unless a script answers the handshake as a plain request, which no client can take as an upgrade.
+    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
+        if (const std::optional<RouteScript> script = takeScript(u"GET "_s + request.url().path())) {
+            qCInfo(lcServer).noquote() << "WEBSOCKET" << request.url().path() << "->" << script->status;
+            m_answeredHandshakePorts.insert(socket->peerPort());
+            WireAnswer { script->status, script->body }.send(socket);
+            socket->disconnectFromHost();
+        }
         return true;
+    }
     RecordedRequest recorded;
     recorded.sequence = m_nextSequence++;
     recorded.method = methodText(request.method());

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <QUrl>
 
@@ -53,7 +54,8 @@ public:
     static QString demoPassword();
 
     // Answers the next requests of `method` and `path` (without query) with the script; scripts of
-    // one route are used in the order given.
+    // one route are used in the order given. A script of GET /api/socket/websocket answers the push
+    // channel's handshake with its status and body, as a plain answer and not an upgrade.
     void script(const QByteArray &method, const QString &path, const RouteScript &script);
     void clearScripts();
     // Faults at random (RandomFaults) on the requests that no script answers; none by default.
@@ -146,6 +148,8 @@ private:
     QList<RecordedRequest> m_requests;
     QStringList m_violations;
     QMap<QString, QList<RouteScript>> m_scripts;
+    // The client ports of the push channel's handshakes that a script answered.
+    QSet<quint16> m_answeredHandshakePorts;
     std::unique_ptr<RandomFaults> m_randomFaults;
     std::unique_ptr<RecordsFile> m_recordsFile;
     QList<Account> m_accounts;

@@ -6,18 +6,13 @@
 #include <QUrlQuery>
 
 #include "models/user.h"
+#include "services/push_frame.h"
 #include "services/network_manager.h"
 #include "services/session_handler.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Services {
-
-namespace {
-
-const QString heartbeatTopic = u"phoenix"_s;
-
-} // namespace
 
 Socket::Socket(
     NetworkManager *networkManager, SessionHandler *sessionHandler, std::chrono::milliseconds heartbeatInterval)
@@ -26,8 +21,13 @@ Socket::Socket(
     , m_webSocket(QString(), QWebSocketProtocol::VersionLatest)
     , m_heartbeatInterval(heartbeatInterval)
 {
-    // Connection errors and state changes need no reaction: the channel waits for the next login or
-    // change of the offline mode.
+    // A channel that failed or closed waits for the next login or change of the offline mode; it is
+    // only told, so that a server that refuses it shows in the log.
+    connect(&m_webSocket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+        [this] { qCInfo(lc()).noquote() << "The push channel failed:" << m_webSocket.errorString(); });
+    connect(&m_webSocket, &QWebSocket::disconnected, this, [this] {
+        qCInfo(lc()).noquote() << "The push channel closed:" << m_webSocket.closeCode() << m_webSocket.closeReason();
+    });
     connect(&m_webSocket, &QWebSocket::connected, this, &Socket::onConnected);
     connect(&m_webSocket, &QWebSocket::textMessageReceived, this, &Socket::onTextMessageReceived);
     // The channel belongs to the session: another user may sign in next.
@@ -88,7 +88,7 @@ void Socket::timerEvent(QTimerEvent *event)
         return;
     }
     const QString ref = QString::number(m_heartbeatCounter++);
-    sendMessage(heartbeatTopic, u"heartbeat"_s, {}, ref);
+    sendMessage(PushFrame::heartbeatTopic(), u"heartbeat"_s, {}, ref);
 }
 
 void Socket::sendMessage(const QString &topic, const QString &event, const QJsonObject &payload, const QString &ref)
@@ -106,21 +106,12 @@ void Socket::sendMessage(const QString &topic, const QString &event, const QJson
 
 void Socket::onTextMessageReceived(const QString &message)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        qCWarning(lc()) << "JSON parse error";
+    PushFrame frame;
+    if (const QString problem = PushFrame::read(message.toUtf8(), userTopic(), frame); !problem.isEmpty()) {
+        qCWarning(lc()).noquote() << problem;
         return;
     }
-    const QJsonObject frame = document.object();
-    const QString topic = frame.value("topic"_L1).toString();
-    // Only the frames of this user's channel and the heartbeat replies are meant for this client.
-    if (topic != heartbeatTopic && (topic.isEmpty() || topic != userTopic())) {
-        qCWarning(lc()) << "Ignored a frame of another channel" << topic;
-        return;
-    }
-    emit messageReceived(
-        frame.value("event"_L1).toString(), frame.value("payload"_L1).toObject(), frame.value("ref"_L1).toString());
+    emit messageReceived(frame.event, frame.payload, frame.ref);
 }
 
 QString Socket::userTopic() const

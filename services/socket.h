@@ -18,8 +18,9 @@ class NetworkManager;
 class SessionHandler;
 
 // The server's push channel while the user is signed in and online: joins the user's own channel,
-// heartbeats, and reports every event of that channel. It is closed on logout and when the session
-// expires, and never reconnects by itself: the next login or change of the offline mode opens it again.
+// heartbeats, and reports every event of that channel; a frame that is none it knows is ignored with the
+// reason logged. It is closed on logout and when the session expires, and never reconnects by itself: a
+// channel lost or refused is logged, and the next login or change of the offline mode opens it again.
 class Socket final : public QObject, public Misc::Loggable<Socket>
 {
     Q_OBJECT

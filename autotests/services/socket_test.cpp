@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -136,16 +137,31 @@ private slots:
         QCOMPARE(pushed.constFirst().at(2).toString(), QString());
     }
 
+    // USER in a text stands for the signed-in user's channel; each warning is a pattern of the whole line.
     void dropsFramesNotMeantForIt_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("not JSON") << u"{\"topic\": "_s << u"JSON parse error"_s;
-        QTest::newRow("another user's channel") << uR"({"topic":"user:someone-else","event":"x","payload":{}})"_s
-                                                << uR"(Ignored a frame of another channel "user:someone-else")"_s;
+        const auto exactly = [](const QString &line) { return QRegularExpression::escape(line); };
+        QTest::newRow("not JSON") << u"{\"topic\": "_s << exactly(u"JSON parse error"_s);
+        QTest::newRow("another user's channel")
+            << uR"({"topic":"user:someone-else","event":"x","payload":{}})"_s
+            << exactly(uR"(Ignored a frame of another channel "user:someone-else")"_s);
         QTest::newRow("no topic") << uR"({"event":"x","payload":{},"ref":"3"})"_s
-                                  << uR"(Ignored a frame of another channel "")"_s;
-        QTest::newRow("not an object") << u"[1, 2]"_s << uR"(Ignored a frame of another channel "")"_s;
+                                  << exactly(uR"(Ignored a frame of another channel "")"_s);
+        QTest::newRow("not an object") << u"[1, 2]"_s << exactly(uR"(Ignored a frame of another channel "")"_s);
+        QTest::newRow("a topic of megabytes") << uR"({"topic":"%1","event":"x"})"_s.arg(
+            QString(60000, u'u')) << exactly(uR"(Ignored a frame of another channel "%1")"_s.arg(QString(80, u'u')));
+        QTest::newRow("an event that is a number")
+            << uR"({"topic":"USER","event":7,"payload":{}})"_s << exactly(u"Ignored a frame without a text event"_s);
+        QTest::newRow("an empty event") << uR"({"topic":"USER","event":"","payload":{}})"_s
+                                        << exactly(u"Ignored a frame without a text event"_s);
+        QTest::newRow("a payload that is a list") << uR"({"topic":"USER","event":"x","payload":[1]})"_s
+                                                  << exactly(u"Ignored a frame whose payload is not an object"_s);
+        QTest::newRow("a ref that is a number") << uR"({"topic":"USER","event":"x","payload":{},"ref":3})"_s
+                                                << exactly(u"Ignored a frame whose ref is not a text"_s);
+        QTest::newRow("a frame too large") << uR"({"topic":"USER","event":"x","payload":{"a":"%1"}})"_s.arg(
+            QString(70000, u'a')) << u"Ignored a frame of 700\\d\\d bytes, more than 65536"_s;
     }
 
     void dropsFramesNotMeantForIt()
@@ -156,12 +172,31 @@ private slots:
         QVERIFY(signIn());
         QTRY_VERIFY(!received.isEmpty());
         received.clear();
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-        m_server->pushChannel().sendText(text);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^"_s + warning + u"$"_s));
+        m_server->pushChannel().sendText(QString(text).replace(u"USER"_s, u"user:"_s + m_client->session.user()->id()));
         // A frame after it shows that it was handled, and that the channel still works.
         m_server->pushChannel().push(m_client->session.user()->id(), u"after"_s, {});
         QTRY_COMPARE(received.size(), 1);
         QCOMPARE(received.constFirst().at(0).toString(), u"after"_s);
+    }
+
+    // A server that answers the handshake as a plain request is logged at once, without the session id, and
+    // the channel opens again as a lost one does.
+    void logsAHandshakeRefused()
+    {
+        m_server->script("GET", u"/api/socket/websocket"_s, DevServer::RouteScript::reply(200, "{}"));
+        QVERIFY(signIn());
+        QTRY_VERIFY(!s_messages.filter(QRegularExpression(u"^The push channel failed: .*200"_s)).isEmpty());
+        QCOMPARE(m_server->pushChannel().connectionUsers().size(), 0);
+        const QStringList leaks = s_messages.filter(m_client->session.sessionId());
+        QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u'\n')));
+
+        m_client->network.setOffline(true);
+        m_client->network.setOffline(false);
+        QTRY_COMPARE(m_server->pushChannel().openConnectionCount(), 1);
+        QTRY_VERIFY(!m_server->pushChannel().frames().isEmpty());
+        QCOMPARE(m_server->pushChannel().frames().constFirst(),
+            frame(u"phx_join"_s, u"1"_s, u"user:"_s + m_client->session.user()->id()));
     }
 
     // Going offline leaves the connection as it is; online again, the channel opens anew and joins again.
