@@ -297,12 +297,7 @@ private slots:
 
     void refusesAHostileCatalogue_data()
     {
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("nextRun");
-        for (const TestSupport::HostileBody &hostile : TestSupport::hostileBodies("selections")) {
-            QTest::addRow("%s", hostile.name) << hostile.body << false;
-            QTest::addRow("%s, at the next start", hostile.name) << hostile.body << true;
-        }
+        TestSupport::addHostileListRows("selections");
         QTest::newRow("nothing readable") << QByteArray(R"({"selections":[null,{"id":3},"s",[]]})") << false;
     }
 
@@ -317,10 +312,7 @@ private slots:
         const QStringList shown = idsOf(client->catalogue.selections());
         if (nextRun) {
             client = std::make_unique<Client>();
-            // The token of the new sign-in keys the copies again before the reply comes.
-            QSignalSpy tokens(&client->session, &Services::SessionHandler::authTokenIdChanged);
-            QVERIFY(ServerFixture::signIn(client->session, true));
-            QTRY_COMPARE(tokens.size(), 1);
+            QVERIFY(client->signInWithNewToken());
         }
         const QByteArray records = offlineRecords();
         m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::reply(200, body));

@@ -401,12 +401,7 @@ private slots:
 
     void refusesAHostileList_data()
     {
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("nextRun");
-        for (const TestSupport::HostileBody &hostile : TestSupport::hostileBodies("test_variants")) {
-            QTest::addRow("%s", hostile.name) << hostile.body << false;
-            QTest::addRow("%s, at the next start", hostile.name) << hostile.body << true;
-        }
+        TestSupport::addHostileListRows("test_variants");
         QTest::newRow("nothing readable")
             << QByteArray(R"({"test_variants":[null,{"id":"v"},{"test_id":4}]})") << false;
     }
@@ -421,10 +416,7 @@ private slots:
         QVERIFY(client->signInAndFetch());
         if (nextRun) {
             client = std::make_unique<Client>();
-            QSignalSpy tokens(&client->session, &Services::SessionHandler::authTokenIdChanged);
-            QVERIFY(ServerFixture::signIn(client->session, true));
-            // The token of the new sign-in keys the copy again before the reply comes.
-            QTRY_COMPARE(tokens.size(), 1);
+            QVERIFY(client->signInWithNewToken());
         }
         const QByteArray record = offlineRecord();
         m_server->script("GET", u"/api/test_variants"_s, DevServer::RouteScript::reply(200, body));

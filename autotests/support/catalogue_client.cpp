@@ -63,6 +63,12 @@ bool CatalogueClient::signInAndFetch()
     return QTest::qWaitFor([&] { return !fetched.isEmpty(); }, 10000);
 }
 
+bool CatalogueClient::signInWithNewToken()
+{
+    QSignalSpy tokens(&session, &Services::SessionHandler::authTokenIdChanged);
+    return ServerFixture::signIn(session, true) && QTest::qWaitFor([&] { return !tokens.isEmpty(); }, 10000);
+}
+
 SceneServices CatalogueClient::sceneServices()
 {
     SceneServices services = ServerClient::sceneServices();

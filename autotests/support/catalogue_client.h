@@ -30,6 +30,9 @@ struct CatalogueClient : ServerClient
     // Signs in (remembered, so that a later run can sign in offline), fetches the catalogue and waits for
     // the variants.
     bool signInAndFetch();
+    // Signs in remembered and waits for the new token, which keys the offline copies again: what a later
+    // run does before its first fetch.
+    bool signInWithNewToken();
     // These services, for a scene to reach.
     SceneServices sceneServices();
     // The variant of that English name, or null.

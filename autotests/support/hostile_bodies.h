@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QTest>
 
 namespace TestSupport {
 
@@ -33,6 +34,18 @@ inline QList<HostileBody> hostileBodies(const QByteArray &key)
         { "200k-deep array", deep },
         { "200k-deep list", '{' + quoted + deep + '}' },
     };
+}
+
+// The rows of a service's test of those bodies under `key`: each one during a run that shows the last good
+// list, and at the next start, with nothing shown yet. Columns "body" and "nextRun".
+inline void addHostileListRows(const QByteArray &key)
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("nextRun");
+    for (const HostileBody &hostile : hostileBodies(key)) {
+        QTest::addRow("%s", hostile.name) << hostile.body << false;
+        QTest::addRow("%s, at the next start", hostile.name) << hostile.body << true;
+    }
 }
 
 } // namespace TestSupport
