@@ -14,6 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace Services {
 
+namespace {
+
+constexpr quint64 maxMessageSize = 1024 * 1024;
+
+} // namespace
+
 Socket::Socket(
     NetworkManager *networkManager, SessionHandler *sessionHandler, std::chrono::milliseconds heartbeatInterval)
     : m_networkManager(networkManager)
@@ -21,6 +27,10 @@ Socket::Socket(
     , m_webSocket(QString(), QWebSocketProtocol::VersionLatest)
     , m_heartbeatInterval(heartbeatInterval)
 {
+    // Qt would gather a message of gigabytes before handing it over: past a megabyte, the channel closes
+    // instead (and is logged as closed); below it, a frame too large for the reader is ignored.
+    m_webSocket.setMaxAllowedIncomingFrameSize(maxMessageSize);
+    m_webSocket.setMaxAllowedIncomingMessageSize(maxMessageSize);
     // A channel that failed or closed waits for the next login or change of the offline mode; it is
     // only told, so that a server that refuses it shows in the log.
     connect(&m_webSocket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,

@@ -180,6 +180,16 @@ private slots:
         QCOMPARE(received.constFirst().at(0).toString(), u"after"_s);
     }
 
+    // A message that Qt would have to gather whole costs the channel, not the memory.
+    void closesOnAMessageOfMegabytes()
+    {
+        QVERIFY(signIn());
+        QTRY_COMPARE(m_server->pushChannel().openConnectionCount(), 1);
+        m_server->pushChannel().sendText(QString(2 * 1024 * 1024, u'x'));
+        QTRY_COMPARE(m_server->pushChannel().openConnectionCount(), 0);
+        QTRY_VERIFY(!s_messages.filter(QRegularExpression(u"^The push channel closed: 1009 "_s)).isEmpty());
+    }
+
     // A server that answers the handshake as a plain request is logged at once, without the session id, and
     // the channel opens again as a lost one does.
     void logsAHandshakeRefused()
