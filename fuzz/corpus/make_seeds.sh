@@ -24,6 +24,13 @@ for image in "$data"/packs/*.rcc; do
     with_byte 01 "$image" "$here/resource_pack/sealed-$(basename "$image" .rcc)"
 done
 
+fresh push_frame
+user='"topic":"user:7a4e2c10-5d3b-4f8a-b1c9-0e6d2f8a3b01"'
+printf '{"event":"phx_reply","payload":{"response":{},"status":"ok"},"ref":"1",%s}' "$user" > "$here/push_frame/join-reply"
+printf '{"event":"phx_reply","payload":{"status":"ok"},"ref":"0","topic":"phoenix"}' > "$here/push_frame/heartbeat-reply"
+printf '{"event":"training_updated","payload":{"a":1},"ref":null,%s}' "$user" > "$here/push_frame/event"
+printf '{"event":7,"payload":[1],"ref":3,%s}' "$user" > "$here/push_frame/wrong-types"
+
 fresh secure_store
 with_byte 00 "$data/secure_store/record.bin" "$here/secure_store/record"
 with_byte 00 "$data/secure_store/future.bin" "$here/secure_store/future"
