@@ -274,8 +274,11 @@ private slots:
         const TestSupport::MessageCapture capture;
         read.read(client);
         QTRY_VERIFY(capture.hasMessageStartingWith(read.refusal));
-        if (failure)
+        // Told to the user, when the user waits for it.
+        if (failure) {
             QTRY_COMPARE(failure->size(), 1);
+            QVERIFY(!failure->constFirst().constFirst().toString().isEmpty());
+        }
         QCOMPARE(success->size(), 0);
         QCOMPARE(read.held(client), held);
         // One short line: the reason, never the body.
