@@ -33,7 +33,7 @@
 <context>
     <name>ApplicationEngine</name>
     <message>
-        <location filename="../app/application_engine.cpp" line="+15"/>
+        <location filename="../app/application_engine.cpp" line="+18"/>
         <source>Oops! There has been a problem during the start of %1 :/</source>
         <translation>Hoppla! Beim Start von %1 ist ein Problem aufgetreten :/</translation>
     </message>
@@ -41,12 +41,12 @@
 <context>
     <name>CataloguePanel</name>
     <message>
-        <location filename="../packs/main/CataloguePanel.qml" line="+71"/>
+        <location filename="../packs/main/CataloguePanel.qml" line="+73"/>
         <source>Sign in to see your tests.</source>
         <translation>Melden Sie sich an, um Ihre Tests zu sehen.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>Test variant deleted</source>
         <translation>Testvariante gelöscht</translation>
     </message>
@@ -402,7 +402,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/command_line.cpp" line="+44"/>
+        <location filename="../app/command_line.cpp" line="+46"/>
         <source>Forces all test instances to last &lt;seconds&gt; seconds at maximum.</source>
         <translation>Begrenzt die Dauer jedes Testdurchlaufs auf höchstens &lt;Sekunden&gt; Sekunden.</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>Startet nach dem Start der Anwendung einen Testdurchlauf der Variante &lt;Varianten_ID&gt;. Hat Vorrang vor der Option --autostart-test.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>variant_id</source>
         <translation>Varianten_ID</translation>
     </message>
@@ -442,7 +442,7 @@
         <translation>Startet Testdurchläufe mit dem Startwert &lt;Startwert&gt; statt mit dem des Servers.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>seed</source>
         <translation>Startwert</translation>
     </message>
@@ -452,7 +452,7 @@
         <translation>Startet nach dem Start der Anwendung einen Testdurchlauf des Tests &lt;Test_ID&gt; mit dessen erster Variante.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>test_id</source>
         <translation>Test_ID</translation>
     </message>
@@ -462,22 +462,22 @@
         <translation>Schaltet das automatische Senden der Protokolle an den Server ab.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Successfully pass your psychotechnical pilot tests by training with %1.</source>
         <translation>Bestehen Sie Ihre psychotechnischen Pilotentests, indem Sie mit %1 trainieren.</translation>
     </message>
     <message>
-        <location filename="../core/tests/question_file_test.cpp" line="+291"/>
+        <location filename="../core/tests/question_file_test.cpp" line="+293"/>
         <source>Reveal the explanation (not recommended)</source>
         <translation>Erklärung anzeigen (nicht empfohlen)</translation>
     </message>
     <message>
-        <location filename="../models/test_variant.cpp" line="+288"/>
+        <location filename="../models/test_variant.cpp" line="+311"/>
         <source>Default variant</source>
         <translation>Standardvariante</translation>
     </message>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+93"/>
+        <location filename="../services/selection_fetcher.cpp" line="+94"/>
         <source>Offline mode: could not load the tests</source>
         <translation>Offline-Modus: Die Tests konnten nicht geladen werden</translation>
     </message>
@@ -485,7 +485,7 @@
 <context>
     <name>Services::DeviceHandler</name>
     <message>
-        <location filename="../services/device_handler.cpp" line="+170"/>
+        <location filename="../services/device_handler.cpp" line="+180"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Sie müssen sich mindestens einmal anmelden, um %1 offline zu nutzen.</translation>
     </message>
@@ -508,7 +508,7 @@
 <context>
     <name>Services::ExamTakeHandler</name>
     <message>
-        <location filename="../services/exam_take_handler.cpp" line="+31"/>
+        <location filename="../services/exam_take_handler.cpp" line="+34"/>
         <source>Server error</source>
         <translation>Serverfehler</translation>
     </message>
@@ -518,7 +518,12 @@
         <translation>Leider ist die Teilnahme an einer Prüfung offline nicht möglich.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+5"/>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Registering for your exam</source>
         <translation>Anmeldung zu Ihrer Prüfung</translation>
     </message>
@@ -531,12 +536,17 @@
 <context>
     <name>Services::InstanceHandler</name>
     <message>
-        <location filename="../services/instance_handler.cpp" line="+81"/>
+        <location filename="../services/instance_handler.cpp" line="+85"/>
         <source>Server error</source>
         <translation>Serverfehler</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+5"/>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>Coach Trivola ist offline nicht verfügbar.</translation>
     </message>
@@ -547,7 +557,7 @@
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../services/training_handler.cpp" line="+205"/>
+        <location filename="../services/training_handler.cpp" line="+207"/>
         <source>The training exercise is invalid.</source>
         <translation>Die Trainingsübung ist ungültig.</translation>
     </message>
@@ -568,17 +578,17 @@
         <translation>Diese Testvariante ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+245"/>
         <source>Calculating your result</source>
         <translation>Ihr Ergebnis wird berechnet</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+85"/>
         <source>Reconnect to submit this training result.</source>
         <translation>Stellen Sie die Verbindung wieder her, um dieses Trainingsergebnis zu senden.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+126"/>
         <source>Cannot get your last results when offline.</source>
         <translation>Ihre letzten Ergebnisse können offline nicht abgerufen werden.</translation>
     </message>
@@ -586,7 +596,22 @@
 <context>
     <name>Services::NetworkManager</name>
     <message>
-        <location filename="../services/network_manager.cpp" line="+261"/>
+        <location filename="../services/network_manager.cpp" line="+93"/>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to the server closed before its answer.</source>
+        <translation>Die Verbindung zum Server wurde vor seiner Antwort geschlossen.</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>The server&apos;s answer is too large.</source>
+        <translation>Die Antwort des Servers ist zu groß.</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -594,7 +619,7 @@
 <context>
     <name>Services::PollHandler</name>
     <message>
-        <location filename="../services/poll_handler.cpp" line="+60"/>
+        <location filename="../services/poll_handler.cpp" line="+62"/>
         <source>Thank you for your answer, and good luck!</source>
         <translation>Vielen Dank für Ihre Antwort und viel Erfolg!</translation>
     </message>
@@ -602,12 +627,17 @@
 <context>
     <name>Services::SelectionFetcher</name>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+55"/>
+        <location filename="../services/selection_fetcher.cpp" line="+61"/>
         <source>Fetching your selections</source>
         <translation>Ihre Auswahlen werden abgerufen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
+        <source>The catalogue could not be refreshed.</source>
+        <translation>Der Katalog konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Server error</source>
         <translation>Serverfehler</translation>
     </message>
@@ -615,12 +645,17 @@
 <context>
     <name>Services::SessionHandler</name>
     <message>
-        <location filename="../services/session_handler.cpp" line="+184"/>
+        <location filename="../services/session_handler.cpp" line="+199"/>
         <source>Connecting to your account</source>
         <translation>Verbindung mit Ihrem Konto</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+10"/>
+        <source>The server&apos;s answer could not be read. Please try again.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Sie müssen sich mindestens einmal anmelden, um %1 offline zu nutzen.</translation>
     </message>
@@ -628,12 +663,17 @@
 <context>
     <name>Services::TestVariantHandler</name>
     <message>
-        <location filename="../services/test_variant_handler.cpp" line="+32"/>
+        <location filename="../services/test_variant_handler.cpp" line="+34"/>
         <source>Server error</source>
         <translation>Serverfehler</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+5"/>
+        <source>The server&apos;s answer could not be read. Please try again.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location line="+120"/>
         <source>Sorry, it is not possible to save your test variant offline.</source>
         <translation>Leider kann Ihre Testvariante offline nicht gespeichert werden.</translation>
     </message>
@@ -656,7 +696,7 @@
 <context>
     <name>Services::TicketSubmitter</name>
     <message>
-        <location filename="../services/ticket_submitter.cpp" line="+39"/>
+        <location filename="../services/ticket_submitter.cpp" line="+40"/>
         <source>Sorry, there has been an error when creating your ticket.</source>
         <translation>Leider ist beim Erstellen Ihres Tickets ein Fehler aufgetreten.</translation>
     </message>
@@ -684,7 +724,7 @@
 <context>
     <name>Services::TrainingHandler</name>
     <message>
-        <location filename="../services/training_handler.cpp" line="-166"/>
+        <location filename="../services/training_handler.cpp" line="-167"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>Coach Trivola ist offline nicht verfügbar.</translation>
     </message>
@@ -709,7 +749,7 @@
         <translation>Es gibt kein laufendes Training zum Abbrechen.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Abandoning your training</source>
         <translation>Ihr Training wird abgebrochen</translation>
     </message>
@@ -728,11 +768,16 @@
         <source>This exercise cannot be started yet.</source>
         <translation>Diese Übung kann noch nicht gestartet werden.</translation>
     </message>
+    <message>
+        <location line="+25"/>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../services/localization.cpp" line="+217"/>
+        <location filename="../services/localization.cpp" line="+216"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>

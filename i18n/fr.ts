@@ -33,7 +33,7 @@
 <context>
     <name>ApplicationEngine</name>
     <message>
-        <location filename="../app/application_engine.cpp" line="+15"/>
+        <location filename="../app/application_engine.cpp" line="+18"/>
         <source>Oops! There has been a problem during the start of %1 :/</source>
         <translation>Oups&#xa0;! Un problème est survenu au démarrage de %1 :/</translation>
     </message>
@@ -41,12 +41,12 @@
 <context>
     <name>CataloguePanel</name>
     <message>
-        <location filename="../packs/main/CataloguePanel.qml" line="+71"/>
+        <location filename="../packs/main/CataloguePanel.qml" line="+73"/>
         <source>Sign in to see your tests.</source>
         <translation>Connectez-vous pour voir vos tests.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>Test variant deleted</source>
         <translation>Variante de test supprimée</translation>
     </message>
@@ -402,7 +402,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/command_line.cpp" line="+44"/>
+        <location filename="../app/command_line.cpp" line="+46"/>
         <source>Forces all test instances to last &lt;seconds&gt; seconds at maximum.</source>
         <translation>Limite la durée de chaque passage de test à &lt;secondes&gt; secondes au maximum.</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>Lance un passage de test de la variante &lt;id_variante&gt; après le démarrage de l&apos;application. Prime sur l&apos;option --autostart-test.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>variant_id</source>
         <translation>id_variante</translation>
     </message>
@@ -442,7 +442,7 @@
         <translation>Lance les passages de test avec la graine &lt;graine&gt; au lieu de celle du serveur.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>seed</source>
         <translation>graine</translation>
     </message>
@@ -452,7 +452,7 @@
         <translation>Lance un passage du test &lt;id_test&gt; après le démarrage de l&apos;application, avec sa première variante.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>test_id</source>
         <translation>id_test</translation>
     </message>
@@ -462,22 +462,22 @@
         <translation>Désactive l&apos;envoi automatique des journaux au serveur.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Successfully pass your psychotechnical pilot tests by training with %1.</source>
         <translation>Réussissez vos tests psychotechniques de pilote en vous entraînant avec %1.</translation>
     </message>
     <message>
-        <location filename="../core/tests/question_file_test.cpp" line="+291"/>
+        <location filename="../core/tests/question_file_test.cpp" line="+293"/>
         <source>Reveal the explanation (not recommended)</source>
         <translation>Afficher l&apos;explication (déconseillé)</translation>
     </message>
     <message>
-        <location filename="../models/test_variant.cpp" line="+288"/>
+        <location filename="../models/test_variant.cpp" line="+311"/>
         <source>Default variant</source>
         <translation>Variante par défaut</translation>
     </message>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+93"/>
+        <location filename="../services/selection_fetcher.cpp" line="+94"/>
         <source>Offline mode: could not load the tests</source>
         <translation>Mode hors ligne&#xa0;: impossible de charger les tests</translation>
     </message>
@@ -485,7 +485,7 @@
 <context>
     <name>Services::DeviceHandler</name>
     <message>
-        <location filename="../services/device_handler.cpp" line="+170"/>
+        <location filename="../services/device_handler.cpp" line="+180"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Vous devez vous connecter au moins une fois pour utiliser %1 hors ligne.</translation>
     </message>
@@ -508,7 +508,7 @@
 <context>
     <name>Services::ExamTakeHandler</name>
     <message>
-        <location filename="../services/exam_take_handler.cpp" line="+31"/>
+        <location filename="../services/exam_take_handler.cpp" line="+34"/>
         <source>Server error</source>
         <translation>Erreur du serveur</translation>
     </message>
@@ -518,7 +518,12 @@
         <translation>Désolé, il n&apos;est pas possible de participer à un examen hors ligne.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+5"/>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>La réponse du serveur n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Registering for your exam</source>
         <translation>Inscription à votre examen</translation>
     </message>
@@ -531,12 +536,17 @@
 <context>
     <name>Services::InstanceHandler</name>
     <message>
-        <location filename="../services/instance_handler.cpp" line="+81"/>
+        <location filename="../services/instance_handler.cpp" line="+85"/>
         <source>Server error</source>
         <translation>Erreur du serveur</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+5"/>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>La réponse du serveur n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>Coach Trivola n&apos;est pas disponible hors ligne.</translation>
     </message>
@@ -547,7 +557,7 @@
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../services/training_handler.cpp" line="+205"/>
+        <location filename="../services/training_handler.cpp" line="+207"/>
         <source>The training exercise is invalid.</source>
         <translation>L&apos;exercice d&apos;entraînement n&apos;est pas valide.</translation>
     </message>
@@ -568,17 +578,17 @@
         <translation>Cette variante du test n&apos;est pas disponible.</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+245"/>
         <source>Calculating your result</source>
         <translation>Calcul de votre résultat</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+85"/>
         <source>Reconnect to submit this training result.</source>
         <translation>Reconnectez-vous pour envoyer ce résultat d&apos;entraînement.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+126"/>
         <source>Cannot get your last results when offline.</source>
         <translation>Impossible de récupérer vos derniers résultats hors ligne.</translation>
     </message>
@@ -586,7 +596,22 @@
 <context>
     <name>Services::NetworkManager</name>
     <message>
-        <location filename="../services/network_manager.cpp" line="+261"/>
+        <location filename="../services/network_manager.cpp" line="+93"/>
+        <source>The server did not answer in time.</source>
+        <translation>Le serveur n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to the server closed before its answer.</source>
+        <translation>La connexion au serveur s&apos;est fermée avant sa réponse.</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>The server&apos;s answer is too large.</source>
+        <translation>La réponse du serveur est trop volumineuse.</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -594,7 +619,7 @@
 <context>
     <name>Services::PollHandler</name>
     <message>
-        <location filename="../services/poll_handler.cpp" line="+60"/>
+        <location filename="../services/poll_handler.cpp" line="+62"/>
         <source>Thank you for your answer, and good luck!</source>
         <translation>Merci pour votre réponse, et bonne chance&#xa0;!</translation>
     </message>
@@ -602,12 +627,17 @@
 <context>
     <name>Services::SelectionFetcher</name>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+55"/>
+        <location filename="../services/selection_fetcher.cpp" line="+61"/>
         <source>Fetching your selections</source>
         <translation>Récupération de vos sélections</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
+        <source>The catalogue could not be refreshed.</source>
+        <translation>Le catalogue n&apos;a pas pu être actualisé.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Server error</source>
         <translation>Erreur du serveur</translation>
     </message>
@@ -615,12 +645,17 @@
 <context>
     <name>Services::SessionHandler</name>
     <message>
-        <location filename="../services/session_handler.cpp" line="+184"/>
+        <location filename="../services/session_handler.cpp" line="+199"/>
         <source>Connecting to your account</source>
         <translation>Connexion à votre compte</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+10"/>
+        <source>The server&apos;s answer could not be read. Please try again.</source>
+        <translation>La réponse du serveur n&apos;a pas pu être lue. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Vous devez vous connecter au moins une fois pour utiliser %1 hors ligne.</translation>
     </message>
@@ -628,12 +663,17 @@
 <context>
     <name>Services::TestVariantHandler</name>
     <message>
-        <location filename="../services/test_variant_handler.cpp" line="+32"/>
+        <location filename="../services/test_variant_handler.cpp" line="+34"/>
         <source>Server error</source>
         <translation>Erreur du serveur</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+5"/>
+        <source>The server&apos;s answer could not be read. Please try again.</source>
+        <translation>La réponse du serveur n&apos;a pas pu être lue. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <location line="+120"/>
         <source>Sorry, it is not possible to save your test variant offline.</source>
         <translation>Désolé, il n&apos;est pas possible d&apos;enregistrer votre variante de test hors ligne.</translation>
     </message>
@@ -656,7 +696,7 @@
 <context>
     <name>Services::TicketSubmitter</name>
     <message>
-        <location filename="../services/ticket_submitter.cpp" line="+39"/>
+        <location filename="../services/ticket_submitter.cpp" line="+40"/>
         <source>Sorry, there has been an error when creating your ticket.</source>
         <translation>Désolé, une erreur est survenue lors de la création de votre ticket.</translation>
     </message>
@@ -684,7 +724,7 @@
 <context>
     <name>Services::TrainingHandler</name>
     <message>
-        <location filename="../services/training_handler.cpp" line="-166"/>
+        <location filename="../services/training_handler.cpp" line="-167"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>Coach Trivola n&apos;est pas disponible hors ligne.</translation>
     </message>
@@ -709,7 +749,7 @@
         <translation>Il n&apos;y a aucun entraînement en cours à abandonner.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Abandoning your training</source>
         <translation>Abandon de votre entraînement</translation>
     </message>
@@ -728,11 +768,16 @@
         <source>This exercise cannot be started yet.</source>
         <translation>Cet exercice ne peut pas encore être commencé.</translation>
     </message>
+    <message>
+        <location line="+25"/>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>La réponse du serveur n&apos;a pas pu être lue.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../services/localization.cpp" line="+217"/>
+        <location filename="../services/localization.cpp" line="+216"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>

@@ -33,7 +33,7 @@
 <context>
     <name>ApplicationEngine</name>
     <message>
-        <location filename="../app/application_engine.cpp" line="+15"/>
+        <location filename="../app/application_engine.cpp" line="+18"/>
         <source>Oops! There has been a problem during the start of %1 :/</source>
         <translation>Ops! Ocorreu um problema ao iniciar o %1 :/</translation>
     </message>
@@ -41,12 +41,12 @@
 <context>
     <name>CataloguePanel</name>
     <message>
-        <location filename="../packs/main/CataloguePanel.qml" line="+71"/>
+        <location filename="../packs/main/CataloguePanel.qml" line="+73"/>
         <source>Sign in to see your tests.</source>
         <translation>Entre para ver os seus testes.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>Test variant deleted</source>
         <translation>Variante de teste excluída</translation>
     </message>
@@ -402,7 +402,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/command_line.cpp" line="+44"/>
+        <location filename="../app/command_line.cpp" line="+46"/>
         <source>Forces all test instances to last &lt;seconds&gt; seconds at maximum.</source>
         <translation>Limita a duração de cada realização de teste a &lt;segundos&gt; segundos no máximo.</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>Inicia uma realização de teste da variante &lt;id_variante&gt; após o arranque do aplicativo. Tem prioridade sobre a opção --autostart-test.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>variant_id</source>
         <translation>id_variante</translation>
     </message>
@@ -442,7 +442,7 @@
         <translation>Inicia as realizações de teste com a semente &lt;semente&gt; em vez da do servidor.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>seed</source>
         <translation>semente</translation>
     </message>
@@ -452,7 +452,7 @@
         <translation>Inicia uma realização do teste &lt;id_teste&gt; após o arranque do aplicativo, com a sua primeira variante.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>test_id</source>
         <translation>id_teste</translation>
     </message>
@@ -462,22 +462,22 @@
         <translation>Desativa o envio automático dos registros ao servidor.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Successfully pass your psychotechnical pilot tests by training with %1.</source>
         <translation>Seja aprovado nos seus testes psicotécnicos de piloto treinando com o %1.</translation>
     </message>
     <message>
-        <location filename="../core/tests/question_file_test.cpp" line="+291"/>
+        <location filename="../core/tests/question_file_test.cpp" line="+293"/>
         <source>Reveal the explanation (not recommended)</source>
         <translation>Mostrar a explicação (não recomendado)</translation>
     </message>
     <message>
-        <location filename="../models/test_variant.cpp" line="+288"/>
+        <location filename="../models/test_variant.cpp" line="+311"/>
         <source>Default variant</source>
         <translation>Variante padrão</translation>
     </message>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+93"/>
+        <location filename="../services/selection_fetcher.cpp" line="+94"/>
         <source>Offline mode: could not load the tests</source>
         <translation>Modo offline: não foi possível carregar os testes</translation>
     </message>
@@ -485,7 +485,7 @@
 <context>
     <name>Services::DeviceHandler</name>
     <message>
-        <location filename="../services/device_handler.cpp" line="+170"/>
+        <location filename="../services/device_handler.cpp" line="+180"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Você precisa entrar pelo menos uma vez para usar o %1 offline.</translation>
     </message>
@@ -508,7 +508,7 @@
 <context>
     <name>Services::ExamTakeHandler</name>
     <message>
-        <location filename="../services/exam_take_handler.cpp" line="+31"/>
+        <location filename="../services/exam_take_handler.cpp" line="+34"/>
         <source>Server error</source>
         <translation>Erro do servidor</translation>
     </message>
@@ -518,7 +518,12 @@
         <translation>Desculpe, não é possível participar de um exame offline.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+5"/>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Não foi possível ler a resposta do servidor.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Registering for your exam</source>
         <translation>Inscrevendo você no seu exame</translation>
     </message>
@@ -531,12 +536,17 @@
 <context>
     <name>Services::InstanceHandler</name>
     <message>
-        <location filename="../services/instance_handler.cpp" line="+81"/>
+        <location filename="../services/instance_handler.cpp" line="+85"/>
         <source>Server error</source>
         <translation>Erro do servidor</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+5"/>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Não foi possível ler a resposta do servidor.</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>O Coach Trivola não está disponível offline.</translation>
     </message>
@@ -547,7 +557,7 @@
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../services/training_handler.cpp" line="+205"/>
+        <location filename="../services/training_handler.cpp" line="+207"/>
         <source>The training exercise is invalid.</source>
         <translation>O exercício de treino é inválido.</translation>
     </message>
@@ -568,17 +578,17 @@
         <translation>Esta variante de teste não está disponível.</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+245"/>
         <source>Calculating your result</source>
         <translation>Calculando o seu resultado</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+85"/>
         <source>Reconnect to submit this training result.</source>
         <translation>Conecte-se novamente para enviar este resultado de treino.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+126"/>
         <source>Cannot get your last results when offline.</source>
         <translation>Não é possível obter os seus últimos resultados offline.</translation>
     </message>
@@ -586,7 +596,22 @@
 <context>
     <name>Services::NetworkManager</name>
     <message>
-        <location filename="../services/network_manager.cpp" line="+261"/>
+        <location filename="../services/network_manager.cpp" line="+93"/>
+        <source>The server did not answer in time.</source>
+        <translation>O servidor não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to the server closed before its answer.</source>
+        <translation>A conexão com o servidor foi encerrada antes da resposta.</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>The server&apos;s answer is too large.</source>
+        <translation>A resposta do servidor é grande demais.</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
     </message>
@@ -594,7 +619,7 @@
 <context>
     <name>Services::PollHandler</name>
     <message>
-        <location filename="../services/poll_handler.cpp" line="+60"/>
+        <location filename="../services/poll_handler.cpp" line="+62"/>
         <source>Thank you for your answer, and good luck!</source>
         <translation>Obrigado pela sua resposta e boa sorte!</translation>
     </message>
@@ -602,12 +627,17 @@
 <context>
     <name>Services::SelectionFetcher</name>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+55"/>
+        <location filename="../services/selection_fetcher.cpp" line="+61"/>
         <source>Fetching your selections</source>
         <translation>Obtendo as suas seleções</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
+        <source>The catalogue could not be refreshed.</source>
+        <translation>Não foi possível atualizar o catálogo.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Server error</source>
         <translation>Erro do servidor</translation>
     </message>
@@ -615,12 +645,17 @@
 <context>
     <name>Services::SessionHandler</name>
     <message>
-        <location filename="../services/session_handler.cpp" line="+184"/>
+        <location filename="../services/session_handler.cpp" line="+199"/>
         <source>Connecting to your account</source>
         <translation>Conectando à sua conta</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+10"/>
+        <source>The server&apos;s answer could not be read. Please try again.</source>
+        <translation>Não foi possível ler a resposta do servidor. Tente novamente.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Você precisa entrar pelo menos uma vez para usar o %1 offline.</translation>
     </message>
@@ -628,12 +663,17 @@
 <context>
     <name>Services::TestVariantHandler</name>
     <message>
-        <location filename="../services/test_variant_handler.cpp" line="+32"/>
+        <location filename="../services/test_variant_handler.cpp" line="+34"/>
         <source>Server error</source>
         <translation>Erro do servidor</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+5"/>
+        <source>The server&apos;s answer could not be read. Please try again.</source>
+        <translation>Não foi possível ler a resposta do servidor. Tente novamente.</translation>
+    </message>
+    <message>
+        <location line="+120"/>
         <source>Sorry, it is not possible to save your test variant offline.</source>
         <translation>Desculpe, não é possível salvar a sua variante de teste offline.</translation>
     </message>
@@ -656,7 +696,7 @@
 <context>
     <name>Services::TicketSubmitter</name>
     <message>
-        <location filename="../services/ticket_submitter.cpp" line="+39"/>
+        <location filename="../services/ticket_submitter.cpp" line="+40"/>
         <source>Sorry, there has been an error when creating your ticket.</source>
         <translation>Desculpe, ocorreu um erro ao criar o seu chamado.</translation>
     </message>
@@ -684,7 +724,7 @@
 <context>
     <name>Services::TrainingHandler</name>
     <message>
-        <location filename="../services/training_handler.cpp" line="-166"/>
+        <location filename="../services/training_handler.cpp" line="-167"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>O Coach Trivola não está disponível offline.</translation>
     </message>
@@ -709,7 +749,7 @@
         <translation>Não há nenhum treino ativo para abandonar.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Abandoning your training</source>
         <translation>Abandonando o seu treino</translation>
     </message>
@@ -728,11 +768,16 @@
         <source>This exercise cannot be started yet.</source>
         <translation>Este exercício ainda não pode ser iniciado.</translation>
     </message>
+    <message>
+        <location line="+25"/>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Não foi possível ler a resposta do servidor.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../services/localization.cpp" line="+217"/>
+        <location filename="../services/localization.cpp" line="+216"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
