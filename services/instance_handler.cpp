@@ -497,21 +497,17 @@ void InstanceHandler::sendInstanceResult(Models::Instance *instanceModel)
         qCInfo(lc()) << "The result" << queueId << "is sent by another copy of the program";
         return;
     }
-    const PendingResults::Entry *entry = m_pendingResults->find(queueId);
-    pending = findPending(instanceModel);
-    if (!entry || !pending)
-        return;
+    // Claimed, it is in the queue: the held result stays the same object through the queue's changes.
+    const PendingResults::Entry entry = *m_pendingResults->find(queueId);
     // Only the user's own result is waited for; those sent again run unseen.
     const bool userWaits = instanceModel == m_currentPending && instanceModel->finished();
-    if (entry->maybeApplied) {
-        sendUnlessApplied(instanceModel, entry->owner, userWaits, pending->inFlight);
+    if (entry.maybeApplied) {
+        sendUnlessApplied(instanceModel, entry.owner, userWaits, pending->inFlight);
         return;
     }
-    const QString owner = entry->owner;
     // Marked before it leaves: a kill during the send must not make the next run send it blindly.
     m_pendingResults->setMaybeApplied(queueId, true);
-    if (PendingResult *sent = findPending(instanceModel))
-        sendResult(instanceModel, owner, userWaits, sent->inFlight);
+    sendResult(instanceModel, entry.owner, userWaits, pending->inFlight);
 }
 
 void InstanceHandler::sendTrainingResult()

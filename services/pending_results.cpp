@@ -185,10 +185,8 @@ void PendingResults::update(const std::function<void(Elements &)> &change)
     if (!lock.tryLock(std::chrono::seconds(10)))
         qCWarning(lc()) << "The pending results could not be locked (" << lock.error() << "); changed all the same";
 
-    const bool wasUnread = [this] {
-        m_store->reload();
-        return m_store->isUnread();
-    }();
+    m_store->reload();
+    const bool wasUnread = m_store->isUnread();
     Elements elements = readElements(wasUnread);
     const Elements before = elements;
     for (QJsonObject &element : elements) {
@@ -214,6 +212,7 @@ void PendingResults::update(const std::function<void(Elements &)> &change)
     for (const QJsonObject &element : std::as_const(elements))
         entries.append(entryOf(element));
     m_entries = std::move(entries);
+    m_elements = std::move(elements);
     emit changed();
 }
 
@@ -235,13 +234,7 @@ PendingResults::Elements PendingResults::readElements(bool storeUnread)
             qCWarning(lc()) << "The pending results stored cannot be read; they are set aside until they can";
             unread.append(stored);
         }
-        for (const Entry &entry : std::as_const(m_entries)) {
-            QJsonObject element = entry.record;
-            element.insert(queueIdKey, entry.queueId);
-            element.insert(ownerKey, entry.owner);
-            element.insert(maybeAppliedKey, entry.maybeApplied);
-            elements.append(element);
-        }
+        elements = m_elements;
     } else {
         elements = elementsOf(m_store->document());
     }

@@ -93,6 +93,8 @@ private:
     QString m_unreadTriedWith;
     std::unique_ptr<QLockFile> m_runLock;
     QList<QMetaObject::Connection> m_connections;
+    // As last read or written, claims included; the entries are read from them.
+    Elements m_elements;
     QList<Entry> m_entries;
 };
 

@@ -20,7 +20,7 @@
 #include "services/session_id_decorator.h"
 #include "services/update_supervisor.h"
 #include "support/hostile_bodies.h"
-#include "support/log_watch.h"
+#include "support/message_capture.h"
 #include "support/server_client.h"
 #include "support/server_fixture.h"
 #include "support/server_test.h"
@@ -28,7 +28,6 @@
 using namespace Qt::StringLiterals;
 using Client = TestSupport::ServerClient;
 using Request = Services::NetworkManager::Request;
-using TestSupport::LogWatch;
 using TestSupport::ServerFixture::countRequests;
 namespace ServerFixture = TestSupport::ServerFixture;
 
@@ -556,10 +555,10 @@ private slots:
             token = next.session.authTokenId();
             m_server->script("POST", u"/api/auth_tokens"_s, DevServer::RouteScript::reply(200, body));
             QSignalSpy tokens(&next.session, &Services::SessionHandler::authTokenIdChanged);
-            const LogWatch refusal(u"The auth token reply is refused: "_s);
+            const TestSupport::MessageCapture refusal;
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The auth token reply is refused: "_s));
             next.session.login();
-            QTRY_VERIFY(refusal.seen());
+            QTRY_VERIFY(refusal.hasMessageStartingWith(u"The auth token reply is refused: "_s));
             QCOMPARE(tokens.size(), 0);
             QCOMPARE(next.session.authTokenId(), token);
             QVERIFY(next.session.canAutoLogin());
@@ -599,10 +598,10 @@ private slots:
             }
             case 1: {
                 m_server->script("POST", u"/api/auth_tokens"_s, DevServer::RouteScript::reply(200, bad.body));
-                const LogWatch refusal(u"The auth token reply is refused: "_s);
+                const TestSupport::MessageCapture refusal;
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The auth token reply is refused: "_s));
                 client.session.login();
-                QTRY_VERIFY2(refusal.seen(), bad.name);
+                QTRY_VERIFY2(refusal.hasMessageStartingWith(u"The auth token reply is refused: "_s), bad.name);
                 QVERIFY(client.session.sessionId() != sessionId);
                 QCOMPARE(client.session.authTokenId(), token);
                 QCOMPARE(Misc::Settings().value(u"a"_s).toByteArray(), record);

@@ -1,6 +1,7 @@
 #include "services/socket.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <QJsonDocument>
@@ -16,6 +17,7 @@
 #include "services/app_version_decorator.h"
 #include "services/network_manager_json_request.h"
 #include "services/session_id_decorator.h"
+#include "support/message_capture.h"
 #include "support/server_client.h"
 #include "support/server_fixture.h"
 #include "support/server_test.h"
@@ -26,17 +28,6 @@ using Services::Socket;
 namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
-
-// Every message of the process, whatever its category and level: the channel's address holds the
-// session id and must never reach a log.
-QStringList s_messages;
-QtMessageHandler s_testHandler = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    s_messages.append(message);
-    s_testHandler(type, context, message);
-}
 
 QString frame(const QString &event, const QString &ref, const QString &topic)
 {
@@ -56,10 +47,12 @@ private slots:
         // The stand-in server's lines (and those of its HTTP framework, which prints whole requests) are
         // written in its own process for real, never in the program's log.
         QLoggingCategory::setFilterRules(u"*.debug=true\nqt.httpserver*=false\nDevServer*=false"_s);
-        s_testHandler = qInstallMessageHandler(&recordMessage);
+        // Every message of the process, whatever its category and level: the channel's address holds the
+        // session id and must never reach a log.
+        m_messages.emplace();
     }
 
-    void cleanupTestCase() { qInstallMessageHandler(s_testHandler); }
+    void cleanupTestCase() { m_messages.reset(); }
 
     void init()
     {
@@ -114,7 +107,7 @@ private slots:
         QCOMPARE(m_server->pushChannel().frames().mid(0, 4),
             (QStringList { frame(u"phx_join"_s, u"1"_s, topic), frame(u"heartbeat"_s, u"0"_s, u"phoenix"_s),
                 frame(u"heartbeat"_s, u"1"_s, u"phoenix"_s), frame(u"heartbeat"_s, u"2"_s, u"phoenix"_s) }));
-        const QStringList leaks = s_messages.filter(m_client->session.sessionId());
+        const QStringList leaks = m_messages->messages().filter(m_client->session.sessionId());
         QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u'\n')));
     }
 
@@ -187,7 +180,7 @@ private slots:
         QTRY_COMPARE(m_server->pushChannel().openConnectionCount(), 1);
         m_server->pushChannel().sendText(QString(2 * 1024 * 1024, u'x'));
         QTRY_COMPARE(m_server->pushChannel().openConnectionCount(), 0);
-        QTRY_VERIFY(!s_messages.filter(QRegularExpression(u"^The push channel closed: 1009 "_s)).isEmpty());
+        QTRY_VERIFY(!m_messages->messages().filter(QRegularExpression(u"^The push channel closed: 1009 "_s)).isEmpty());
     }
 
     // A server that answers the handshake as a plain request is logged at once, without the session id, and
@@ -196,9 +189,9 @@ private slots:
     {
         m_server->script("GET", u"/api/socket/websocket"_s, DevServer::RouteScript::reply(200, "{}"));
         QVERIFY(signIn());
-        QTRY_VERIFY(!s_messages.filter(QRegularExpression(u"^The push channel failed: .*200"_s)).isEmpty());
+        QTRY_VERIFY(!m_messages->messages().filter(QRegularExpression(u"^The push channel failed: .*200"_s)).isEmpty());
         QCOMPARE(m_server->pushChannel().connectionUsers().size(), 0);
-        const QStringList leaks = s_messages.filter(m_client->session.sessionId());
+        const QStringList leaks = m_messages->messages().filter(m_client->session.sessionId());
         QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u'\n')));
 
         m_client->network.setOffline(true);
@@ -286,6 +279,7 @@ private:
 
     std::unique_ptr<TestSupport::ServerClient> m_client;
     std::unique_ptr<Socket> m_socket;
+    std::optional<TestSupport::MessageCapture> m_messages;
 };
 
 QTEST_MAIN(SocketTest)

@@ -22,7 +22,7 @@
 #include "support/catalogue_client.h"
 #include "support/deferred_deletions.h"
 #include "support/hostile_bodies.h"
-#include "support/log_watch.h"
+#include "support/message_capture.h"
 #include "support/server_fixture.h"
 #include "support/server_test.h"
 
@@ -425,13 +425,13 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, "Element 1 left out: test_id is missing, not text");
             QTest::ignoreMessage(QtWarningMsg, "Element 2 left out: test_id is a number, not text");
         }
-        const TestSupport::LogWatch refusal(listRefusal);
+        const TestSupport::MessageCapture refusal;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u'^' + listRefusal));
         if (nextRun)
             client->catalogue.fetchSelections();
         else
             client->variants.fetchTestVariants();
-        QTRY_VERIFY(refusal.seen());
+        QTRY_VERIFY(refusal.hasMessageStartingWith(listRefusal));
         QCOMPARE(englishNames(client->variants.testVariants()), demoNames);
         QCOMPARE(offlineRecord(), record);
     }
@@ -532,10 +532,10 @@ private slots:
             if (round % 2 == 0) {
                 m_server->script(
                     "GET", u"/api/test_variants"_s, DevServer::RouteScript::reply(200, hostile.at(round / 2).body));
-                const TestSupport::LogWatch refusal(listRefusal);
+                const TestSupport::MessageCapture refusal;
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u'^' + listRefusal));
                 client.variants.fetchTestVariants();
-                QTRY_VERIFY(refusal.seen());
+                QTRY_VERIFY(refusal.hasMessageStartingWith(listRefusal));
                 QCOMPARE(offlineRecord(), record);
             } else {
                 lastGood = QStringList { u"round %1"_s.arg(round), u"also %1"_s.arg(round) };
