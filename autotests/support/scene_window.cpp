@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 #include "support/find_item.h"
 #include "support/scene_click.h"
 
@@ -58,6 +60,42 @@ void SceneWindow::type(const QString &text) const
 {
     for (const char character : text.toLatin1())
         QTest::keyClick(m_window, character);
+}
+
+void SceneWindow::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+{
+    waitForLayout();
+    QTest::keyClick(m_window, key, modifiers);
+}
+
+QQuickItem *SceneWindow::focusedItem() const
+{
+    return m_window ? m_window->activeFocusItem() : nullptr;
+}
+
+void SceneWindow::tabTo(const char *name) const
+{
+    QQuickItem *target = item(name);
+    QVERIFY(target);
+    const auto reached = [this, target] {
+        for (QQuickItem *focused = focusedItem(); focused; focused = focused->parentItem()) {
+            if (focused == target)
+                return true;
+        }
+        return false;
+    };
+    // The chain of a scene is far shorter than this; a target off the chain would loop for ever.
+    constexpr int longestChain = 200;
+    for (int presses = 0; !reached() && presses < longestChain; ++presses)
+        press(Qt::Key_Tab);
+    QVERIFY2(reached(), qPrintable(u"Tab never reaches "_s + QLatin1String(name)));
+}
+
+void SceneWindow::resize(QSize size) const
+{
+    m_window->resize(size);
+    QTRY_COMPARE(m_window->contentItem()->size(), QSizeF(size));
+    waitForLayout();
 }
 
 } // namespace TestSupport

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickWindow>
+#include <QSize>
 #include <QString>
 
 class QQuickItem;
@@ -31,6 +32,15 @@ public:
     void click(const char *name) const;
     // Types the Latin-1 text, key by key.
     void type(const QString &text) const;
+    // Presses and releases the key in the window, once it has laid out what changed.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
+    // The item with the keyboard focus, or null.
+    QQuickItem *focusedItem() const;
+    // Presses Tab until the named item, or an item inside it, has the keyboard focus; fails the test
+    // when a whole round of the window's focus chain does not reach it.
+    void tabTo(const char *name) const;
+    // Resizes the window and waits until the scene has laid itself out again.
+    void resize(QSize size) const;
 
 private:
     QPointer<QQuickWindow> m_window;
