@@ -81,6 +81,10 @@ QColor CheckableAnswer::backgroundColor() const
         return m_checkState == Qt::Checked ? Misc::DesignColors::verifiedAnswerColor() : QColor(Qt::transparent);
     if (m_checkState == Qt::Checked && expectedCheckOrder != -1 && m_checkOrder != expectedCheckOrder)
         return Misc::DesignColors::halfVerifiedAnswerColor();
+    // A right option that was not ticked shows as right, so that the correction tells it apart from the
+    // wrong option ticked in its place.
+    if (m_checkState != Qt::Checked && childVerified())
+        return Misc::DesignColors::verifiedAnswerColor();
     return Misc::DesignColors::unverifiedAnswerColor();
 }
 

@@ -37,8 +37,8 @@ public:
     // when not ticked or not in a composite.
     int checkOrder() const;
     void setCheckOrder(int checkOrder);
-    // Transparent until completed; then green for a right tick, orange for a right option ticked in
-    // the wrong position, red for a wrong tick or a missed right option.
+    // Transparent until completed; then green for a right option (ticked or missed), orange for a right
+    // option ticked in the wrong position, red for a wrong tick.
     QColor backgroundColor() const;
 
     bool answered() const override;

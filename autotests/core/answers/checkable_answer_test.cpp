@@ -101,17 +101,18 @@ private slots:
         QTest::addColumn<QColor>("colour");
 
         QTest::newRow("right option ticked") << false << true << int(Qt::Checked) << -1 << -1 << true << green;
-        QTest::newRow("right option missed") << false << true << int(Qt::Unchecked) << -1 << -1 << false << red;
+        QTest::newRow("right option missed") << false << true << int(Qt::Unchecked) << -1 << -1 << false << green;
         QTest::newRow("wrong option ticked") << false << false << int(Qt::Checked) << -1 << -1 << false << red;
         QTest::newRow("wrong option left") << false << false << int(Qt::Unchecked) << -1 << -1 << true << transparent;
         QTest::newRow("ticked in its position") << false << true << int(Qt::Checked) << 1 << 1 << true << green;
         QTest::newRow("ticked in another position") << false << true << int(Qt::Checked) << 1 << 0 << false << orange;
         QTest::newRow("wrong option in the position") << false << false << int(Qt::Checked) << 1 << 1 << false << red;
-        QTest::newRow("right option missed, ordered") << false << true << int(Qt::Unchecked) << 0 << -1 << false << red;
+        QTest::newRow("right option missed, ordered")
+            << false << true << int(Qt::Unchecked) << 0 << -1 << false << green;
         QTest::newRow("tristate right ticked") << true << true << int(Qt::Checked) << -1 << -1 << true << green;
         QTest::newRow("tristate wrong left") << true << false << int(Qt::Unchecked) << -1 << -1 << true << transparent;
         QTest::newRow("tristate undecided, right option")
-            << true << true << int(Qt::PartiallyChecked) << -1 << -1 << false << red;
+            << true << true << int(Qt::PartiallyChecked) << -1 << -1 << false << green;
         QTest::newRow("tristate undecided, wrong option")
             << true << false << int(Qt::PartiallyChecked) << -1 << -1 << false << red;
         QTest::newRow("tristate ignores the order") << true << true << int(Qt::Checked) << 1 << 0 << true << green;

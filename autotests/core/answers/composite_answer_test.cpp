@@ -176,16 +176,16 @@ private slots:
             << QStringList { u"t1"_s } << true << QList<QColor> { transparent, green, transparent, transparent };
         QTest::newRow("single choice, wrong")
             << int(CompositeAnswer::SingleChoice) << QList<bool> { false, true, false, false } << QList<int> {}
-            << QStringList { u"t2"_s } << false << QList<QColor> { transparent, red, red, transparent };
+            << QStringList { u"t2"_s } << false << QList<QColor> { transparent, green, red, transparent };
         QTest::newRow("single choice, nothing ticked")
             << int(CompositeAnswer::SingleChoice) << QList<bool> { false, true } << QList<int> {} << none << false
-            << QList<QColor> { transparent, red };
+            << QList<QColor> { transparent, green };
         QTest::newRow("multiple choice, all right")
             << int(CompositeAnswer::MultipleChoice) << QList<bool> { true, false, true } << QList<int> {}
             << QStringList { u"t2"_s, u"t0"_s } << true << QList<QColor> { green, transparent, green };
         QTest::newRow("multiple choice, one missed")
             << int(CompositeAnswer::MultipleChoice) << QList<bool> { true, false, true } << QList<int> {}
-            << QStringList { u"t0"_s } << false << QList<QColor> { green, transparent, red };
+            << QStringList { u"t0"_s } << false << QList<QColor> { green, transparent, green };
         QTest::newRow("ordered, in order")
             << int(CompositeAnswer::OrderedMultipleChoice) << QList<bool> { true, true, true } << QList<int> { 0, 1, 2 }
             << QStringList { u"t0"_s, u"t1"_s, u"t2"_s } << true << QList<QColor> { green, green, green };
