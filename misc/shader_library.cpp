@@ -1,6 +1,7 @@
 #include "misc/shader_library.h"
 
 #include <array>
+#include <atomic>
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -8,12 +9,15 @@
 #include <QtGui/private/qrhi_p.h>
 
 #include "misc/load_shader.h"
+#include "misc/shader_blocks.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Misc {
 
 namespace {
+
+std::atomic<ShaderLibrary *> s_current = nullptr;
 
 // Per vertex: position x, y, z, normal x, y, z, texture coordinate u, v.
 // clang-format off
@@ -62,6 +66,7 @@ constexpr std::array<float, 36 * 8> cubeVertices = {
     .5f, -.5f, -.5f, 1, 0, 0, 1, 1,
 };
 // clang-format on
+static_assert(sizeof(cubeVertices) == 36 * sizeof(ShaderBlocks::CubeVertex));
 
 // Makes sure that slot holds a resource of rhi: keeps the one it holds when it belongs to rhi, or else
 // makes one, names it and creates it. Replacing the slot of another QRhi leaves the copies of that
@@ -96,20 +101,47 @@ QRhiSampler *newClampSampler(QRhi *rhi, QRhiSampler::Filter filter)
 
 } // namespace
 
-void ShaderLibrary::load()
+ShaderLibrary::ShaderLibrary()
 {
-    m_axesFragment = loadShader(u"axes.frag.qsb"_s);
-    m_axesVertex = loadShader(u"axes.vert.qsb"_s);
-    m_diffuseFragment = loadShader(u"diffuse.frag.qsb"_s);
-    m_diffuseVertex = loadShader(u"diffuse.vert.qsb"_s);
-    m_shadowForwardFragment = loadShader(u"shadow_forward.frag.qsb"_s);
-    m_shadowForwardVertex = loadShader(u"shadow_forward.vert.qsb"_s);
-    m_shadowFragment = loadShader(u"shadow.frag.qsb"_s);
-    m_shadowVertex = loadShader(u"shadow.vert.qsb"_s);
-    m_tdrsFragment = loadShader(u"tdrs.frag.qsb"_s);
-    m_tdrsVertex = loadShader(u"tdrs.vert.qsb"_s);
-    m_unlitTextureFragment = loadShader(u"unlit_texture.frag.qsb"_s);
-    m_unlitTextureVertex = loadShader(u"unlit_texture.vert.qsb"_s);
+    ShaderLibrary *none = nullptr;
+    s_current.compare_exchange_strong(none, this);
+}
+
+ShaderLibrary::~ShaderLibrary()
+{
+    ShaderLibrary *self = this;
+    s_current.compare_exchange_strong(self, nullptr);
+}
+
+ShaderLibrary *ShaderLibrary::current()
+{
+    return s_current.load();
+}
+
+void ShaderLibrary::load() const
+{
+    std::call_once(m_loaded, [this] {
+        m_shaders = {
+            .axesFragment = loadShader(u"axes.frag.qsb"_s),
+            .axesVertex = loadShader(u"axes.vert.qsb"_s),
+            .diffuseFragment = loadShader(u"diffuse.frag.qsb"_s),
+            .diffuseVertex = loadShader(u"diffuse.vert.qsb"_s),
+            .shadowForwardFragment = loadShader(u"shadow_forward.frag.qsb"_s),
+            .shadowForwardVertex = loadShader(u"shadow_forward.vert.qsb"_s),
+            .shadowFragment = loadShader(u"shadow.frag.qsb"_s),
+            .shadowVertex = loadShader(u"shadow.vert.qsb"_s),
+            .tdrsFragment = loadShader(u"tdrs.frag.qsb"_s),
+            .tdrsVertex = loadShader(u"tdrs.vert.qsb"_s),
+            .unlitTextureFragment = loadShader(u"unlit_texture.frag.qsb"_s),
+            .unlitTextureVertex = loadShader(u"unlit_texture.vert.qsb"_s),
+        };
+    });
+}
+
+const ShaderLibrary::Shaders &ShaderLibrary::shaders() const
+{
+    load();
+    return m_shaders;
 }
 
 void ShaderLibrary::preload(const QElapsedTimer &timer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include <QtGui/private/qshader_p.h>
 
@@ -15,32 +16,38 @@ namespace Misc {
 // The compiled shaders of the hardware-rendered scene items, and the GPU resources that several of
 // their renderers share.
 //
-// The shaders are written once, by preload() on a pool thread, and only read afterwards: a renderer
-// must not read them before the preload has finished (nothing here synchronises the two). The shared
-// resources are asked for on the render thread only, so they are not locked either.
+// The shaders are loaded once, by the first of preload() on a pool thread and a reader on the render
+// thread: a reader that comes while the preload runs waits for it, so nobody sees a shader half
+// written. The shared resources are asked for on the render thread only, so they are not locked.
 class ShaderLibrary final
 {
 public:
-    ShaderLibrary() = default;
+    ShaderLibrary();
+    ~ShaderLibrary();
     Q_DISABLE_COPY_MOVE(ShaderLibrary)
 
-    // Loads the twelve embedded shaders, replacing those held.
-    void load();
+    // The library of the process, which the renderers draw with: the first one constructed, while it
+    // lives; null when there is none.
+    static ShaderLibrary *current();
+
+    // Loads the twelve embedded shaders unless they are loaded already; waits while another thread
+    // loads them.
+    void load() const;
     // load(), then logs how long it took since timer was started (just before the preload was queued).
     void preload(const QElapsedTimer &timer);
 
-    const QShader &axesFragment() const { return m_axesFragment; }
-    const QShader &axesVertex() const { return m_axesVertex; }
-    const QShader &diffuseFragment() const { return m_diffuseFragment; }
-    const QShader &diffuseVertex() const { return m_diffuseVertex; }
-    const QShader &shadowForwardFragment() const { return m_shadowForwardFragment; }
-    const QShader &shadowForwardVertex() const { return m_shadowForwardVertex; }
-    const QShader &shadowFragment() const { return m_shadowFragment; }
-    const QShader &shadowVertex() const { return m_shadowVertex; }
-    const QShader &tdrsFragment() const { return m_tdrsFragment; }
-    const QShader &tdrsVertex() const { return m_tdrsVertex; }
-    const QShader &unlitTextureFragment() const { return m_unlitTextureFragment; }
-    const QShader &unlitTextureVertex() const { return m_unlitTextureVertex; }
+    const QShader &axesFragment() const { return shaders().axesFragment; }
+    const QShader &axesVertex() const { return shaders().axesVertex; }
+    const QShader &diffuseFragment() const { return shaders().diffuseFragment; }
+    const QShader &diffuseVertex() const { return shaders().diffuseVertex; }
+    const QShader &shadowForwardFragment() const { return shaders().shadowForwardFragment; }
+    const QShader &shadowForwardVertex() const { return shaders().shadowForwardVertex; }
+    const QShader &shadowFragment() const { return shaders().shadowFragment; }
+    const QShader &shadowVertex() const { return shaders().shadowVertex; }
+    const QShader &tdrsFragment() const { return shaders().tdrsFragment; }
+    const QShader &tdrsVertex() const { return shaders().tdrsVertex; }
+    const QShader &unlitTextureFragment() const { return shaders().unlitTextureFragment; }
+    const QShader &unlitTextureVertex() const { return shaders().unlitTextureVertex; }
 
     // The vertex buffer of a unit cube centred on the origin, for rhi: 36 vertices of position, normal
     // and texture coordinate (8 floats), two triangles per face, faces in the order +Z, +Y, -Z, -X,
@@ -66,18 +73,25 @@ private:
     std::shared_ptr<PerRhi<QRhiSampler>> m_linearClampSampler;
     std::shared_ptr<PerRhi<QRhiSampler>> m_nearestClampSampler;
 
-    QShader m_axesFragment;
-    QShader m_axesVertex;
-    QShader m_diffuseFragment;
-    QShader m_diffuseVertex;
-    QShader m_shadowForwardFragment;
-    QShader m_shadowForwardVertex;
-    QShader m_shadowFragment;
-    QShader m_shadowVertex;
-    QShader m_tdrsFragment;
-    QShader m_tdrsVertex;
-    QShader m_unlitTextureFragment;
-    QShader m_unlitTextureVertex;
+    struct Shaders
+    {
+        QShader axesFragment;
+        QShader axesVertex;
+        QShader diffuseFragment;
+        QShader diffuseVertex;
+        QShader shadowForwardFragment;
+        QShader shadowForwardVertex;
+        QShader shadowFragment;
+        QShader shadowVertex;
+        QShader tdrsFragment;
+        QShader tdrsVertex;
+        QShader unlitTextureFragment;
+        QShader unlitTextureVertex;
+    };
+    const Shaders &shaders() const;
+
+    mutable std::once_flag m_loaded;
+    mutable Shaders m_shaders;
 };
 
 } // namespace Misc

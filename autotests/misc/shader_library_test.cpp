@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <thread>
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -16,10 +17,12 @@
 #include <QtGui/private/qrhi_p.h>
 #include <QtGui/private/qrhinull_p.h>
 
+#include "misc/shader_blocks.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
 using Misc::ShaderLibrary;
+using namespace Misc::ShaderBlocks;
 
 namespace {
 
@@ -88,6 +91,22 @@ QStringList interfaceOf(const QShader &shader)
     return lines;
 }
 
+// The line of interfaceOf() for a uniform block as the renderers fill it: the size of their struct and
+// the offsets of its members, named as the shader names them.
+template <typename Block>
+QString blockLine(int binding, const char *name, std::initializer_list<std::pair<size_t, const char *>> members)
+{
+    QStringList parts;
+    for (const auto &[offset, member] : members)
+        parts.append(u"%1 %2"_s.arg(offset).arg(QLatin1StringView(member)));
+    return u"block %1: %2, %3: %4"_s.arg(binding)
+        .arg(QLatin1StringView(name))
+        .arg(sizeof(Block))
+        .arg(parts.join(u", "_s));
+}
+
+#define MEMBER(Block, member) std::pair<size_t, const char *>(offsetof(Block, member), #member)
+
 std::unique_ptr<QRhi> createNullRhi()
 {
     QRhiNullInitParams params;
@@ -140,11 +159,33 @@ private slots:
 
     void init() { TestSupport::failOnUnexpectedWarnings(); }
 
-    void isEmptyWhenBuilt()
+    void readersWaitForThePreload()
     {
-        const ShaderLibrary library;
-        for (const Accessor accessor : accessors())
-            QVERIFY(!(library.*accessor)().isValid());
+        // Read while the preload runs, and from a library that was never preloaded: every shader is
+        // whole, and a preload that comes after a reader leaves them as they were.
+        for (const bool preloadFirst : { true, false }) {
+            ShaderLibrary library;
+            std::jthread preload;
+            if (preloadFirst)
+                preload = std::jthread([&library] { library.load(); });
+            for (const Accessor accessor : accessors())
+                QVERIFY((library.*accessor)().isValid());
+            const QShader read = library.tdrsVertex();
+            if (!preloadFirst)
+                preload = std::jthread([&library] { library.load(); });
+            preload.join();
+            QCOMPARE(library.tdrsVertex(), read);
+        }
+    }
+
+    void theFirstLivingLibraryIsTheCurrentOne()
+    {
+        QCOMPARE(ShaderLibrary::current(), &m_library);
+        {
+            const ShaderLibrary other;
+            QCOMPARE(ShaderLibrary::current(), &m_library);
+        }
+        QCOMPARE(ShaderLibrary::current(), &m_library);
     }
 
     void loadsShaders_data()
@@ -153,40 +194,47 @@ private slots:
         QTest::addColumn<QShader::Stage>("stage");
         QTest::addColumn<QStringList>("interface");
 
-        const QString axesFrame = u"block 0: frameUniformBuffer, 64: 0 modelViewProjection"_s;
+        const QString axesFrame
+            = blockLine<AxesFrame>(0, "frameUniformBuffer", { MEMBER(AxesFrame, modelViewProjection) });
         QTest::newRow("axes.vert") << u"axes.vert"_s << QShader::VertexStage
                                    << QStringList { u"in 0 vertexPosition vec3"_s, u"in 1 vertexColor vec3"_s,
                                           u"out 1 fragVertexColor vec3"_s, axesFrame };
         QTest::newRow("axes.frag") << u"axes.frag"_s << QShader::FragmentStage
                                    << QStringList { u"in 1 fragVertexColor vec3"_s, u"out 0 fragColor vec4"_s };
 
+        const QString unlitTexture
+            = blockLine<UnlitTexture>(0, "uniformBuffer", { MEMBER(UnlitTexture, modelViewProjection) });
         QTest::newRow("unlit_texture.vert")
             << u"unlit_texture.vert"_s << QShader::VertexStage
             << QStringList { u"in 0 vertexPosition vec3"_s, u"in 1 vertexTextureCoord vec2"_s,
-                   u"out 1 fragTextureCoord vec2"_s, u"block 0: uniformBuffer, 64: 0 modelViewProjection"_s };
+                   u"out 1 fragTextureCoord vec2"_s, unlitTexture };
         QTest::newRow("unlit_texture.frag") << u"unlit_texture.frag"_s << QShader::FragmentStage
                                             << QStringList { u"in 1 fragTextureCoord vec2"_s, u"out 0 fragColor vec4"_s,
                                                    u"sampler 1 diffuseTexture"_s };
 
-        const QString diffuseFrame = u"block 0: frameUniformBuffer, 112: 0 viewProjection, 64 cameraWorldPosition, "
-                                     "80 lightWorldPosition_lightAmbientStrength, 96 lightColor"_s;
+        const QString diffuseFrame = blockLine<DiffuseFrame>(0, "frameUniformBuffer",
+            { MEMBER(DiffuseFrame, viewProjection), MEMBER(DiffuseFrame, cameraWorldPosition),
+                MEMBER(DiffuseFrame, lightWorldPosition_lightAmbientStrength), MEMBER(DiffuseFrame, lightColor) });
+        const QString diffuseModel = blockLine<DiffuseModel>(
+            1, "modelUniformBuffer", { MEMBER(DiffuseModel, model), MEMBER(DiffuseModel, inverseModel) });
         QTest::newRow("diffuse.vert") << u"diffuse.vert"_s << QShader::VertexStage
                                       << QStringList { u"in 0 vertexPosition vec3"_s, u"in 1 vertexNormal vec3"_s,
                                              u"in 2 vertexTextureCoord vec2"_s, u"out 1 fragTextureCoord vec2"_s,
                                              u"out 2 fragNormal vec3"_s, u"out 3 fragWorldPosition vec3"_s,
-                                             diffuseFrame,
-                                             u"block 1: modelUniformBuffer, 128: 0 model, 64 inverseModel"_s };
+                                             diffuseFrame, diffuseModel };
         QTest::newRow("diffuse.frag") << u"diffuse.frag"_s << QShader::FragmentStage
                                       << QStringList { u"in 1 fragTextureCoord vec2"_s, u"in 2 fragNormal vec3"_s,
                                              u"in 3 fragWorldPosition vec3"_s, u"out 0 fragColor vec4"_s, diffuseFrame,
                                              u"sampler 2 diffuseTexture"_s };
 
-        const QString shadowFrame = u"block 0: frameUniformBuffer, 192: 0 viewProjection, 64 lightViewProjection, "
-                                    "128 cameraWorldPosition_shadowMapTextureSize, "
-                                    "144 lightWorldPosition_lightAmbientStrength, "
-                                    "160 flipShadowY_unused_unused_unused, 176 clipSpaceCorrMatrixRow2"_s;
-        const QString shadowModel
-            = u"block 1: modelUniformBuffer, 144: 0 model, 64 inverseModel, 128 materialColor_specularStrength"_s;
+        const QString shadowFrame = blockLine<ShadowFrame>(0, "frameUniformBuffer",
+            { MEMBER(ShadowFrame, viewProjection), MEMBER(ShadowFrame, lightViewProjection),
+                MEMBER(ShadowFrame, cameraWorldPosition_shadowMapTextureSize),
+                MEMBER(ShadowFrame, lightWorldPosition_lightAmbientStrength),
+                MEMBER(ShadowFrame, flipShadowY_unused_unused_unused), MEMBER(ShadowFrame, clipSpaceCorrMatrixRow2) });
+        const QString shadowModel = blockLine<ShadowModel>(1, "modelUniformBuffer",
+            { MEMBER(ShadowModel, model), MEMBER(ShadowModel, inverseModel),
+                MEMBER(ShadowModel, materialColor_specularStrength) });
         QTest::newRow("shadow.vert") << u"shadow.vert"_s << QShader::VertexStage
                                      << QStringList { u"in 0 vertexPositionM vec4"_s, shadowFrame, shadowModel };
         QTest::newRow("shadow.frag") << u"shadow.frag"_s << QShader::FragmentStage << QStringList();
@@ -202,7 +250,8 @@ private slots:
                    u"in 3 fragWorldPosition vec3"_s, u"out 0 fragColor vec4"_s, shadowFrame, shadowModel,
                    u"sampler 2 shadowMapTexture"_s };
 
-        const QString tdrsFrame = u"block 0: frameUniformBuffer, 144: 0 viewProjection, 64 model, 128 cubeColor"_s;
+        const QString tdrsFrame = blockLine<TdrsFrame>(0, "frameUniformBuffer",
+            { MEMBER(TdrsFrame, viewProjection), MEMBER(TdrsFrame, model), MEMBER(TdrsFrame, cubeColor) });
         QTest::newRow("tdrs.vert") << u"tdrs.vert"_s << QShader::VertexStage
                                    << QStringList { u"in 0 vertexPosition vec3"_s, u"in 1 vertexNormal vec3"_s,
                                           u"in 2 vertexTextureCoord vec2"_s, u"in 3 vertexPositionOffset vec3"_s,
