@@ -48,11 +48,12 @@ public slots:
     virtual QQuickItem *createVisualItem(
         QQuickItem *visualParent, Core::Base::Visualizable::SetupContextFunction setupContextFn = {}) const = 0;
 
+    // How the scene fades the item in and out: set by the subclass or by the generator that builds the
+    // object, before its item is created; the properties do not notify.
+    void setFadeAnimation(int fadeInDuration, int fadeOutStartDelay, int fadeOutDuration);
+
 protected:
     Visualizable();
-
-    // For subclasses that fade their item in and out; the values are fixed once constructed.
-    void setFadeAnimation(int fadeInDuration, int fadeOutStartDelay, int fadeOutDuration);
 
 private:
     int m_fadeInAnimationDuration = 0;

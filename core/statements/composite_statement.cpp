@@ -44,6 +44,11 @@ CompositeStatement::SizingPolicy CompositeStatement::sizingPolicy() const
     return m_sizingPolicy;
 }
 
+void CompositeStatement::setSizingPolicy(SizingPolicy sizingPolicy)
+{
+    m_sizingPolicy = sizingPolicy;
+}
+
 void CompositeStatement::start()
 {
     for (Statement *statement : m_statements)

@@ -36,6 +36,8 @@ public:
     const QList<Statement *> &statements() const;
     double spacing() const;
     SizingPolicy sizingPolicy() const;
+    // Fixed keeps the children at their own size; set before the item is created.
+    void setSizingPolicy(SizingPolicy sizingPolicy);
 
     void start() override;
     void pause() override;
@@ -53,7 +55,7 @@ private:
 
     const QList<Statement *> m_statements;
     const double m_spacing;
-    const SizingPolicy m_sizingPolicy = Fit;
+    SizingPolicy m_sizingPolicy = Fit;
 };
 
 } // namespace Core::Statements
