@@ -1,0 +1,69 @@
+// The colour n-back as the program shows it: the kind made by its start-up hook, its questions in the
+// test pack's scene, each painted square on screen in its turn, and the answers given by clicks and keys.
+#include <QTest>
+
+#include "core/design_feed.h"
+#include "support/kind_environment.h"
+#include "support/unexpected_warnings.h"
+#include "tests/memory/color_n_back/question.h"
+#include "tests/memory/color_n_back/test.h"
+#include "tests/memory/n_back_scene.h"
+
+using namespace Qt::StringLiterals;
+using Tests::Memory::ColorNBack::Test;
+
+class QuestionSceneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_environment.packsRegistered());
+        m_kind = m_environment.find(Test::staticUuid());
+        QVERIFY(m_kind);
+        Core::DesignFeed::setForegroundColor(Qt::black);
+    }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
+    void takesThreeQuestions_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("withKeys");
+        QTest::addColumn<int>("score");
+        QTest::newRow("right, by clicks") << true << false << 3;
+        QTest::newRow("wrong, by keys") << false << true << 0;
+    }
+
+    void takesThreeQuestions()
+    {
+        QFETCH(bool, right);
+        QFETCH(bool, withKeys);
+        QFETCH(int, score);
+        TestSupport::ManualClock clock;
+        const QVariantMap parameters { { u"rank_difference"_s, 2 }, { u"color_duration_ms"_s, 1000 },
+            { u"answer_duration_ms"_s, 2000 }, { u"similar_sound_colors"_s, false } };
+        TestSupport::KindRunner runner(*m_kind, 21, parameters, 3);
+        const auto choose = [right](const Tests::Memory::SequenceQuestion *question) {
+            return right ? MemoryScene::rightOption(question) : 1 - MemoryScene::rightOption(question);
+        };
+        // Each square is painted in its turn, centred in the scene.
+        const auto showsTheSquare = [](QQuickItem *scene, const Tests::Memory::SequenceQuestion *question, int index) {
+            const auto *colors = dynamic_cast<const Tests::Memory::ColorNBack::Question *>(question);
+            const QColor expected(question->shownTexts()[index]);
+            QCOMPARE(colors->colors()[colors->colors().size() - question->shownTexts().size() + index], expected);
+            QQuickWindow *window = scene->window();
+            const QPoint centre = scene->mapToScene(QPointF(scene->width() / 2, scene->height() / 2)).toPoint();
+            QTRY_VERIFY(TestSupport::near(window->grabWindow().pixelColor(centre), expected, 8));
+        };
+        QCOMPARE(MemoryScene::takeThreeQuestions(runner, clock, 1000, 2000, choose, withKeys, showsTheSquare), score);
+    }
+
+private:
+    TestSupport::KindEnvironment m_environment { u"" TRIVOLA_BINARY_DIR "/external_resources"_s };
+    Core::Tests::Test *m_kind = nullptr;
+};
+
+QTEST_MAIN(QuestionSceneTest)
+#include "question_scene_test.moc"
