@@ -1,0 +1,65 @@
+// The letter comparison as the program shows it: the kind made by its start-up hook, its questions in
+// the test pack's scene, each letter on screen in its turn, and the answers given by clicks and keys.
+#include <QTest>
+
+#include "support/kind_environment.h"
+#include "support/unexpected_warnings.h"
+#include "tests/memory/letter_comparison/question.h"
+#include "tests/memory/letter_comparison/test.h"
+#include "tests/memory/n_back_scene.h"
+
+using namespace Qt::StringLiterals;
+using Tests::Memory::LetterComparison::Question;
+using Tests::Memory::LetterComparison::Test;
+
+class QuestionSceneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_environment.packsRegistered());
+        m_kind = m_environment.find(Test::staticUuid());
+        QVERIFY(m_kind);
+    }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
+    void takesThreeQuestions_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("withKeys");
+        QTest::addColumn<int>("score");
+        QTest::newRow("right, by clicks") << true << false << 3;
+        QTest::newRow("wrong, by keys") << false << true << 0;
+    }
+
+    void takesThreeQuestions()
+    {
+        QFETCH(bool, right);
+        QFETCH(bool, withKeys);
+        QFETCH(int, score);
+        TestSupport::ManualClock clock;
+        const QVariantMap parameters { { u"rank_difference"_s, 2 }, { u"similar_sound_letters"_s, false } };
+        TestSupport::KindRunner runner(*m_kind, 41, parameters, 3);
+        const auto choose = [right](const Tests::Memory::SequenceQuestion *question) {
+            return right ? MemoryScene::rightOption(question) : 1 - MemoryScene::rightOption(question);
+        };
+        const auto showsTheLetter = [](QQuickItem *scene, const Tests::Memory::SequenceQuestion *question, int index) {
+            QQuickItem *text = TestSupport::findItem(scene, u"shownText"_s);
+            QVERIFY(text && text->isVisible());
+            QCOMPARE(text->property("text").toString(), question->shownTexts()[index]);
+        };
+        QCOMPARE(MemoryScene::takeThreeQuestions(runner, clock, Question::letterDurationMs, Question::answerDurationMs,
+                     choose, withKeys, showsTheLetter),
+            score);
+    }
+
+private:
+    TestSupport::KindEnvironment m_environment { u"" TRIVOLA_BINARY_DIR "/external_resources"_s };
+    Core::Tests::Test *m_kind = nullptr;
+};
+
+QTEST_MAIN(QuestionSceneTest)
+#include "question_scene_test.moc"
