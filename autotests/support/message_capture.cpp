@@ -2,16 +2,23 @@
 
 #include <algorithm>
 
+#include <QMutex>
+
 namespace TestSupport {
 
 namespace {
 
+// Threads of the code under test log too.
+QMutex capturedMutex;
 QStringList captured;
 QtMessageHandler previous = nullptr;
 
 void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    captured.append(message);
+    {
+        const QMutexLocker locker(&capturedMutex);
+        captured.append(message);
+    }
     previous(type, context, message);
 }
 
@@ -19,7 +26,10 @@ void capture(QtMsgType type, const QMessageLogContext &context, const QString &m
 
 MessageCapture::MessageCapture()
 {
-    captured.clear();
+    {
+        const QMutexLocker locker(&capturedMutex);
+        captured.clear();
+    }
     previous = qInstallMessageHandler(&capture);
 }
 
@@ -30,12 +40,14 @@ MessageCapture::~MessageCapture()
 
 QStringList MessageCapture::messages() const
 {
+    const QMutexLocker locker(&capturedMutex);
     return captured;
 }
 
 bool MessageCapture::hasMessageStartingWith(const QString &prefix) const
 {
-    return std::ranges::any_of(captured, [&prefix](const QString &message) { return message.startsWith(prefix); });
+    const QStringList messages = this->messages();
+    return std::ranges::any_of(messages, [&prefix](const QString &message) { return message.startsWith(prefix); });
 }
 
 } // namespace TestSupport
