@@ -62,6 +62,17 @@ with_byte 6f "$data/core/tests/question_file/bank.xml" "$here/question_file/bank
 printf '\x01<questions><question id="q"><statement>S</statement><answers><answer right="true">R</answer><answer>W</answer></answers><correctionExplanation>E</correctionExplanation></question><question id="broken"><hint>H</hint></question></questions>' \
     > "$here/question_file/malformed"
 
+fresh model_file
+# The model, a NUL byte, then its material file.
+models=$root/autotests/misc/fixtures/models
+{ sed 's/^mtllib .*/mtllib model.mtl/' "$models/cube.obj"; printf '\0'; cat "$models/cube.mtl"; } > "$here/model_file/cube"
+sed 's/^mtllib .*/mtllib model.mtl/' "$models/cube.obj" > "$here/model_file/cube-without-material"
+# Normals, relative indices, a pentagon, a line and a point, which the sorting by primitive type separates.
+printf 'mtllib model.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 0.5 1.5 0\nvn 0 0 1\nusemtl M\n%s\n%s\n%s\n%s\0%s\n' \
+    'f -5//1 -4//1 -3//1 -1//1 -2//1' 'l 1 2' 'p 3' 'f 1 2 3' 'newmtl M
+Kd 1 0 0
+d 0.5' > "$here/model_file/mixed-primitives"
+
 fresh text_bank
 cp "$data"/tests/verbal/text_bank/*.txt "$here/text_bank/"
 

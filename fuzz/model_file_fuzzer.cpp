@@ -1,0 +1,43 @@
+// The model files of the 3D tests: the input, up to its first NUL byte, is written as model.obj and the rest
+// as model.mtl beside it, and the importer reads the model, with its material, through the program's own file
+// access, with the post-processing of the point-of-view models and of the rotation models.
+
+#include <cstddef>
+#include <cstdint>
+
+#include <QCoreApplication>
+#include <assimp/Importer.hpp>
+#include <assimp/scene.h>
+
+#include "fuzz/support/fuzz_environment.h"
+#include "misc/assimp_io_system.h"
+#include "misc/model_import_flags.h"
+
+using namespace Qt::StringLiterals;
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Fuzz::setUpEnvironment();
+    Fuzz::startApplication<QCoreApplication>();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView input(data, qsizetype(size));
+    const qsizetype end = input.indexOf('\0');
+    const QString path = Fuzz::writeScratchFile(u"model.obj"_s, end < 0 ? input : input.first(end));
+    Fuzz::writeScratchFile(u"model.mtl"_s, end < 0 ? QByteArrayView() : input.sliced(end + 1));
+    for (const unsigned int flags : { Misc::modelImportFlags, Misc::modelImportFlags | aiProcess_FlipUVs }) {
+        Assimp::Importer importer;
+        importer.SetIOHandler(new Misc::AssimpIOSystem);
+        // The validation of the post-processing refuses a scene that is not whole: one that passes must be.
+        if (const aiScene *scene = importer.ReadFile(path.toUtf8().constData(), flags)) {
+            for (unsigned int mesh = 0; mesh < scene->mNumMeshes; ++mesh) {
+                if (scene->mMeshes[mesh]->mMaterialIndex >= scene->mNumMaterials)
+                    __builtin_trap();
+            }
+        }
+    }
+    return 0;
+}
