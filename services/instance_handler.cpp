@@ -168,6 +168,8 @@ InstanceHandler::InstanceHandler(NetworkManager *networkManager, SelectionFetche
     syncPending();
     connect(m_pendingResults.get(), &PendingResults::changed, this, &InstanceHandler::syncPending);
     connect(m_sessionHandler, &SessionHandler::loginSuccess, this, &InstanceHandler::onLoginSuccess);
+    connect(m_sessionHandler, &SessionHandler::logoutSuccess, this, &InstanceHandler::forgetLastResults);
+    connect(m_sessionHandler, &SessionHandler::sessionExpired, this, &InstanceHandler::forgetLastResults);
 }
 
 InstanceHandler::~InstanceHandler()
@@ -720,6 +722,9 @@ void InstanceHandler::fetchLastInstances()
 
 void InstanceHandler::onLastInstancesFetched(const QJsonDocument &reply)
 {
+    // The session ended while the reply was on its way: the classes are of an account that is gone.
+    if (m_sessionHandler->sessionId().isEmpty())
+        return;
     // The classes shown stay. The pending results still go out: the server answered, and each one is
     // checked against the server's records before it is sent again.
     if (const QString defect = memberDefect(reply, "stanine_classes"_L1, &stanineClassesDefect); !defect.isEmpty()) {
@@ -778,6 +783,8 @@ void InstanceHandler::fetchLastInstancesOfTestVariant(Models::TestVariant *testV
     auto request = Request::makeJson(
         Request::Verb::Get, url, QJsonDocument(),
         [this](int, const QJsonDocument &reply) {
+            if (m_sessionHandler->sessionId().isEmpty())
+                return;
             Models::ReplyList instances
                 = Models::readableReplyList(reply, "instances"_L1, &Models::Instance::jsonDefect, lc());
             const QJsonObject object = reply.object();
@@ -804,6 +811,17 @@ void InstanceHandler::fetchLastInstancesOfTestVariant(Models::TestVariant *testV
         [this] { emit lastInstancesOfTestVariantFetchFailure(tr("Cannot get your last results when offline.")); });
     addSessionDecorators(*request, m_sessionHandler);
     m_networkManager->send(request);
+}
+
+void InstanceHandler::forgetLastResults()
+{
+    m_stanineClassPerSelection.clear();
+    m_stanineClassAndPeaPerTestVariant.clear();
+    emit lastInstancesFetched();
+    for (Models::Instance *instance : std::exchange(m_lastInstancesOfTestVariant, {}))
+        instance->deleteLater();
+    m_testVariantStatistics.clear();
+    emit lastInstancesOfTestVariantFetched();
 }
 
 void InstanceHandler::autostartInstance()

@@ -165,6 +165,9 @@ private:
     // Where the send of the result under way is held: its pending entry's, or the training result's.
     std::weak_ptr<void> *inFlightOf(const Models::Instance *instanceModel);
     void onLastInstancesFetched(const QJsonDocument &reply);
+    // At the end of a session: the classes and the last results shown are of an account that is gone.
+    // The pending results stay, each with its owner.
+    void forgetLastResults();
     void resubmitPendingInstances();
     void onLoginSuccess();
     // The account of the current session, or the one that signed in online last; empty when unknown.

@@ -17,6 +17,7 @@
 #include "services/logged_body.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
+#include "services/session_handler.h"
 #include "services/session_id_decorator.h"
 
 using namespace Qt::StringLiterals;
@@ -26,7 +27,10 @@ namespace Services {
 PollHandler::PollHandler(NetworkManager *networkManager, SessionHandler *sessionHandler)
     : m_networkManager(networkManager)
     , m_sessionHandler(sessionHandler)
-{ }
+{
+    connect(m_sessionHandler, &SessionHandler::logoutSuccess, this, &PollHandler::forgetPolls);
+    connect(m_sessionHandler, &SessionHandler::sessionExpired, this, &PollHandler::forgetPolls);
+}
 
 // The polls are children: a replaced one whose later deletion never came goes now too.
 PollHandler::~PollHandler() = default;
@@ -74,6 +78,9 @@ void PollHandler::sendAnswer(Models::Poll *poll, const QString &answer)
 
 void PollHandler::onPollsReply(const QJsonDocument &reply)
 {
+    // The session ended while the reply was on its way: the polls are of an account that is gone.
+    if (m_sessionHandler->sessionId().isEmpty())
+        return;
     // A reply without polls is an empty list. The polls on screen stay when a reply could not be read: it
     // says nothing about them.
     const bool withoutPolls = reply.isObject() && !reply.object().contains("polls"_L1);
@@ -98,6 +105,14 @@ void PollHandler::onPollsError(int status, const QJsonDocument &reply)
 {
     qCWarning(lc()) << "pollsFetchFailure" << status;
     qCWarning(lc()).noquote() << loggedBody(reply, QJsonDocument::Indented);
+    clearPolls();
+    emit pollsFetched();
+}
+
+void PollHandler::forgetPolls()
+{
+    if (m_polls.isEmpty())
+        return;
     clearPolls();
     emit pollsFetched();
 }

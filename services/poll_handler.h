@@ -42,8 +42,8 @@ public:
     void fetchPolls();
 
 signals:
-    // The list was replaced; also, emptied, after a failed fetch. A reply without a list of polls leaves
-    // the list as it was and emits nothing.
+    // The list was replaced; also, emptied, after a failed fetch and at the end of a session. A reply without a list of
+    // polls leaves the list as it was and emits nothing.
     void pollsFetched();
     // An answer was sent, accepted or not.
     void pollAnswered();
@@ -55,6 +55,7 @@ public slots:
 private:
     void onPollsReply(const QJsonDocument &reply);
     void onPollsError(int status, const QJsonDocument &reply);
+    void forgetPolls();
     void clearPolls();
     QQmlListProperty<Models::Poll> pollList();
 

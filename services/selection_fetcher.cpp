@@ -38,7 +38,11 @@ SelectionFetcher::SelectionFetcher(
           Misc::SecureStore::Identifier::of(
               sessionHandler, &SessionHandler::authTokenId, &SessionHandler::authTokenIdChanged),
           u'p'))
-{ }
+{
+    connect(this, &SelectionFetcher::selectionsFetched, this, &SelectionFetcher::selectionsChanged);
+    connect(m_sessionHandler, &SessionHandler::logoutSuccess, this, &SelectionFetcher::forgetSelections);
+    connect(m_sessionHandler, &SessionHandler::sessionExpired, this, &SelectionFetcher::forgetSelections);
+}
 
 SelectionFetcher::~SelectionFetcher()
 {
@@ -131,6 +135,21 @@ void SelectionFetcher::saveOfflineCopy()
     m_offlineCopy->setDocument(QJsonDocument(selections));
 }
 
+void SelectionFetcher::forgetSelections()
+{
+    // The replaced selections live on as after a refresh: a scene may still read the one it shows.
+    qDeleteAll(m_retiredSelections);
+    m_retiredSelections = std::exchange(m_selections, {});
+    m_allTests.clear();
+    m_waitingForLogin = true;
+    emit selectionsChanged();
+}
+
+bool SelectionFetcher::signedOut() const
+{
+    return m_sessionHandler->sessionId().isEmpty();
+}
+
 void SelectionFetcher::checkAndFetch()
 {
     if (m_sessionHandler->sessionId().isEmpty()) {
@@ -150,9 +169,16 @@ void SelectionFetcher::sendSelectionsRequest()
     using Request = NetworkManager::Request;
     auto request = Request::makeJson(
         Request::Verb::Get, QUrl(u"/api/selections"_s), QJsonDocument(),
-        [this](int, const QJsonDocument &reply) { onSelectionsReply(reply); },
+        [this](int, const QJsonDocument &reply) {
+            if (!signedOut())
+                onSelectionsReply(reply);
+        },
         [this](int status, const QJsonDocument &reply) { onSelectionsError(status, reply); },
-        [this] { loadOfflineCopy(); }, tr("Fetching your selections"));
+        [this] {
+            if (!signedOut())
+                loadOfflineCopy();
+        },
+        tr("Fetching your selections"));
     request->addDecorator(SessionIdDecorator::make(m_sessionHandler));
     request->addDecorator(AppVersionDecorator::make());
     m_networkManager->send(request);

@@ -35,13 +35,14 @@ class TestBank;
 // abilities, a flat list of all their tests sorted by name, and an encrypted offline copy (settings key "p").
 // A fetch needs a session and a completely loaded test bank: until both exist it is parked and sent once
 // when the missing one arrives. A refresh keeps the replaced selections alive until the following one, so
-// that a scene still showing one of them can read it.
+// that a scene still showing one of them can read it. Signing out or a session that expires empties it (the
+// offline copy stays) and parks a fetch for the next login, so that nothing of the last account is offered.
 class SelectionFetcher final : public QObject, public Misc::Loggable<SelectionFetcher>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SelectionFetcher)
-    Q_PROPERTY(QQmlListProperty<Models::Selection> selections READ selectionList NOTIFY selectionsFetched)
-    Q_PROPERTY(QQmlListProperty<Models::Test> allTests READ allTestList NOTIFY selectionsFetched)
+    Q_PROPERTY(QQmlListProperty<Models::Selection> selections READ selectionList NOTIFY selectionsChanged)
+    Q_PROPERTY(QQmlListProperty<Models::Test> allTests READ allTestList NOTIFY selectionsChanged)
 
 public:
     // The offline copy is keyed by the device handler's device id and the session handler's auth token id.
@@ -77,9 +78,14 @@ public:
 
 signals:
     void selectionsFetched();
+    // The catalogue was replaced by a fetch or emptied at the end of a session.
+    void selectionsChanged();
     void selectionsFetchFailure(const QString &errorString);
 
 private:
+    void forgetSelections();
+    // The session ended while a reply was on its way: it belongs to an account that is gone.
+    bool signedOut() const;
     void checkAndFetch();
     // The catalogue from the stored copy, announced; false when there is no readable copy.
     bool restoreOfflineCopy();

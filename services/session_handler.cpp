@@ -1,6 +1,7 @@
 #include "services/session_handler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -217,6 +218,7 @@ void SessionHandler::onLoginSucceeded(const QJsonDocument &reply)
     m_deviceRenewed = false;
     qCInfo(lc()) << "Login success, welcome" << m_user->publicName();
     m_networkManager->retryRequestsWaitingForAuthentication();
+    emit userChanged();
     emit loginSuccess();
     if (m_autoLogin)
         requestAuthToken();
@@ -301,6 +303,15 @@ void SessionHandler::forgetAuthToken()
     emit authTokenIdChanged();
 }
 
+void SessionHandler::forgetUser()
+{
+    if (!m_user)
+        return;
+    // A scene may still read it until control returns to the event loop.
+    std::exchange(m_user, nullptr)->deleteLater();
+    emit userChanged();
+}
+
 void SessionHandler::onAutoLoginChanged()
 {
     if (m_autoLogin)
@@ -323,6 +334,7 @@ void SessionHandler::onSessionExpired(const QString &errorString, const QString 
     }
     qCInfo(lc()) << "The current session has expired";
     wipe(m_sessionId);
+    forgetUser();
     emit loginNeeded();
     emit sessionExpired(errorString);
 }
@@ -334,6 +346,7 @@ void SessionHandler::logout()
         revokeDeviceAuthTokens();
     wipe(m_password);
     wipe(m_sessionId);
+    forgetUser();
     emit logoutSuccess();
 }
 

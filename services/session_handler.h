@@ -24,7 +24,8 @@ class NetworkManager;
 // Signs the user in and keeps the session: the e-mail and password typed in the sign-in scene, the
 // choice to stay signed in with the auth token that makes it work, the session id that authenticated
 // requests carry, and the signed-in user. A login first has the device registered and waits for the
-// update check; offline, it signs in offline when this device signed in before.
+// update check; offline, it signs in offline when this device signed in before. Signing out and a session
+// that expires forget the user: the services that hold an account's data forget theirs on the same signals.
 class SessionHandler final : public QObject, public Misc::Loggable<SessionHandler>
 {
     Q_OBJECT
@@ -32,7 +33,7 @@ class SessionHandler final : public QObject, public Misc::Loggable<SessionHandle
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
     Q_PROPERTY(bool autoLogin READ autoLogin WRITE setAutoLogin NOTIFY autoLoginChanged)
-    Q_PROPERTY(Models::User *user READ user NOTIFY loginSuccess)
+    Q_PROPERTY(Models::User *user READ user NOTIFY userChanged)
 
 public:
     // `runId` identifies this run of the program to the server.
@@ -45,6 +46,7 @@ public:
     void setPassword(const QString &password);
     bool autoLogin() const;
     void setAutoLogin(bool autoLogin);
+    // The user of the last online login of this session; null when signed out or signed in offline.
     Models::User *user() const;
 
     // Empty when signed out; the null UUID after an offline login.
@@ -62,6 +64,7 @@ signals:
     void passwordChanged();
     void autoLoginChanged();
     void authTokenIdChanged();
+    void userChanged();
 
 public slots:
     bool canAutoLogin() const;
@@ -79,6 +82,7 @@ private:
     void onAutoLoginChanged();
     void onSessionExpired(const QString &errorString, const QString &rejectedSessionId);
     void forgetAuthToken();
+    void forgetUser();
     void save();
 
     DeviceHandler *m_deviceHandler;

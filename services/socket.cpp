@@ -38,6 +38,7 @@ Socket::Socket(
     connect(&m_webSocket, &QWebSocket::disconnected, this, [this] {
         qCInfo(lc()).noquote() << "The push channel closed:" << m_webSocket.closeCode() << m_webSocket.closeReason();
     });
+    connect(&m_webSocket, &QWebSocket::stateChanged, this, &Socket::stateChanged);
     connect(&m_webSocket, &QWebSocket::connected, this, &Socket::onConnected);
     connect(&m_webSocket, &QWebSocket::textMessageReceived, this, &Socket::onTextMessageReceived);
     // The channel belongs to the session: another user may sign in next.
@@ -61,6 +62,17 @@ QUrl Socket::channelUrl(const QUrl &baseUrl, const QString &sessionId)
     query.addQueryItem(u"session_id"_s, sessionId);
     url.setQuery(query);
     return url;
+}
+
+bool Socket::connected() const
+{
+    return m_webSocket.state() == QAbstractSocket::ConnectedState;
+}
+
+bool Socket::connecting() const
+{
+    const QAbstractSocket::SocketState state = m_webSocket.state();
+    return state == QAbstractSocket::HostLookupState || state == QAbstractSocket::ConnectingState;
 }
 
 void Socket::tryOpen()

@@ -21,10 +21,13 @@ class SessionHandler;
 // heartbeats, and reports every event of that channel; a frame that is none it knows is ignored with the
 // reason logged. It is closed on logout and when the session expires, and never reconnects by itself: a
 // channel lost or refused is logged, and the next login or change of the offline mode opens it again.
+// The scenes read whether it is connected, or on its way, to tell the user that the program is offline.
 class Socket final : public QObject, public Misc::Loggable<Socket>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Socket)
+    Q_PROPERTY(bool connected READ connected NOTIFY stateChanged)
+    Q_PROPERTY(bool connecting READ connecting NOTIFY stateChanged)
 
 public:
     Socket(NetworkManager *networkManager, SessionHandler *sessionHandler,
@@ -34,8 +37,13 @@ public:
     // The channel endpoint of the server at `baseUrl`, in ws or wss. It carries the session id: never log it.
     static QUrl channelUrl(const QUrl &baseUrl, const QString &sessionId);
 
+    bool connected() const;
+    // The handshake is under way.
+    bool connecting() const;
+
 signals:
     void messageReceived(const QString &event, const QJsonObject &payload, const QString &ref);
+    void stateChanged();
 
 public slots:
     // Opens the channel when online with a session; an open one is replaced.

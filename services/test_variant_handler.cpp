@@ -77,7 +77,11 @@ TestVariantHandler::TestVariantHandler(NetworkManager *networkManager, Selection
           Misc::SecureStore::Identifier::of(
               sessionHandler, &SessionHandler::authTokenId, &SessionHandler::authTokenIdChanged),
           u'r'))
-{ }
+{
+    connect(this, &TestVariantHandler::testVariantsFetched, this, &TestVariantHandler::testVariantsChanged);
+    connect(m_sessionHandler, &SessionHandler::logoutSuccess, this, &TestVariantHandler::forgetTestVariants);
+    connect(m_sessionHandler, &SessionHandler::sessionExpired, this, &TestVariantHandler::forgetTestVariants);
+}
 
 TestVariantHandler::~TestVariantHandler() = default;
 
@@ -130,9 +134,15 @@ void TestVariantHandler::fetchTestVariants()
     using Request = NetworkManager::Request;
     auto request = Request::makeJson(
         Request::Verb::Get, QUrl(u"/api/test_variants"_s), QJsonDocument(),
-        [this](int, const QJsonDocument &reply) { onTestVariantsReply(reply); },
+        [this](int, const QJsonDocument &reply) {
+            if (!signedOut())
+                onTestVariantsReply(reply);
+        },
         [this](int status, const QJsonDocument &reply) { onTestVariantsError(status, reply); },
-        [this] { loadOfflineCopy(); });
+        [this] {
+            if (!signedOut())
+                loadOfflineCopy();
+        });
     request->addDecorator(SessionIdDecorator::make(m_sessionHandler));
     request->addDecorator(AppVersionDecorator::make());
     m_networkManager->send(request);
@@ -152,7 +162,7 @@ void TestVariantHandler::saveUserTestVariant(Models::TestVariant *testVariant)
         update ? Request::Verb::Put : Request::Verb::Post, path,
         QJsonDocument(QJsonObject { { "test_variant"_L1, testVariant->toJson() } }),
         [this, guarded](int, const QJsonDocument &reply) {
-            if (guarded)
+            if (guarded && !signedOut())
                 onSaved(guarded, reply);
         },
         [this](int status, const QJsonDocument &reply) { emit userTestVariantSaveError(errorText(status, reply)); },
@@ -172,7 +182,7 @@ void TestVariantHandler::deleteUserTestVariant(Models::TestVariant *testVariant)
     auto request = Request::makeJson(
         Request::Verb::Delete, NetworkManager::routeUrl(u"/api/test_variants/", testVariant->id()), QJsonDocument(),
         [this, guarded](int, const QJsonDocument &reply) {
-            if (guarded)
+            if (guarded && !signedOut())
                 onDeleted(guarded, reply);
         },
         [this](int status, const QJsonDocument &reply) { emit userTestVariantDeleteError(errorText(status, reply)); },
@@ -183,6 +193,20 @@ void TestVariantHandler::deleteUserTestVariant(Models::TestVariant *testVariant)
     request->addDecorator(SessionIdDecorator::make(m_sessionHandler));
     request->addDecorator(AppVersionDecorator::make());
     m_networkManager->send(request);
+}
+
+void TestVariantHandler::forgetTestVariants()
+{
+    if (m_testVariants.isEmpty())
+        return;
+    for (Models::TestVariant *variant : std::exchange(m_testVariants, {}))
+        retire(variant);
+    emit testVariantsChanged();
+}
+
+bool TestVariantHandler::signedOut() const
+{
+    return m_sessionHandler->sessionId().isEmpty();
 }
 
 void TestVariantHandler::onTestVariantsReply(const QJsonDocument &reply)

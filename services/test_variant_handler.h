@@ -39,12 +39,13 @@ class SessionHandler;
 // Whatever runs on a variant for longer (an instance) takes a hold on it with holdTestVariant: a held
 // variant that a fetch replaces is deleted only when its last hold is released. A variant that the user
 // deleted leaves the list and is deleted by the scenes (its deleteLater); they do so only once no instance
-// runs on it.
+// runs on it. Signing out or a session that expires empties the list (the offline copy stays), the variants
+// going as after a fetch.
 class TestVariantHandler final : public QObject, public Misc::Loggable<TestVariantHandler>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TestVariantHandler)
-    Q_PROPERTY(QQmlListProperty<Models::TestVariant> testVariants READ testVariantList NOTIFY testVariantsFetched)
+    Q_PROPERTY(QQmlListProperty<Models::TestVariant> testVariants READ testVariantList NOTIFY testVariantsChanged)
 
 public:
     // The offline copy is keyed by the device handler's device id and the session handler's auth token id.
@@ -82,11 +83,16 @@ public slots:
 signals:
     // The list changed: fetch, offline load, save or delete.
     void testVariantsFetched();
+    // The list changed as above, or was emptied at the end of a session.
+    void testVariantsChanged();
     void userTestVariantSaveError(const QString &errorString);
     void userTestVariantDeleted(Models::TestVariant *testVariant);
     void userTestVariantDeleteError(const QString &errorString);
 
 private:
+    void forgetTestVariants();
+    // The session ended while a reply was on its way: it belongs to an account that is gone.
+    bool signedOut() const;
     void onTestVariantsReply(const QJsonDocument &reply);
     void onTestVariantsError(int status, const QJsonDocument &reply);
     // The list and its offline copy stay the last good ones.

@@ -23,6 +23,7 @@
 #include "services/network_manager_json_request.h"
 #include "services/reply_defect.h"
 #include "services/selection_fetcher.h"
+#include "services/session_handler.h"
 #include "services/session_id_decorator.h"
 #include "services/test_bank.h"
 #include "services/test_variant_handler.h"
@@ -56,7 +57,10 @@ TrainingHandler::TrainingHandler(InstanceHandler *instanceHandler, NetworkManage
     , m_sessionHandler(sessionHandler)
     , m_testBank(testBank)
     , m_testVariantHandler(testVariantHandler)
-{ }
+{
+    connect(m_sessionHandler, &SessionHandler::logoutSuccess, this, &TrainingHandler::clearTraining);
+    connect(m_sessionHandler, &SessionHandler::sessionExpired, this, &TrainingHandler::clearTraining);
+}
 
 // The training is a child: a replaced one whose later deletion never came goes now too.
 TrainingHandler::~TrainingHandler() = default;
@@ -209,6 +213,9 @@ void TrainingHandler::startTestVariant(Models::TrainingTestVariant *trainingTest
 
 bool TrainingHandler::setTrainingFromReply(const QJsonDocument &reply)
 {
+    // The session ended while the reply was on its way: the plan is of an account that is gone.
+    if (m_sessionHandler->sessionId().isEmpty())
+        return false;
     // The plan on screen stays: a reply that could not be read tells nothing about it.
     if (const QString defect = memberDefect(reply, "training"_L1, &Models::Training::jsonDefect); !defect.isEmpty()) {
         qCWarning(lc()).noquote() << "Training reply refused:" << defect;

@@ -38,6 +38,7 @@ class TestVariantHandler;
 // Lifetime: every readable reply replaces the training (one without a readable training leaves it and
 // reports an operation failure); the replaced one, with its exercises, is deleted later,
 // from the event loop, so that a scene still showing it keeps valid objects until control returns there.
+// Signing out or a session that expires lets the training go the same way.
 class TrainingHandler final : public QObject, public Misc::Loggable<TrainingHandler>
 {
     Q_OBJECT
@@ -82,7 +83,7 @@ public slots:
     void startTestVariant(Models::TrainingTestVariant *trainingTestVariant);
 
 private:
-    // False, with operationFailure, for a reply without a readable training.
+    // False, with operationFailure, for a reply without a readable training; false alone once signed out.
     bool setTrainingFromReply(const QJsonDocument &reply);
     void clearTraining();
     // Replaces the training; the replaced one goes later.

@@ -12,6 +12,7 @@
 #include "services/poll_handler.h"
 #include "services/selection_fetcher.h"
 #include "services/session_handler.h"
+#include "services/socket.h"
 #include "services/test_bank.h"
 #include "services/test_variant_handler.h"
 #include "services/ticket_submitter.h"
@@ -42,6 +43,7 @@ void SceneServices::publish() const
     publishService("PollHandler", pollHandler);
     publishService("SelectionFetcher", selectionFetcher);
     publishService("SessionHandler", sessionHandler);
+    publishService("Socket", socket);
     publishService("TestBank", testBank);
     publishService("TestVariantHandler", testVariantHandler);
     publishService("TicketSubmitter", ticketSubmitter);

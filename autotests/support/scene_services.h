@@ -11,6 +11,7 @@ class NetworkManager;
 class PollHandler;
 class SelectionFetcher;
 class SessionHandler;
+class Socket;
 class TestBank;
 class TestVariantHandler;
 class TicketSubmitter;
@@ -36,6 +37,7 @@ struct SceneServices
     Services::PollHandler *pollHandler = nullptr;
     Services::SelectionFetcher *selectionFetcher = nullptr;
     Services::SessionHandler *sessionHandler = nullptr;
+    Services::Socket *socket = nullptr;
     Services::TestBank *testBank = nullptr;
     Services::TestVariantHandler *testVariantHandler = nullptr;
     Services::TicketSubmitter *ticketSubmitter = nullptr;
