@@ -65,8 +65,15 @@ void BlogPostFetcher::onFetched(const QJsonDocument &reply)
         return;
     settings.setValue(lastShownKey, updated.toString(Qt::ISODateWithMs));
 
-    const QDateTime published = Models::dateTimeFromJson(post.value("published_at"_L1));
-    const QString subtitle = QLocale().toString(published.toLocalTime(), QLocale::LongFormat) + u'\n';
+    // The user's own date and time of day: seconds and a time zone tell a reader of news nothing.
+    const QDateTime published = Models::dateTimeFromJson(post.value("published_at"_L1)).toLocalTime();
+    const QLocale locale;
+    QString subtitle;
+    // The short format of the C locale has seconds too.
+    const QString timeFormat = locale.timeFormat(QLocale::ShortFormat).remove(u":ss"_s);
+    if (published.isValid())
+        subtitle = locale.toString(published.date(), QLocale::LongFormat) + u", "_s
+            + locale.toString(published.time(), timeFormat);
     // The scene shows the HTML as rich text without following its links or fetching what it names.
     DialogSpawner::instance()->enqueue(
         new DialogData(post.value("html_content"_L1).toString(), post.value("title"_L1).toString(), subtitle, true));

@@ -66,7 +66,12 @@ private slots:
         QVERIFY(dialog->content().startsWith(u"<p>Your coach"_s));
         QVERIFY(dialog->contentIsHtml());
         const QDateTime published = QDateTime::fromString(u"2026-09-20T08:00:00.000Z"_s, Qt::ISODateWithMs);
-        QCOMPARE(dialog->subtitle(), QLocale().toString(published.toLocalTime(), QLocale::LongFormat) + u'\n');
+        // The reader's date and time of day, without seconds or a time zone.
+        const QDateTime local = published.toLocalTime();
+        QVERIFY(dialog->subtitle().startsWith(QLocale().toString(local.date(), QLocale::LongFormat) + u", "_s));
+        QVERIFY(dialog->subtitle().contains(QString::number(local.time().hour())));
+        QVERIFY(!dialog->subtitle().contains(u":00:"_s));
+        QVERIFY(!dialog->subtitle().contains(local.timeZoneAbbreviation()));
         QCOMPARE(Misc::Settings().value(u"b"_s).toDateTime(),
             QDateTime::fromString(u"2026-09-20T08:30:00.000Z"_s, Qt::ISODateWithMs));
         emit DialogSpawner::instance()->currentDialogData()->closed();
