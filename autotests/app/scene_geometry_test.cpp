@@ -46,6 +46,10 @@ private slots:
             << "Label { text: \"Under\" } Rectangle { property bool coversBelow: true; anchors.fill: parent;"
                " Label { text: \"Over\" } }"_ba
             << QStringList();
+        QTest::newRow("a card hides the cut text under it")
+            << "Button { width: 30; text: \"Delete the variant\" } Rectangle { property bool coversBelow: true;"
+               " anchors.fill: parent }"_ba
+            << QStringList();
         QTest::newRow("an opaque rectangle is no layer")
             << "Label { objectName: \"under\"; text: \"Under\" } Rectangle { anchors.fill: parent;"
                " Label { objectName: \"over\"; text: \"Over\" } }"_ba

@@ -88,6 +88,8 @@ private:
     {
         const QQuickItem *item;
         QRectF shown;
+        // What is wrong with the leaf itself; gone with the leaf when a layer hides it.
+        QStringList defects;
     };
 
     void visit(const QQuickItem *item, QRectF clip, bool scrollable)
@@ -121,35 +123,40 @@ private:
     {
         if (box.width() <= 0 || box.height() <= 0)
             return;
+        QStringList own;
         if (!contains(clip, box) && !scrollable) {
-            defects << describe(item)
+            own << describe(item)
                     + (contains(m_window, box) ? u" is cut by its parent"_s : u" lies outside the window"_s);
         }
-        checkText(item, item);
+        checkText(item, item, own);
         const QRectF shown = box & clip;
         if (shown.width() > slack && shown.height() > slack)
-            m_leaves.append({ item, shown });
+            m_leaves.append({ item, shown, own });
+        else
+            defects << own;
     }
 
-    void checkText(const QQuickItem *leaf, const QQuickItem *item)
+    void checkText(const QQuickItem *leaf, const QQuickItem *item, QStringList &own) const
     {
         if (!item->isVisible())
             return;
         if (item->inherits("QQuickText")) {
             if (item->property("truncated").toBool())
-                defects << describe(leaf) + u" shows its text cut"_s;
+                own << describe(leaf) + u" shows its text cut"_s;
             else if (!item->clip()
                 && (item->property("contentWidth").toDouble() > item->width() + slack
                     || item->property("contentHeight").toDouble() > item->height() + slack))
-                defects << describe(leaf) + u" runs out of its box"_s;
+                own << describe(leaf) + u" runs out of its box"_s;
         }
         const QList<QQuickItem *> children = item->childItems();
         for (const QQuickItem *child : children)
-            checkText(leaf, child);
+            checkText(leaf, child, own);
     }
 
     void compareLeaves()
     {
+        for (const Leaf &leaf : std::as_const(m_leaves))
+            defects << leaf.defects;
         for (qsizetype first = 0; first < m_leaves.size(); ++first) {
             for (qsizetype second = first + 1; second < m_leaves.size(); ++second) {
                 const Leaf &one = m_leaves.at(first);
