@@ -1,6 +1,7 @@
 // The main road in the main scene (packs/main/main.qml) against the stand-in server, with the test
 // pack's text bank kind: a variant is chosen, briefed, counted down, answered, paused with the menu,
-// finished or abandoned, and its score shown once the server holds the result.
+// finished or abandoned, and its score shown once the server holds the result; by the mouse and by the
+// keyboard alone, with the failures shown where the candidate acted, at the smallest window sizes.
 #include <memory>
 
 #include <QJsonObject>
@@ -11,15 +12,22 @@
 #include <QTest>
 
 #include "app/service_lookups.h"
+#include "core/answers/checkable_answer.h"
+#include "core/answers/composite_answer.h"
 #include "core/instance.h"
 #include "core/questions/composite_question.h"
+#include "core/questions/statements_answers_question.h"
 #include "devserver/server.h"
 #include "misc/resource_pack.h"
+#include "models/instance.h"
+#include "models/test.h"
 #include "models/test_variant.h"
 #include "services/instance_handler.h"
 #include "support/catalogue_client.h"
+#include "support/answer_colors.h"
 #include "support/find_item.h"
 #include "support/main_scene.h"
+#include "support/scene_geometry.h"
 #include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
@@ -49,6 +57,39 @@ struct Client : TestSupport::CatalogueClient
     ServiceLookups serviceLookups;
     Services::InstanceHandler instances;
 };
+
+// The check boxes of the current question's choices.
+QList<Core::Answers::CheckableAnswer *> choicesOf(Core::Instance *instance)
+{
+    QList<Core::Answers::CheckableAnswer *> boxes;
+    auto *question = dynamic_cast<Core::Questions::StatementsAnswersQuestion *>(
+        instance->innerCompositeQuestion()->currentChild()->innerQuestion());
+    auto *group = question ? qobject_cast<Core::Answers::CompositeAnswer *>(question->answer()) : nullptr;
+    for (Core::Answers::Answer *answer : group ? group->answers() : QList<Core::Answers::Answer *> {})
+        boxes.append(qobject_cast<Core::Answers::CheckableAnswer *>(answer));
+    return boxes;
+}
+
+qsizetype rightChoice(const QList<Core::Answers::CheckableAnswer *> &boxes)
+{
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        if (boxes.at(i)->childAnswer()->verified())
+            return i;
+    }
+    return -1;
+}
+
+// What an answer's mark looks like over the white of an option.
+QColor overWhite(const QColor &mark)
+{
+    const auto blend = [&mark](int channel) { return qRound(channel * mark.alphaF() + 255 * (1 - mark.alphaF())); };
+    return QColor(blend(mark.red()), blend(mark.green()), blend(mark.blue()));
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
+}
 
 } // namespace
 
@@ -88,6 +129,8 @@ private slots:
     {
         startQuickPractice();
         QCOMPARE(m_scene->text("briefingText"), u"Read each text, then answer its questions."_s);
+        // How long, with its unit.
+        QVERIFY2(m_scene->text("briefingFacts").contains(u"3 minute"_s), qPrintable(m_scene->text("briefingFacts")));
         m_scene->click("startInstanceButton");
         // The countdown, then the first question.
         QTRY_VERIFY(m_scene->item("countdownLabel")->isVisible());
@@ -117,6 +160,8 @@ private slots:
         m_scene->click("menuButton");
         QTRY_VERIFY(m_scene->item("finishNowButton")->isVisible());
         m_scene->click("finishNowButton");
+        // Three questions have no answer yet: finishing asks first.
+        confirm("finishDialog", u"3 question"_s);
         QTRY_VERIFY(m_scene->item("instanceResult")->isVisible());
         QCOMPARE(m_scene->text("scoreLabel"), u"Score: %1 of %2"_s.arg(instance->score()).arg(instance->maxScore()));
         QTRY_COMPARE_WITH_TIMEOUT(m_scene->text("submissionLabel"), u"Your result is saved."_s, 10000);
@@ -143,7 +188,10 @@ private slots:
         m_scene->click("menuButton");
         QTRY_VERIFY(m_scene->item("abandonButton")->isVisible());
         m_scene->click("abandonButton");
+        confirm("abandonDialog", u"no score"_s);
         QTRY_VERIFY(m_scene->item("instanceResult")->isVisible());
+        QCOMPARE(m_scene->text("scoreLabel"), u"Test abandoned: no score"_s);
+        QVERIFY(!m_scene->item("stanineBlock")->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(m_scene->text("submissionLabel"), u"Your result is saved."_s, 10000);
         const QList<DevServer::Instances::Record> records = m_server->instances().records();
         QCOMPARE(records.size(), 2);
@@ -153,18 +201,280 @@ private slots:
         QVERIFY(records.constLast().json.value("max_score"_L1).toInt() > 0);
     }
 
+    // The server fails the creation once: the failure shows in the chooser, and Try again starts the test.
+    void triesTheCreationAgain()
+    {
+        m_server->script("POST", u"/api/instances"_s, DevServer::RouteScript::reply(500, "{}"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Instance create failure: 500"_s));
+        m_scene->click("closeResultButton");
+        QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
+        m_scene->click(startButtonOf(u"Quick practice"_s));
+        QTRY_VERIFY(m_scene->item("instanceCreationError")->isVisible());
+        QCOMPARE(m_scene->item("instanceCreationError")->property("text").toString(),
+            u"Your test could not be started. Server error"_s);
+        QVERIFY(!m_scene->item("instanceMessageLabel")->isVisible());
+        QCOMPARE(m_client->instances.coreInstance(), nullptr);
+
+        m_scene->click("instanceCreationErrorRetry");
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
+        QCOMPARE(m_client->instances.coreInstance()->testVariant(), m_client->variantNamed(u"Quick practice"_s));
+        // Back from a test of the chooser returns to it, without the old failure.
+        m_scene->click("briefingBackButton");
+        QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
+        QVERIFY(!m_scene->item("instanceCreationError")->isVisible());
+        QCOMPARE(m_client->instances.coreInstance(), nullptr);
+    }
+
+    // Choose, start, answer wrongly, read the correction, pause and resume, answer with the arrows,
+    // finish and close, with keys only. Enter goes on wherever the focus is not on a button.
+    void runsAWholeInstanceByKeyboard()
+    {
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(m_scene->item("openInstancePanelButton")->isVisible());
+        m_scene->tabTo("openInstancePanelButton");
+        m_scene->press(Qt::Key_Return);
+        QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
+        QQuickItem *list = m_scene->item("startableVariantList");
+        QTRY_VERIFY(list->hasActiveFocus());
+        const int wanted = int(m_client->variants.testVariants().indexOf(m_client->variantNamed(u"Quick practice"_s)));
+        while (list->property("currentIndex").toInt() < wanted)
+            m_scene->press(Qt::Key_Down);
+        while (list->property("currentIndex").toInt() > wanted)
+            m_scene->press(Qt::Key_Up);
+        m_scene->press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
+        QTRY_COMPARE(m_scene->focusedItem(), m_scene->item("startInstanceButton"));
+        QVERIFY(m_scene->focusedItem()->property("visualFocus").toBool());
+        m_scene->press(Qt::Key_Return);
+        QTRY_VERIFY(m_scene->item("runningInstance")->isVisible());
+        Core::Instance *instance = m_client->instances.coreInstance();
+
+        // A digit picks the choice of its rank.
+        QTRY_VERIFY(TestSupport::findItem(m_scene->item("questionArea"), u"option0"_s));
+        const QList<Core::Answers::CheckableAnswer *> first = choicesOf(instance);
+        const qsizetype right = rightChoice(first);
+        QVERIFY(first.size() > 1 && right >= 0);
+        const qsizetype wrong = right == 0 ? 1 : 0;
+        m_scene->press(Qt::Key(Qt::Key_1 + wrong));
+        QCOMPARE(first.at(wrong)->checkState(), Qt::Checked);
+        m_scene->press(Qt::Key_Return);
+        QTRY_COMPARE(m_scene->text("questionNumberLabel"), u"Question 2 of 4"_s);
+
+        // The correction of the first question tells the right choice from the wrong one picked.
+        m_scene->tabTo("previousCorrectionButton");
+        m_scene->press(Qt::Key_Return);
+        QTRY_COMPARE(m_scene->text("questionNumberLabel"), u"Question 1 of 4"_s);
+        QTRY_VERIFY(instance->innerCompositeQuestion()->currentQuestionCompleted());
+        QTRY_VERIFY(near(pixelOfOption(wrong), overWhite(TestSupport::AnswerColors::red)));
+        QVERIFY2(near(pixelOfOption(right), overWhite(TestSupport::AnswerColors::green)),
+            qPrintable(pixelOfOption(right).name()));
+        m_scene->press(Qt::Key_Return);
+        QTRY_COMPARE(m_scene->text("questionNumberLabel"), u"Question 2 of 4"_s);
+
+        // Escape pauses, and Escape again resumes.
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(m_scene->item("pauseMenu")->isVisible());
+        QCOMPARE(instance->pauseReasons(), int(Core::Instance::MenuOpened));
+        QCOMPARE(m_scene->focusedItem(), m_scene->item("resumeButton"));
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(!m_scene->item("pauseMenu")->isVisible());
+        QCOMPARE(instance->pauseReasons(), int(Core::Instance::NotPaused));
+
+        // The arrows mark a choice and Space picks it.
+        const QList<Core::Answers::CheckableAnswer *> second = choicesOf(instance);
+        m_scene->press(Qt::Key_Down);
+        m_scene->press(Qt::Key_Down);
+        QVERIFY(m_scene->item("choiceCursor")->isVisible());
+        m_scene->press(Qt::Key_Space);
+        QCOMPARE(second.at(1)->checkState(), Qt::Checked);
+        m_scene->press(Qt::Key_Return);
+        QTRY_COMPARE(m_scene->text("questionNumberLabel"), u"Question 3 of 4"_s);
+
+        // Finishing early asks first, with the count of the questions left without an answer.
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(m_scene->item("resumeButton")->hasActiveFocus());
+        m_scene->press(Qt::Key_Down);
+        QCOMPARE(m_scene->focusedItem(), m_scene->item("finishNowButton"));
+        m_scene->press(Qt::Key_Return);
+        QObject *asking = m_scene->item("instancePanel")->findChild<QObject *>(u"finishDialog"_s);
+        QTRY_VERIFY(asking->property("opened").toBool());
+        QVERIFY(asking->property("text").toString().startsWith(u"2 question"_s));
+        QTRY_COMPARE(m_scene->focusedItem()->objectName(), u"finishDialogCancel"_s);
+        m_scene->press(Qt::Key_Tab);
+        QCOMPARE(m_scene->focusedItem()->objectName(), u"finishDialogConfirm"_s);
+        m_scene->press(Qt::Key_Return);
+
+        QTRY_VERIFY(m_scene->item("instanceResult")->isVisible());
+        QCOMPARE(m_scene->text("scoreLabel"), u"Score: %1 of %2"_s.arg(instance->score()).arg(instance->maxScore()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_scene->text("submissionLabel"), u"Your result is saved."_s, 10000);
+        // The class that the server gave, in its colour.
+        const int stanineClass = int(m_client->instances.instanceModel()->stanineClass());
+        QTRY_VERIFY(m_scene->item("stanineBlock")->isVisible());
+        QCOMPARE(m_scene->text("stanineLabel"), u"Stanine class: %1"_s.arg(stanineClass));
+        QCOMPARE(m_scene->item("stanineBadge")->property("color").value<QColor>(),
+            m_scene->design().colorForClass(stanineClass));
+        QTRY_COMPARE(m_scene->focusedItem(), m_scene->item("closeResultButton"));
+        m_scene->press(Qt::Key_Return);
+        QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
+        QCOMPARE(m_client->instances.coreInstance(), nullptr);
+    }
+
+    // The chooser starts on the catalogue's choice and names each variant's test.
+    void startsOnTheCataloguesChoice()
+    {
+        Models::TestVariant *chosen = m_client->variantNamed(u"Quick practice"_s);
+        m_scene->click("closeInstancePanelButton");
+        QTRY_VERIFY(m_scene->item("openInstancePanelButton")->isVisible());
+        QQuickItem *panel = m_scene->item("instancePanel");
+        panel->setProperty("preferredVariant", QVariant::fromValue(chosen));
+        m_scene->click("openInstancePanelButton");
+        QQuickItem *list = m_scene->item("startableVariantList");
+        QTRY_VERIFY(list->hasActiveFocus());
+        QCOMPARE(list->property("currentIndex").toInt(), int(m_client->variants.testVariants().indexOf(chosen)));
+        const QString testName = chosen->test()->names().value(u"en"_s).toString();
+        QVERIFY(!testName.isEmpty());
+        QVERIFY(textsUnder(startButtonOf(u"Quick practice"_s)).contains(testName));
+        panel->setProperty("preferredVariant", QVariant());
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(m_scene->item("openInstancePanelButton")->isVisible());
+    }
+
+    // An instance that another panel started goes when its briefing is left or its result closed, and the
+    // panel closes, so that the panel that started it comes back.
+    void closesAnInstanceStartedElsewhere_data()
+    {
+        QTest::addColumn<bool>("run");
+        QTest::newRow("back from the briefing") << false;
+        QTest::newRow("result closed") << true;
+    }
+
+    void closesAnInstanceStartedElsewhere()
+    {
+        QFETCH(bool, run);
+        m_client->instances.createInstance(nullptr, m_client->variantNamed(u"Quick practice"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
+        if (run) {
+            m_scene->click("startInstanceButton");
+            QTRY_VERIFY(m_scene->item("runningInstance")->isVisible());
+            m_scene->click("menuButton");
+            m_scene->click("abandonButton");
+            confirm("abandonDialog", u"no score"_s);
+            QTRY_VERIFY(m_scene->item("instanceResult")->isVisible());
+            QTRY_COMPARE_WITH_TIMEOUT(m_scene->text("submissionLabel"), u"Your result is saved."_s, 10000);
+            m_scene->click("closeResultButton");
+        } else {
+            m_scene->click("briefingBackButton");
+        }
+        QTRY_COMPARE(m_scene->item("instancePanel")->property("stage").toString(), u"closed"_s);
+        QCOMPARE(m_client->instances.coreInstance(), nullptr);
+        QVERIFY(!m_scene->item("instanceForm")->isVisible());
+    }
+
+    // Every stage fits the smallest window and a common laptop's: nothing overlaps, is cut or is out of reach.
+    void fitsTheWindow()
+    {
+        const QList<QSize> sizes { QSize(800, 600), QSize(1280, 720) };
+        const QSize before = m_scene->window()->size();
+        const auto fits = [this, &sizes](const char *stage) {
+            for (const QSize &size : sizes) {
+                m_scene->resize(size);
+                const QStringList defects = TestSupport::layoutDefects(m_scene->window());
+                if (!defects.isEmpty()) {
+                    qWarning().noquote() << stage << size << defects.join(u"\n"_s);
+                    return false;
+                }
+            }
+            return true;
+        };
+        m_scene->click("openInstancePanelButton");
+        QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
+        QVERIFY(fits("chooser"));
+        m_scene->click(startButtonOf(u"Quick practice"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
+        QVERIFY(fits("briefing"));
+        m_scene->click("startInstanceButton");
+        QTRY_VERIFY(m_scene->item("runningInstance")->isVisible());
+        QTRY_VERIFY(TestSupport::findItem(m_scene->item("questionArea"), u"option0"_s));
+        QVERIFY(fits("question"));
+        m_scene->click("menuButton");
+        QTRY_VERIFY(m_scene->item("pauseMenu")->isVisible());
+        QVERIFY(fits("pause menu"));
+        m_scene->click("abandonButton");
+        confirm("abandonDialog", u"no score"_s);
+        QTRY_VERIFY(m_scene->item("instanceResult")->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(m_scene->text("submissionLabel"), u"Your result is saved."_s, 10000);
+        QVERIFY(fits("result"));
+        m_scene->resize(before);
+        m_scene->click("closeResultButton");
+        QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
+    }
+
+    // Signing out drops the run on screen and sends nothing for it.
+    void dropsTheRunAtSignOut()
+    {
+        m_scene->click(startButtonOf(u"Quick practice"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
+        m_scene->click("startInstanceButton");
+        QTRY_VERIFY(m_scene->item("runningInstance")->isVisible());
+        const qsizetype records = m_server->instances().records().size();
+        QSignalSpy signedOut(&m_client->session, &Services::SessionHandler::logoutSuccess);
+        m_client->session.logout();
+        QCOMPARE(signedOut.size(), 1);
+        QTRY_COMPARE(m_scene->item("instancePanel")->property("stage").toString(), u"closed"_s);
+        QCOMPARE(m_client->instances.coreInstance(), nullptr);
+        QCOMPARE(m_server->instances().records().size(), records);
+        QCOMPARE(m_server->instances().records().constLast().resultCount, 0);
+    }
+
 private:
+    // The confirmation of that object name opens, says what it asks, and is confirmed.
+    void confirm(const char *dialog, const QString &says)
+    {
+        const QString name = QLatin1String(dialog);
+        auto *asking = m_scene->item("instancePanel")->findChild<QObject *>(name);
+        QVERIFY(asking);
+        QTRY_VERIFY(asking->property("opened").toBool());
+        QVERIFY2(asking->property("text").toString().contains(says), qPrintable(asking->property("text").toString()));
+        m_scene->click(TestSupport::findItem(m_scene->window()->contentItem(), name + u"Confirm"_s));
+    }
+
     void startQuickPractice()
     {
         m_scene->click("openInstancePanelButton");
         QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
-        Models::TestVariant *variant = m_client->variantNamed(u"Quick practice"_s);
-        QVERIFY(variant);
-        QQuickItem *start = nullptr;
-        QTRY_VERIFY(
-            (start = TestSupport::findItem(m_scene->item("startableVariantList"), u"startVariant_"_s + variant->id())));
-        m_scene->click(start);
+        m_scene->click(startButtonOf(u"Quick practice"_s));
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
+    }
+
+    static QStringList textsUnder(QQuickItem *item)
+    {
+        QStringList texts;
+        if (!item)
+            return texts;
+        if (const QVariant text = item->property("text"); text.isValid())
+            texts.append(text.toString());
+        for (QQuickItem *child : item->childItems())
+            texts.append(textsUnder(child));
+        return texts;
+    }
+
+    // The chooser's row of the variant of that English name.
+    QQuickItem *startButtonOf(const QString &name) const
+    {
+        Models::TestVariant *variant = m_client->variantNamed(name);
+        return variant
+            ? TestSupport::findItem(m_scene->item("startableVariantList"), u"startVariant_"_s + variant->id())
+            : nullptr;
+    }
+
+    // The colour of the option of that rank, in its margin right of its text.
+    QColor pixelOfOption(qsizetype index) const
+    {
+        QQuickItem *option = TestSupport::findItem(m_scene->item("questionArea"), u"option%1"_s.arg(index));
+        if (!option)
+            return {};
+        const QPointF at = option->mapToScene(QPointF(option->width() - 6, option->height() / 2));
+        return m_scene->window()->grabWindow().pixelColor(at.toPoint());
     }
 
     std::unique_ptr<DevServer::Server> m_server;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Core 1.0 as Engine
+import QtQuick.Window
 import Services
 
 // The main road: choose a test variant, read its briefing, start (after a countdown unless it is
@@ -13,21 +14,46 @@ Item {
     property string stage: "closed"
     property var instance: InstanceHandler.coreInstance
     readonly property var composite: instance ? instance.innerCompositeQuestion : null
-    property string message: ""
+    // The variant chosen in the catalogue: the chooser starts on it.
+    property var preferredVariant: null
+    // Why the last test could not be created or loaded, as the service says it; the variant to try
+    // again with, null when trying again cannot help.
+    property string failure: ""
+    property var failedVariant: null
     property int countdown: 0
-    property bool submitted: false
+    // Where the result of the run stands: "" until it is reported, "saved", "queued" (kept on this
+    // computer) or "failed" (submitError says why and it can be retried).
+    property string submission: ""
+    property string submitError: ""
     property var failedModel: null
     property bool menuOpen: false
+    // Whether the instance on screen was started from this panel's chooser: Back and Close return there.
+    // Another panel's instance (the coach's, a mock exam's, the command line's) closes the panel instead,
+    // so that its own panel reopens.
+    property bool fromChooser: false
+    property bool startRequested: false
+    // Room at the top for the window's own button over a test ("Report a problem").
+    readonly property real topInset: 4 * Design.mediumSpacing
 
     objectName: "instancePanel"
 
     function open() {
-        message = "";
+        failure = "";
+        submission = "";
         stage = "choosing";
     }
 
+    // Back from the chooser, to the button that opened it.
+    function closeChooser() {
+        stage = "closed";
+        openButton.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     function start(testVariant) {
-        message = "";
+        failure = "";
+        failedVariant = testVariant;
+        submission = "";
+        startRequested = true;
         stage = "creating";
         InstanceHandler.createInstance(null, testVariant);
     }
@@ -51,56 +77,127 @@ Item {
     }
 
     function openMenu() {
+        if (menuOpen || !instance)
+            return;
         menuOpen = true;
         instance.pauseWithReason(Engine.Instance.MenuOpened);
     }
 
     function closeMenu() {
+        if (!menuOpen)
+            return;
         menuOpen = false;
-        instance.resumeWithReason(Engine.Instance.MenuOpened);
+        if (instance)
+            instance.resumeWithReason(Engine.Instance.MenuOpened);
+    }
+
+    // Questions without an answer, those not made yet included.
+    function unansweredCount() {
+        if (!composite)
+            return 0;
+        const questions = composite.questions;
+        let answered = 0;
+        for (let i = 0; i < questions.length; ++i) {
+            const answer = questions[i].answer;
+            if (answer ? answer.answered : questions[i].completed)
+                ++answered;
+        }
+        return Math.max(0, Number(composite.maximumQuestionCount) - answered);
+    }
+
+    function requestFinish() {
+        if (unansweredCount() > 0)
+            finishDialog.open();
+        else
+            instance.finish();
+    }
+
+    function requestAbandon() {
+        abandonDialog.open();
     }
 
     function dropInstance() {
         countdownTimer.stop();
-        questionArea.clear();
+        // The question's item goes before the question it shows.
+        runningView.clearQuestion();
         InstanceHandler.destroyInstance();
         menuOpen = false;
     }
 
     function close() {
+        const back = fromChooser;
         dropInstance();
-        stage = "choosing";
+        stage = back ? "choosing" : "closed";
+    }
+
+    // After a sign-out or an expired session: a run in progress goes without a word to the server.
+    function reset() {
+        dropInstance();
+        stage = "closed";
+        failure = "";
+        failedVariant = null;
+        submission = "";
+        submitError = "";
+        failedModel = null;
+        startRequested = false;
+        fromChooser = false;
+    }
+
+    function holds(ancestor, item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === ancestor)
+                return true;
+        }
+        return false;
     }
 
     function variantName(testVariant) {
-        return testVariant ? Localization.translateProperty(testVariant, "names") || testVariant.title : "";
+        return testVariant ? testVariant.names[Localization.currentLanguage] || testVariant.names["en"]
+                             || testVariant.title : "";
     }
 
     Connections {
         target: InstanceHandler
 
         function onInstanceCreated() {
-            panel.submitted = false;
+            panel.fromChooser = panel.startRequested;
+            panel.startRequested = false;
+            panel.submission = "";
             panel.failedModel = null;
+            panel.failure = "";
             // Also for the instance that the command line starts.
             panel.stage = "briefing";
         }
         function onInstanceCreationFailure(errorString) {
-            panel.message = errorString;
+            // Another panel's request tells its own failure.
+            if (!panel.startRequested)
+                return;
+            panel.startRequested = false;
+            panel.failure = errorString;
             panel.stage = "choosing";
         }
         function onInstanceSubmitted() {
-            panel.submitted = true;
             panel.failedModel = null;
-            panel.message = InstanceHandler.instanceModel && InstanceHandler.instanceModel.offline
-                ? qsTr("Your result is saved on this computer and will be sent when you are online again.")
-                : qsTr("Your result is saved.");
+            panel.submission = InstanceHandler.instanceModel && InstanceHandler.instanceModel.offline ? "queued"
+                                                                                                    : "saved";
         }
         function onInstanceSubmitFailure(error, instanceModel) {
             if (instanceModel !== InstanceHandler.instanceModel)
                 return;
             panel.failedModel = instanceModel;
-            panel.message = error;
+            panel.submitError = error;
+            panel.submission = "failed";
+        }
+    }
+
+    Connections {
+        target: typeof SessionHandler !== "undefined" ? SessionHandler : null
+
+        function onLogoutSuccess() {
+            panel.reset();
+        }
+        function onSessionExpired() {
+            panel.reset();
         }
     }
 
@@ -109,7 +206,8 @@ Item {
         ignoreUnknownSignals: true
 
         function onLoadFailure(errorString) {
-            panel.message = errorString;
+            panel.failure = errorString;
+            panel.failedVariant = null;
             panel.stage = "choosing";
         }
         function onFinished() {
@@ -136,7 +234,9 @@ Item {
         }
     }
 
-    Button {
+    ActionButton {
+        id: openButton
+
         objectName: "openInstancePanelButton"
         anchors {
             right: parent.right
@@ -144,12 +244,16 @@ Item {
             margins: Design.mediumSpacing
         }
         visible: panel.stage === "closed"
+        primary: true
         text: qsTr("Take a test")
-        font.pointSize: Design.normalFontSize
         onClicked: panel.open()
     }
 
     Rectangle {
+        id: form
+
+        // The panel hides the scene under it.
+        readonly property bool coversBelow: visible
         // Abandons the instance at whatever stage it is and closes the view, as the screenshot tour does
         // after each shot; the handler reports the abandoned result as after the menu's abandon.
         function abandonInstance() {
@@ -159,378 +263,85 @@ Item {
             panel.stage = "closed";
         }
 
+        // Tab and Backtab go round the stage on screen: the catalogue under the panel is out of reach.
+        function tabWithin(forward) {
+            const from = Window.activeFocusItem;
+            let next = from;
+            for (let steps = 0; next && steps < 1000; ++steps) {
+                next = next.nextItemInFocusChain(forward);
+                if (!next || next === from)
+                    return;
+                if (panel.holds(form, next)) {
+                    next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+                    return;
+                }
+            }
+        }
+
         objectName: "instanceForm"
         anchors.fill: parent
         visible: panel.stage !== "closed"
         color: Design.backgroundColor
+        Keys.onTabPressed: tabWithin(true)
+        Keys.onBacktabPressed: tabWithin(false)
 
         // Nothing behind the panel takes input while it shows.
         MouseArea {
             anchors.fill: parent
         }
 
-        Column {
-            id: chooser
-
-            objectName: "variantChooser"
+        InstanceChooser {
             anchors.fill: parent
-            anchors.margins: Design.mediumSpacing
-            visible: panel.stage === "choosing" || panel.stage === "creating"
-            spacing: Design.smallSpacing
-
-            Row {
-                spacing: Design.smallSpacing
-
-                Label {
-                    text: qsTr("Choose a test")
-                    color: Design.foregroundColor
-                    font.pointSize: Design.titleFontSize
-                }
-
-                Button {
-                    objectName: "closeInstancePanelButton"
-                    text: qsTr("Close")
-                    font.pointSize: Design.normalFontSize
-                    onClicked: panel.stage = "closed"
-                }
-            }
-
-            Label {
-                objectName: "instanceMessageLabel"
-                width: parent.width
-                visible: text !== ""
-                text: panel.stage === "creating" ? qsTr("Creating your test…") : panel.message
-                wrapMode: Text.Wrap
-                color: Design.foregroundColor
-                font.pointSize: Design.normalFontSize
-            }
-
-            ListView {
-                objectName: "startableVariantList"
-                width: parent.width
-                height: parent.height - y
-                clip: true
-                enabled: panel.stage === "choosing"
-                model: typeof TestVariantHandler !== "undefined" ? TestVariantHandler.testVariants : []
-                delegate: ItemDelegate {
-                    required property var modelData
-
-                    objectName: "startVariant_" + modelData.id
-                    width: ListView.view.width
-                    text: panel.variantName(modelData)
-                    font.pointSize: Design.normalFontSize
-                    onClicked: panel.start(modelData)
-                }
-            }
+            host: panel
         }
 
-        Column {
-            objectName: "briefing"
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Design.bigSpacing, 760)
-            visible: panel.stage === "briefing"
-            spacing: Design.smallSpacing
-
-            Label {
-                width: parent.width
-                text: panel.instance ? panel.variantName(panel.instance.testVariant) : ""
-                wrapMode: Text.Wrap
-                color: Design.foregroundColor
-                font.pointSize: Design.titleFontSize
-            }
-
-            Label {
-                objectName: "briefingText"
-                width: parent.width
-                text: panel.instance && panel.instance.testVariant
-                    ? Localization.translateProperty(panel.instance.testVariant, "briefings") : ""
-                wrapMode: Text.Wrap
-                color: Design.foregroundColor
-                font.pointSize: Design.normalFontSize
-            }
-
-            Label {
-                width: parent.width
-                text: panel.instance && panel.instance.testVariant
-                    ? Localization.translateProperty(panel.instance.testVariant, "detailedInstructions") : ""
-                wrapMode: Text.Wrap
-                color: Design.disabledLowColor
-                font.pointSize: Design.normalFontSize
-            }
-
-            Label {
-                text: panel.instance ? qsTr("%n question(s), %1", "", panel.composite.maximumQuestionCount)
-                                           .arg(Localization.formatDuration(panel.instance.allottedTime)) : ""
-                color: Design.foregroundColor
-                font.pointSize: Design.normalFontSize
-            }
-
-            Row {
-                spacing: Design.smallSpacing
-
-                Button {
-                    objectName: "startInstanceButton"
-                    text: qsTr("Start")
-                    font.pointSize: Design.normalFontSize
-                    onClicked: panel.begin()
-                }
-
-                Button {
-                    text: qsTr("Back")
-                    font.pointSize: Design.normalFontSize
-                    onClicked: panel.close()
-                }
-            }
-        }
-
-        Label {
-            objectName: "countdownLabel"
-            anchors.centerIn: parent
-            visible: panel.stage === "countdown"
-            text: panel.countdown
-            color: Design.foregroundColor
-            font.pointSize: Design.hugeFontSize
-        }
-
-        Item {
-            objectName: "runningInstance"
+        InstanceBriefing {
             anchors.fill: parent
-            anchors.margins: Design.mediumSpacing
-            visible: panel.stage === "running"
-
-            Row {
-                id: runHeader
-
-                width: parent.width
-                spacing: Design.mediumSpacing
-
-                Label {
-                    objectName: "questionNumberLabel"
-                    text: panel.composite ? qsTr("Question %1 of %2").arg(Number(panel.composite.currentIndex) + 1)
-                                                .arg(panel.composite.maximumQuestionCount) : ""
-                    color: Design.foregroundColor
-                    font.pointSize: Design.subtitleFontSize
-                }
-
-                Label {
-                    objectName: "remainingTimeLabel"
-                    text: panel.instance && panel.stage === "running"
-                        ? Localization.formatDuration(panel.instance.remainingTime) : ""
-                    color: Design.foregroundColor
-                    font.pointSize: Design.subtitleFontSize
-                }
-
-                Label {
-                    visible: panel.composite !== null && panel.composite.currentQuestionCompleted
-                    text: qsTr("Correction")
-                    color: Design.disabledLowColor
-                    font.pointSize: Design.subtitleFontSize
-                }
-            }
-
-            // The current question's own item, made by the question itself.
-            Item {
-                id: questionArea
-
-                property var question: panel.composite && panel.stage === "running" ? panel.composite.currentQuestion
-                                                                                      : null
-                property Item shown: null
-
-                function clear() {
-                    if (shown)
-                        shown.destroy();
-                    shown = null;
-                }
-
-                objectName: "questionArea"
-                anchors {
-                    top: runHeader.bottom
-                    bottom: navigation.top
-                    left: parent.left
-                    right: parent.right
-                    margins: Design.smallSpacing
-                }
-                clip: true
-                onQuestionChanged: {
-                    clear();
-                    if (!question)
-                        return;
-                    shown = question.createVisualItem(questionArea);
-                    if (shown)
-                        shown.width = Qt.binding(() => questionArea.width);
-                }
-            }
-
-            Row {
-                id: navigation
-
-                anchors.bottom: parent.bottom
-                spacing: Design.smallSpacing
-
-                Button {
-                    objectName: "previousButton"
-                    text: qsTr("Previous")
-                    enabled: panel.composite !== null && panel.composite.canGoPrevious
-                    font.pointSize: Design.normalFontSize
-                    onClicked: panel.composite.goPrevious()
-                }
-
-                Button {
-                    objectName: "nextButton"
-                    text: qsTr("Next")
-                    enabled: panel.composite !== null && panel.composite.canGoNext
-                    font.pointSize: Design.normalFontSize
-                    onClicked: panel.composite.goNext()
-                }
-
-                Button {
-                    objectName: "finishButton"
-                    text: qsTr("Finish")
-                    enabled: panel.composite !== null && panel.composite.canFinish
-                    font.pointSize: Design.normalFontSize
-                    onClicked: panel.instance.finish()
-                }
-
-                // A completed question shows its correction, and the clock stops meanwhile.
-                Button {
-                    objectName: "previousCorrectionButton"
-                    visible: panel.composite !== null && panel.composite.canGoPreviousCorrection
-                    text: qsTr("Previous correction")
-                    font.pointSize: Design.normalFontSize
-                    onClicked: panel.composite.currentIndex = Number(panel.composite.currentIndex) - 1
-                }
-
-                Button {
-                    objectName: "backToTestButton"
-                    visible: panel.composite !== null && panel.composite.currentQuestionCompleted
-                    text: qsTr("Back to the test")
-                    font.pointSize: Design.normalFontSize
-                    onClicked: {
-                        const questions = panel.composite.questions;
-                        for (let i = 0; i < questions.length; ++i) {
-                            if (!questions[i].completed) {
-                                panel.composite.currentIndex = i;
-                                return;
-                            }
-                        }
-                    }
-                }
-
-                Button {
-                    objectName: "menuButton"
-                    text: qsTr("Pause")
-                    font.pointSize: Design.normalFontSize
-                    onClicked: panel.openMenu()
-                }
-            }
-
-            // The pause menu: the clock stands still while it is open.
-            Rectangle {
-                objectName: "pauseMenu"
-                anchors.fill: parent
-                visible: panel.menuOpen
-                color: "#c0f4f6f8"
-
-                MouseArea {
-                    anchors.fill: parent
-                }
-
-                Column {
-                    anchors.centerIn: parent
-                    spacing: Design.smallSpacing
-
-                    Label {
-                        text: qsTr("Paused")
-                        color: Design.foregroundColor
-                        font.pointSize: Design.titleFontSize
-                    }
-
-                    Button {
-                        objectName: "resumeButton"
-                        text: qsTr("Resume")
-                        font.pointSize: Design.normalFontSize
-                        onClicked: panel.closeMenu()
-                    }
-
-                    Button {
-                        objectName: "finishNowButton"
-                        text: qsTr("Finish now")
-                        font.pointSize: Design.normalFontSize
-                        onClicked: panel.instance.finish()
-                    }
-
-                    Button {
-                        objectName: "abandonButton"
-                        text: qsTr("Abandon")
-                        font.pointSize: Design.normalFontSize
-                        onClicked: panel.instance.abandon()
-                    }
-                }
-            }
+            host: panel
         }
 
-        Column {
-            objectName: "instanceResult"
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Design.bigSpacing, 760)
-            visible: panel.stage === "result"
-            spacing: Design.smallSpacing
+        InstanceCountdown {
+            host: panel
+        }
 
-            Label {
-                text: panel.instance && panel.instance.isFinished ? qsTr("Test finished") : qsTr("Test abandoned")
-                color: Design.foregroundColor
-                font.pointSize: Design.titleFontSize
-            }
+        InstanceRunning {
+            id: runningView
 
-            Label {
-                objectName: "scoreLabel"
-                text: panel.instance && panel.stage === "result"
-                    ? qsTr("Score: %1 of %2").arg(panel.instance.score).arg(panel.instance.maxScore) : ""
-                color: Design.foregroundColor
-                font.pointSize: Design.subtitleFontSize
-            }
+            anchors.fill: parent
+            host: panel
+        }
 
-            Label {
-                readonly property var record: InstanceHandler.instanceModel
+        InstanceResult {
+            anchors.fill: parent
+            host: panel
+        }
+    }
 
-                objectName: "stanineLabel"
-                visible: panel.submitted && record !== null && !record.offline && record.stanineClass > 0
-                text: record ? qsTr("Stanine class: %1").arg(record.stanineClass) : ""
-                color: Design.foregroundColor
-                font.pointSize: Design.normalFontSize
-            }
+    ConfirmDialog {
+        id: finishDialog
 
-            Label {
-                objectName: "submissionLabel"
-                width: parent.width
-                text: panel.submitted || panel.failedModel ? panel.message : qsTr("Calculating your result…")
-                wrapMode: Text.Wrap
-                color: Design.foregroundColor
-                font.pointSize: Design.normalFontSize
-            }
+        readonly property int unanswered: visible ? panel.unansweredCount() : 0
 
-            Row {
-                spacing: Design.smallSpacing
+        objectName: "finishDialog"
+        title: qsTr("Finish the test?")
+        text: qsTr("%n question(s) still have no answer. They count as wrong.", "", unanswered)
+        confirmText: qsTr("Finish")
+        onConfirmed: {
+            if (panel.instance)
+                panel.instance.finish();
+        }
+    }
 
-                Button {
-                    objectName: "retrySubmitButton"
-                    visible: panel.failedModel !== null
-                    text: qsTr("Retry")
-                    font.pointSize: Design.normalFontSize
-                    onClicked: {
-                        const model = panel.failedModel;
-                        panel.failedModel = null;
-                        InstanceHandler.retryInstanceSubmit(model);
-                    }
-                }
+    ConfirmDialog {
+        id: abandonDialog
 
-                Button {
-                    objectName: "closeResultButton"
-                    text: qsTr("Close")
-                    font.pointSize: Design.normalFontSize
-                    onClicked: panel.close()
-                }
-            }
+        objectName: "abandonDialog"
+        title: qsTr("Abandon the test?")
+        text: qsTr("An abandoned test gets no score.")
+        confirmText: qsTr("Abandon")
+        onConfirmed: {
+            if (panel.instance)
+                panel.instance.abandon();
         }
     }
 }

@@ -1,0 +1,365 @@
+import QtQuick
+import QtQuick.Controls
+import Services
+
+// A question of the running instance: where the run stands and the time left above, the question's own
+// item (scrolling when it is taller than the window), the way on below, and the pause menu.
+//
+// Keys: 1 to 9 pick the n-th choice, Up and Down move among the choices and Space picks the one marked,
+// Enter goes on (to the next question, to the end, or from a correction back to the test), Escape pauses.
+FocusScope {
+    id: running
+
+    required property Item host
+    readonly property var composite: host.composite
+    readonly property bool shown: host.stage === "running"
+    readonly property bool reviewing: composite !== null && composite.currentQuestionCompleted
+    readonly property bool lastQuestion: composite !== null
+                                         && Number(composite.currentIndex) + 1 >= composite.maximumQuestionCount
+    // The choice that Space picks, -1 before an arrow marks one.
+    property int cursor: -1
+
+    function options() {
+        const item = questionArea.shown;
+        if (item && item.options)
+            return item.options;
+        const question = questionArea.question;
+        return question && question.answer && question.answer.answers ? question.answer.answers : [];
+    }
+
+    // The question's own item applies its selection policy when it has one.
+    function pick(index) {
+        const choices = options();
+        if (index < 0 || index >= choices.length || questionArea.question.completed)
+            return false;
+        const item = questionArea.shown;
+        if (item && typeof item.choose === "function")
+            item.choose(index);
+        else
+            choices[index].toggle();
+        cursor = index;
+        return true;
+    }
+
+    function moveCursor(step) {
+        const count = options().length;
+        if (count === 0)
+            return false;
+        cursor = cursor < 0 ? (step > 0 ? 0 : count - 1) : Math.max(0, Math.min(count - 1, cursor + step));
+        return true;
+    }
+
+    function goOn() {
+        if (reviewing)
+            backToTest();
+        else if (composite.canGoNext)
+            composite.goNext();
+        else if (composite.canFinish)
+            host.requestFinish();
+    }
+
+    function backToTest() {
+        const questions = composite.questions;
+        for (let i = 0; i < questions.length; ++i) {
+            if (!questions[i].completed) {
+                composite.currentIndex = i;
+                return;
+            }
+        }
+    }
+
+    // The keys go to the question again, whatever had the focus inside the view before (a hidden menu's
+    // button keeps the scope's focus otherwise).
+    function takeKeys() {
+        keySink.forceActiveFocus(Qt.OtherFocusReason);
+    }
+
+    function clearQuestion() {
+        questionArea.clear();
+    }
+
+    function findNamed(item, name) {
+        if (!item)
+            return null;
+        if (item.objectName === name)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findNamed(item.children[i], name);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    objectName: "runningInstance"
+    visible: shown
+    onCursorChanged: choiceCursor.follow()
+    onShownChanged: {
+        if (shown)
+            takeKeys();
+    }
+
+    Keys.onPressed: event => {
+        if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9)
+            event.accepted = pick(event.key - Qt.Key_1);
+        else if (event.key === Qt.Key_Up || event.key === Qt.Key_Down)
+            event.accepted = moveCursor(event.key === Qt.Key_Up ? -1 : 1);
+        else if (event.key === Qt.Key_Space)
+            event.accepted = pick(cursor);
+        else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            goOn();
+            event.accepted = true;
+        } else if (event.key === Qt.Key_Escape) {
+            host.openMenu();
+            event.accepted = true;
+        }
+    }
+
+    Item {
+        id: keySink
+
+        focus: true
+    }
+
+    Column {
+        id: header
+
+        anchors {
+            top: parent.top
+            left: parent.left
+            right: parent.right
+            margins: Design.mediumSpacing
+            topMargin: running.host.topInset
+        }
+        spacing: Design.tinySpacing
+
+        Item {
+            width: parent.width
+            height: Math.max(progressText.implicitHeight, clock.implicitHeight)
+
+            Row {
+                id: progressText
+
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                spacing: Design.smallSpacing
+
+                Label {
+                    id: questionNumber
+
+                    objectName: "questionNumberLabel"
+                    text: running.composite ? qsTr("Question %1 of %2").arg(Number(running.composite.currentIndex) + 1)
+                                                  .arg(running.composite.maximumQuestionCount) : ""
+                    color: Design.foregroundColor
+                    font.pointSize: Design.subtitleFontSize
+                }
+
+                Label {
+                    anchors.baseline: questionNumber.baseline
+                    visible: running.reviewing
+                    text: qsTr("Correction")
+                    color: Design.primaryColor
+                    font.pointSize: Design.normalFontSize
+                    font.bold: true
+                }
+            }
+
+            Row {
+                id: clock
+
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                spacing: Design.tinySpacing
+
+                Label {
+                    anchors.baseline: remaining.baseline
+                    text: qsTr("Time left")
+                    color: Design.disabledLowColor
+                    font.pointSize: Design.normalFontSize
+                }
+
+                Label {
+                    id: remaining
+
+                    objectName: "remainingTimeLabel"
+                    text: running.host.instance && running.shown
+                        ? Localization.formatDuration(running.host.instance.remainingTime) : ""
+                    color: Design.foregroundColor
+                    font.pointSize: Design.subtitleFontSize
+                    font.bold: true
+                }
+            }
+        }
+
+        // How far the run is, thin enough not to compete with the question.
+        Rectangle {
+            objectName: "runProgressBar"
+            width: parent.width
+            height: Design.tinySpacing / 2
+            radius: height / 2
+            color: Design.mediumLowColor
+
+            Rectangle {
+                width: running.composite && running.composite.maximumQuestionCount > 0
+                    ? parent.width * (Number(running.composite.currentIndex) + 1) / running.composite.maximumQuestionCount
+                    : 0
+                height: parent.height
+                radius: parent.radius
+                color: Design.primaryColor
+            }
+        }
+    }
+
+    ScrollView {
+        id: scroll
+
+        objectName: "questionScroll"
+        anchors {
+            top: header.bottom
+            bottom: navigation.top
+            left: parent.left
+            right: parent.right
+            margins: Design.mediumSpacing
+        }
+        contentWidth: availableWidth
+        contentHeight: questionArea.height
+        clip: true
+
+        // The current question's own item, made by the question itself.
+        Item {
+            id: questionArea
+
+            property var question: running.composite && running.shown ? running.composite.currentQuestion : null
+            property Item shown: null
+
+            function clear() {
+                running.cursor = -1;
+                if (shown)
+                    shown.destroy();
+                shown = null;
+            }
+
+            objectName: "questionArea"
+            width: scroll.availableWidth
+            height: Math.max(scroll.availableHeight, shown ? shown.implicitHeight : 0)
+            onQuestionChanged: {
+                clear();
+                scroll.ScrollBar.vertical.position = 0;
+                if (!question)
+                    return;
+                shown = question.createVisualItem(questionArea);
+                if (shown) {
+                    shown.width = Qt.binding(() => questionArea.width);
+                    shown.height = Qt.binding(() => questionArea.height);
+                }
+                if (running.shown)
+                    running.takeKeys();
+            }
+            Component.onDestruction: clear()
+        }
+    }
+
+    // Marks the choice that Space picks, on the choice itself.
+    Rectangle {
+        id: choiceCursor
+
+        function follow() {
+            const target = running.cursor >= 0 ? running.findNamed(questionArea.shown, "option" + running.cursor) : null;
+            parent = target ? target : running;
+            visible = target !== null;
+        }
+
+        objectName: "choiceCursor"
+        anchors.fill: parent
+        anchors.margins: -Design.tinySpacing / 2
+        visible: false
+        opacity: running.activeFocus ? 1 : 0
+        radius: Design.tinySpacing
+        color: "transparent"
+        border.width: 2
+        border.color: Design.foregroundColor
+    }
+
+    Item {
+        id: navigation
+
+        anchors {
+            bottom: parent.bottom
+            left: parent.left
+            right: parent.right
+            margins: Design.mediumSpacing
+        }
+        height: Math.max(leftButtons.implicitHeight, rightButtons.implicitHeight)
+
+        Row {
+            id: leftButtons
+
+            anchors.left: parent.left
+            spacing: Design.smallSpacing
+
+            ActionButton {
+                objectName: "menuButton"
+                text: qsTr("Pause")
+                onClicked: running.host.openMenu()
+            }
+
+            // A completed question shows its correction, and the clock stops meanwhile.
+            ActionButton {
+                objectName: "previousCorrectionButton"
+                visible: running.composite !== null && running.composite.canGoPreviousCorrection
+                text: qsTr("Previous correction")
+                onClicked: running.composite.currentIndex = Number(running.composite.currentIndex) - 1
+            }
+        }
+
+        Row {
+            id: rightButtons
+
+            anchors.right: parent.right
+            spacing: Design.smallSpacing
+
+            ActionButton {
+                objectName: "previousButton"
+                visible: !running.reviewing
+                text: qsTr("Previous")
+                enabled: running.composite !== null && running.composite.canGoPrevious
+                onClicked: running.composite.goPrevious()
+            }
+
+            ActionButton {
+                objectName: "nextButton"
+                visible: !running.reviewing
+                primary: !running.lastQuestion
+                text: qsTr("Next")
+                enabled: running.composite !== null && running.composite.canGoNext
+                onClicked: running.composite.goNext()
+            }
+
+            ActionButton {
+                objectName: "finishButton"
+                visible: !running.reviewing
+                primary: running.lastQuestion
+                text: qsTr("Finish")
+                enabled: running.composite !== null && running.composite.canFinish
+                onClicked: running.host.requestFinish()
+            }
+
+            ActionButton {
+                objectName: "backToTestButton"
+                visible: running.reviewing
+                primary: true
+                text: qsTr("Back to the test")
+                onClicked: running.backToTest()
+            }
+        }
+    }
+
+    InstancePauseMenu {
+        anchors.fill: parent
+        host: running.host
+        onVisibleChanged: {
+            if (!visible && running.shown)
+                running.takeKeys();
+        }
+    }
+}
