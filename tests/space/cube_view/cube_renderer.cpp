@@ -137,7 +137,7 @@ void CubeRenderer::initialize(QRhiCommandBuffer *commands)
     rebind = rebind || sampler != m_sampler;
     m_sampler = sampler;
     bool texturesMade = false;
-    if (!createFaceTextures(texturesMade) || !createBindingsAndPipeline(rebind || texturesMade)) {
+    if (!createFaceTextures(texturesMade) || !createBindingsAndPipeline(*library, rebind || texturesMade)) {
         updates->release();
         return;
     }
@@ -159,7 +159,7 @@ bool CubeRenderer::createFaceTextures(bool &made)
     return true;
 }
 
-bool CubeRenderer::createBindingsAndPipeline(bool rebind)
+bool CubeRenderer::createBindingsAndPipeline(const Misc::ShaderLibrary &library, bool rebind)
 {
     for (int index = 0; index < faceCount; ++index) {
         Face &face = m_faces[index];
@@ -175,18 +175,17 @@ bool CubeRenderer::createBindingsAndPipeline(bool rebind)
                 return false;
         }
         if (!m_pipeline)
-            createPipeline(index);
+            createPipeline(library, index);
     }
     return true;
 }
 
-void CubeRenderer::createPipeline(int face)
+void CubeRenderer::createPipeline(const Misc::ShaderLibrary &library, int face)
 {
-    const Misc::ShaderLibrary *const library = Misc::ShaderLibrary::current();
     m_pipeline.reset(rhi()->newGraphicsPipeline());
     m_pipeline->setShaderStages({
-        { QRhiShaderStage::Vertex, library->unlitTextureVertex() },
-        { QRhiShaderStage::Fragment, library->unlitTextureFragment() },
+        { QRhiShaderStage::Vertex, library.unlitTextureVertex() },
+        { QRhiShaderStage::Fragment, library.unlitTextureFragment() },
     });
     QRhiVertexInputLayout layout;
     layout.setBindings({ { quint32(sizeof(CubeVertex)) } });

@@ -48,8 +48,8 @@ private:
 
     // Each returns false when a create() failed, which abandons the initialization.
     bool createFaceTextures(bool &made);
-    bool createBindingsAndPipeline(bool rebind);
-    void createPipeline(int face);
+    bool createBindingsAndPipeline(const Misc::ShaderLibrary &library, bool rebind);
+    void createPipeline(const Misc::ShaderLibrary &library, int face);
     void paintPictures(const CubeFaces *faces);
 
     const bool m_translucent;
