@@ -25,10 +25,11 @@ namespace Core {
 
 // One run of a test variant: a timed question of the variant's allotted time around a composite that
 // the variant's test kind fills lazily, question by question, from a random source seeded with the
-// instance's seed. Independent pause reasons (an open menu, a correction under review, the end of the
-// run) pause and resume it without undoing each other. Whatever ends the run (abandon, finish, a
-// timeout) ends it once: the questions not yet made are generated and every question is completed,
-// so that the maximum score covers the whole test, and abandoned or finished is emitted once.
+// instance's seed. Independent pause reasons (an open menu, a correction under review, the support
+// form, the end of the run) pause and resume it without undoing each other. Whatever ends the run
+// (abandon, finish, a timeout) ends it once: the questions not yet made are generated and every
+// question is completed, so that the maximum score covers the whole test, and abandoned or finished is
+// emitted once.
 class Instance : public Questions::TimedQuestion,
                  public Misc::Loggable<Instance>,
                  public Misc::RegisteredInQml<Instance>
@@ -52,6 +53,8 @@ public:
         ReviewingCorrection = 2,
         // The run is over; nothing in the engine clears it.
         Stopped = 4,
+        // The candidate is writing to the support team about the run: its time must not count.
+        SupportFormOpened = 8,
     };
     Q_ENUM(PauseReason)
 

@@ -46,6 +46,8 @@ Instance::PauseReason reasonOf(const QString &name)
             reason |= Instance::MenuOpened;
         else if (part == u"review")
             reason |= Instance::ReviewingCorrection;
+        else if (part == u"support")
+            reason |= Instance::SupportFormOpened;
     }
     return static_cast<Instance::PauseReason>(reason);
 }
@@ -159,6 +161,11 @@ private slots:
         QTest::newRow("no reason on a running instance") << steps("-none") << 0 << 0 << 0;
         QTest::newRow("no reason resumes only without reasons")
             << steps("+menu -none") << 1 << 0 << int(Instance::MenuOpened);
+        QTest::newRow("the support form outlasts the menu")
+            << steps("+support +menu -menu") << 1 << 0 << int(Instance::SupportFormOpened);
+        QTest::newRow("the menu outlasts the support form")
+            << steps("+menu +support -support") << 1 << 0 << int(Instance::MenuOpened);
+        QTest::newRow("the support form and a correction") << steps("+review +support -review -support") << 1 << 1 << 0;
         QTest::newRow("paused again after resuming")
             << steps("+menu -menu +review") << 2 << 1 << int(Instance::ReviewingCorrection);
     }
