@@ -78,7 +78,7 @@ private slots:
             QMetaObject::invokeMethod(m_scene.item("swtf"), "needPreviewTest", Q_ARG(QVariant, objectArgument(test))));
 
         QTRY_VERIFY(m_scene.item("testPreviewForm")->isVisible());
-        QVERIFY(!m_scene.item("variantList")->isVisible());
+        QVERIFY(!m_scene.item("variantHint")->isVisible());
         QCOMPARE(m_scene.text("previewTestName"), u"Reading comprehension"_s);
         QCOMPARE(m_scene.text("previewAbilities"), u"Abilities: Verbal reasoning, Attention"_s);
         QCOMPARE(m_scene.text("previewBriefing"), u"Read each text, then answer its questions."_s);
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(!save->isEnabled());
 
         m_scene.click("closePreviewButton");
-        QTRY_VERIFY(m_scene.item("variantList")->isVisible());
+        QTRY_VERIFY(m_scene.item("variantHint")->isVisible());
         QVERIFY(!m_scene.item("testPreviewForm")->isVisible());
     }
 

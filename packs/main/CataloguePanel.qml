@@ -2,18 +2,35 @@ import QtQuick
 import QtQuick.Controls
 import Services
 
-// The catalogue of the account (selections and their tests) and its test variants: a variant can be
-// copied, and the user's own edited, saved and deleted.
+// The catalogue of the account: its selections and their tests, the variants of the test chosen, and
+// the variant chosen, which can be copied, and when it is the user's own, edited, saved and deleted.
 Rectangle {
     id: panel
 
+    // The selection whose tests are listed, or null for every test.
+    property var chosenSelection: null
+    // The test whose variants are listed, or null.
+    property var previewedTest: null
     // The variant shown in the editor; a copy that is never saved is deleted when another is chosen.
     property var variant: null
-    // The test shown in the preview, in place of the list of every variant; null while none is.
-    property var previewedTest: null
-    property string status: ""
+    // The variant as the server holds it, for the list: an edit is not shown there before it is saved.
+    property string savedName: ""
+    // The variant whose last results the instance service holds, or null.
+    property var resultsFor: null
+    // The save or delete under way ("save", "delete"), and the last one that failed, with why.
+    property string pendingAction: ""
+    property string failedAction: ""
+    property string actionError: ""
+    property bool signInNeeded: false
     // The catalogue's last failure: shown until a catalogue arrives after all.
     property string catalogueFailure: ""
+    // Until another variant is chosen.
+    property bool variantDeleted: false
+    readonly property string status: catalogueFailure !== "" ? catalogueFailure
+                                     : signInNeeded ? qsTr("Sign in to see your tests.")
+                                     : variantDeleted ? qsTr("Variant deleted.") : ""
+    // The variant that "Take a test" starts with: the one chosen, once the server holds it.
+    readonly property var chosenVariant: variant && !variant.copy ? variant : null
 
     objectName: "cataloguePanel"
     color: Design.backgroundColor
@@ -25,7 +42,51 @@ Rectangle {
         variant = newVariant;
         if (previous && previous !== newVariant && previous.copy)
             previous.deleteLater();
-        status = "";
+        savedName = variantName(newVariant);
+        pendingAction = "";
+        failedAction = "";
+        variantDeleted = false;
+        resultsFor = null;
+        if (newVariant && !newVariant.copy && typeof InstanceHandler !== "undefined")
+            InstanceHandler.fetchLastInstancesOfTestVariant(newVariant);
+    }
+
+    function chooseSelection(selection) {
+        chosenSelection = selection;
+        if (previewedTest && !Array.from(selection.tests).some(test => test.id === previewedTest.id))
+            previewedTest = null;
+    }
+
+    // Everything of the account that signed out or whose session expired.
+    function reset() {
+        choose(null);
+        chosenSelection = null;
+        previewedTest = null;
+        catalogueFailure = "";
+    }
+
+    function act(action) {
+        pendingAction = action;
+        failedAction = "";
+        if (action === "save")
+            TestVariantHandler.saveUserTestVariant(variant);
+        else
+            TestVariantHandler.deleteUserTestVariant(variant);
+    }
+
+    function fail(errorString) {
+        failedAction = pendingAction;
+        actionError = errorString;
+        pendingAction = "";
+    }
+
+    // The user's name is the variant's in every language: a name that the user wrote is never translated.
+    function rename(text) {
+        const names = {};
+        for (const language in variant.names)
+            names[language] = text;
+        names[Localization.currentLanguage || "en"] = text;
+        variant.names = names;
     }
 
     function localized(object, propertyName) {
@@ -34,6 +95,44 @@ Rectangle {
 
     function variantName(testVariant) {
         return testVariant ? testVariant.names[Localization.currentLanguage] || testVariant.names["en"] || "" : "";
+    }
+
+    function listedName(testVariant) {
+        return testVariant === variant && testVariant.dirty ? savedName : variantName(testVariant);
+    }
+
+    function variantTitle(testVariant) {
+        const test = findTest(testVariant.testId);
+        return test ? qsTr("%1: %2").arg(localized(test, "names")).arg(variantName(testVariant))
+                    : variantName(testVariant);
+    }
+
+    // A stanine class as the instance service gives it, a number or an object holding one; NaN for none.
+    function classOf(entry) {
+        const value = entry !== null && typeof entry === "object" ? entry.stanine_class : entry;
+        return value === undefined || value === null || Number(value) <= 0 ? NaN : Number(value);
+    }
+
+    function variantDetail(testVariant) {
+        const parts = [];
+        if (testVariant.editable)
+            parts.push(qsTr("Yours"));
+        if (typeof InstanceHandler !== "undefined") {
+            const last = classOf(InstanceHandler.stanineClassAndPeaPerTestVariant[testVariant.id]);
+            if (!isNaN(last))
+                parts.push(qsTr("last result: class %1 of 9").arg(Math.round(last)));
+        }
+        return parts.join(" · ");
+    }
+
+    function selectionDetail(selection) {
+        const parts = [qsTr("%n test(s)", "", selection.tests.length)];
+        if (typeof InstanceHandler !== "undefined") {
+            const stanine = classOf(InstanceHandler.stanineClassPerSelection[selection.id]);
+            if (!isNaN(stanine))
+                parts.push(qsTr("your class: %1 of 9").arg(Math.round(stanine)));
+        }
+        return parts.join(" · ");
     }
 
     function findTest(testId) {
@@ -46,34 +145,28 @@ Rectangle {
     }
 
     function testVariantsOf(test) {
-        const found = [];
-        if (!test)
-            return found;
-        const variants = TestVariantHandler.testVariants;
-        for (let i = 0; i < variants.length; ++i) {
-            if (variants[i].testId === test.id)
-                found.push(variants[i]);
-        }
-        return found;
+        return test ? Array.from(TestVariantHandler.testVariants).filter(found => found.testId === test.id) : [];
     }
 
     function abilityNames(test) {
-        const names = [];
-        if (test) {
-            for (let i = 0; i < test.abilities.length; ++i)
-                names.push(localized(test.abilities[i], "names"));
-        }
-        return names.join(", ");
+        return test ? Array.from(test.abilities).map(ability => localized(ability, "names")).join(", ") : "";
     }
 
     Connections {
         target: SessionHandler
 
         function onLoginNeeded() {
-            panel.status = qsTr("Sign in to see your tests.");
+            panel.signInNeeded = true;
         }
         function onLoginSuccess() {
-            panel.status = "";
+            panel.signInNeeded = false;
+        }
+        function onLogoutSuccess() {
+            panel.reset();
+            panel.signInNeeded = true;
+        }
+        function onSessionExpired() {
+            panel.reset();
         }
     }
 
@@ -81,15 +174,16 @@ Rectangle {
         target: SelectionFetcher
 
         function onSelectionsFetched() {
-            if (panel.catalogueFailure !== "" && panel.status === panel.catalogueFailure)
-                panel.status = "";
             panel.catalogueFailure = "";
-            // A refetch replaces every test: preview the new object of the same test, if it is still offered.
+            // A refetch replaces every selection and test: keep the new objects of those chosen, if offered.
+            if (panel.chosenSelection) {
+                const id = panel.chosenSelection.id;
+                panel.chosenSelection = Array.from(SelectionFetcher.selections).find(found => found.id === id) || null;
+            }
             if (panel.previewedTest)
                 panel.previewedTest = panel.findTest(panel.previewedTest.id);
         }
         function onSelectionsFetchFailure(errorString) {
-            panel.status = errorString;
             panel.catalogueFailure = errorString;
         }
     }
@@ -102,369 +196,83 @@ Rectangle {
             if (panel.variant && !panel.variant.copy) {
                 const same = TestVariantHandler.findTestVariantById(panel.variant.id);
                 if (same !== panel.variant)
-                    panel.variant = same;
+                    panel.choose(same);
+            }
+            if (panel.pendingAction === "save" && panel.variant && !panel.variant.dirty) {
+                panel.pendingAction = "";
+                panel.savedName = panel.variantName(panel.variant);
             }
         }
         function onUserTestVariantSaveError(errorString) {
-            panel.status = errorString;
+            panel.fail(errorString);
         }
         function onUserTestVariantDeleteError(errorString) {
-            panel.status = errorString;
+            panel.fail(errorString);
         }
         function onUserTestVariantDeleted(testVariant) {
             if (panel.variant === testVariant)
-                panel.variant = null;
+                panel.choose(null);
             testVariant.deleteLater();
-            panel.status = qsTr("Test variant deleted");
+            panel.variantDeleted = true;
         }
     }
 
+    Connections {
+        target: typeof InstanceHandler !== "undefined" ? InstanceHandler : null
+
+        function onLastInstancesOfTestVariantFetched() {
+            panel.resultsFor = panel.chosenVariant;
+        }
+    }
+
+    Label {
+        id: statusLabel
+
+        objectName: "catalogueStatusLabel"
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: parent.top
+            margins: Design.mediumSpacing
+        }
+        visible: text !== ""
+        text: panel.status
+        wrapMode: Text.Wrap
+        color: Design.foregroundColor
+        font.pointSize: Design.normalFontSize
+    }
+
     Row {
-        anchors.fill: parent
-        anchors.margins: Design.mediumSpacing
-        spacing: Design.mediumSpacing
+        id: columns
 
-        // The selections and their tests; a test chosen here is previewed beside them.
-        Column {
-            id: selectionsWithTests
+        readonly property real columnWidth: (width - 2 * spacing) / 3
 
-            // Also called by the screenshot tour, with a test of the catalogue.
-            function needPreviewTest(test) {
-                panel.previewedTest = test;
-            }
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: statusLabel.visible ? statusLabel.bottom : parent.top
+            bottom: parent.bottom
+            margins: Design.mediumSpacing
+        }
+        spacing: Design.bigSpacing
 
-            objectName: "swtf"
-            width: (parent.width - 2 * parent.spacing) / 3
-            height: parent.height
-            spacing: Design.smallSpacing
-
-            Label {
-                text: qsTr("Your selections")
-                color: Design.foregroundColor
-                font.pointSize: Design.subtitleFontSize
-            }
-
-            ListView {
-                objectName: "selectionList"
-                width: parent.width
-                height: parent.height / 2 - Design.bigSpacing
-                clip: true
-                model: SelectionFetcher.selections
-                delegate: Label {
-                    required property var modelData
-
-                    width: ListView.view.width
-                    text: modelData.tests.length === 1
-                          ? qsTr("%1 (1 test)").arg(panel.localized(modelData, "names"))
-                          : qsTr("%1 (%2 tests)").arg(panel.localized(modelData, "names")).arg(modelData.tests.length)
-                    elide: Text.ElideRight
-                    color: Design.foregroundColor
-                    font.pointSize: Design.normalFontSize
-                }
-            }
-
-            Label {
-                text: qsTr("All tests")
-                color: Design.foregroundColor
-                font.pointSize: Design.subtitleFontSize
-            }
-
-            ListView {
-                objectName: "allTestList"
-                width: parent.width
-                height: parent.height / 2 - Design.bigSpacing
-                clip: true
-                model: SelectionFetcher.allTests
-                delegate: ItemDelegate {
-                    required property var modelData
-
-                    width: ListView.view.width
-                    highlighted: panel.previewedTest !== null && panel.previewedTest.id === modelData.id
-                    text: panel.localized(modelData, "names")
-                    font.pointSize: Design.normalFontSize
-                    onClicked: selectionsWithTests.needPreviewTest(modelData)
-                }
-            }
+        SelectionColumn {
+            width: columns.columnWidth
+            height: columns.height
+            catalogue: panel
         }
 
-        Item {
-            width: (parent.width - 2 * parent.spacing) / 3
-            height: parent.height
-
-            Column {
-                anchors.fill: parent
-                visible: panel.previewedTest === null
-                spacing: Design.smallSpacing
-
-                Label {
-                    text: qsTr("Test variants")
-                    color: Design.foregroundColor
-                    font.pointSize: Design.subtitleFontSize
-                }
-
-                ListView {
-                    id: variantList
-
-                    objectName: "variantList"
-                    width: parent.width
-                    height: parent.height - Design.bigSpacing
-                    clip: true
-                    model: TestVariantHandler.testVariants
-                    delegate: ItemDelegate {
-                        required property var modelData
-
-                        width: ListView.view.width
-                        highlighted: panel.variant === modelData
-                        text: modelData.title + (modelData.editable ? qsTr(" — yours") : "")
-                        font.pointSize: Design.normalFontSize
-                        onClicked: panel.choose(modelData)
-                    }
-                }
-            }
-
-            // One test: its name, abilities and instructions, and its variants to choose from.
-            Column {
-                id: testPreview
-
-                readonly property var testVariants: panel.testVariantsOf(panel.previewedTest)
-                // The instructions are the variants' own: those of the variant being edited when it is
-                // one of this test, else those of the test's first variant.
-                readonly property var shownVariant: panel.variant && panel.previewedTest
-                                                    && panel.variant.testId === panel.previewedTest.id
-                                                    ? panel.variant : testVariants[0] || null
-
-                // Also called by the screenshot tour, with a copy of a variant that it owns.
-                function needEditTestVariant(testVariant) {
-                    panel.choose(testVariant);
-                }
-
-                objectName: "testPreviewForm"
-                anchors.fill: parent
-                visible: panel.previewedTest !== null
-                spacing: Design.smallSpacing
-
-                Label {
-                    objectName: "previewTestName"
-                    width: parent.width
-                    text: panel.localized(panel.previewedTest, "names")
-                    wrapMode: Text.Wrap
-                    color: Design.foregroundColor
-                    font.pointSize: Design.titleFontSize
-                }
-
-                Button {
-                    objectName: "closePreviewButton"
-                    text: qsTr("All test variants")
-                    font.pointSize: Design.normalFontSize
-                    onClicked: panel.previewedTest = null
-                }
-
-                Label {
-                    objectName: "previewAbilities"
-                    width: parent.width
-                    visible: text !== ""
-                    text: panel.abilityNames(panel.previewedTest) !== ""
-                          ? qsTr("Abilities: %1").arg(panel.abilityNames(panel.previewedTest)) : ""
-                    wrapMode: Text.Wrap
-                    color: Design.foregroundColor
-                    font.pointSize: Design.normalFontSize
-                }
-
-                Label {
-                    objectName: "previewBriefing"
-                    width: parent.width
-                    visible: text !== ""
-                    text: panel.localized(testPreview.shownVariant, "briefings")
-                    wrapMode: Text.Wrap
-                    color: Design.foregroundColor
-                    font.pointSize: Design.normalFontSize
-                }
-
-                Label {
-                    objectName: "previewInstructions"
-                    width: parent.width
-                    visible: text !== ""
-                    text: panel.localized(testPreview.shownVariant, "detailedInstructions")
-                    wrapMode: Text.Wrap
-                    color: Design.disabledLowColor
-                    font.pointSize: Design.normalFontSize
-                }
-
-                Label {
-                    text: qsTr("Test variants")
-                    color: Design.foregroundColor
-                    font.pointSize: Design.subtitleFontSize
-                }
-
-                ListView {
-                    objectName: "previewVariantList"
-                    width: parent.width
-                    height: Math.max(0, parent.height - y)
-                    clip: true
-                    model: testPreview.testVariants
-                    delegate: ItemDelegate {
-                        required property var modelData
-
-                        width: ListView.view.width
-                        highlighted: panel.variant === modelData
-                        text: panel.variantName(modelData) + (modelData.editable ? qsTr(" — yours") : "")
-                        font.pointSize: Design.normalFontSize
-                        onClicked: panel.choose(modelData)
-                    }
-                }
-            }
+        TestPreview {
+            width: columns.columnWidth
+            height: columns.height
+            catalogue: panel
         }
 
-        Flickable {
-            width: (parent.width - 2 * parent.spacing) / 3
-            height: parent.height
-            contentHeight: editor.implicitHeight
-            clip: true
-
-            Column {
-                id: editor
-
-                objectName: "variantEditor"
-                width: parent.width
-                spacing: Design.smallSpacing
-
-                Label {
-                    width: parent.width
-                    text: panel.variant ? panel.variant.title : qsTr("Choose a test variant")
-                    wrapMode: Text.Wrap
-                    color: Design.foregroundColor
-                    font.pointSize: Design.subtitleFontSize
-                }
-
-                Label {
-                    width: parent.width
-                    visible: panel.variant !== null && !panel.variant.editable
-                    text: qsTr("Make a copy to change this variant.")
-                    wrapMode: Text.Wrap
-                    color: Design.disabledLowColor
-                    font.pointSize: Design.normalFontSize
-                }
-
-                Row {
-                    spacing: Design.smallSpacing
-                    visible: panel.variant !== null
-
-                    Button {
-                        objectName: "copyButton"
-                        text: qsTr("Copy")
-                        font.pointSize: Design.normalFontSize
-                        onClicked: panel.choose(panel.variant.makeCopy())
-                    }
-
-                    Button {
-                        objectName: "saveButton"
-                        text: qsTr("Save")
-                        enabled: panel.variant !== null && panel.variant.editable && panel.variant.dirty
-                        font.pointSize: Design.normalFontSize
-                        onClicked: TestVariantHandler.saveUserTestVariant(panel.variant)
-                    }
-
-                    Button {
-                        objectName: "deleteButton"
-                        text: qsTr("Delete")
-                        enabled: panel.variant !== null && panel.variant.editable && !panel.variant.copy
-                        font.pointSize: Design.normalFontSize
-                        onClicked: TestVariantHandler.deleteUserTestVariant(panel.variant)
-                    }
-                }
-
-                Label {
-                    objectName: "catalogueStatusLabel"
-                    width: parent.width
-                    text: panel.status
-                    wrapMode: Text.Wrap
-                    color: Design.foregroundColor
-                    font.pointSize: Design.normalFontSize
-                }
-
-                TextField {
-                    objectName: "variantNameField"
-                    width: parent.width
-                    visible: panel.variant !== null
-                    enabled: panel.variant !== null && panel.variant.editable
-                    placeholderText: qsTr("Name")
-                    text: panel.variantName(panel.variant)
-                    font.pointSize: Design.normalFontSize
-                    onTextEdited: {
-                        const names = Object.assign({}, panel.variant.names);
-                        names[Localization.currentLanguage || "en"] = text;
-                        panel.variant.names = names;
-                    }
-                }
-
-                Label {
-                    visible: panel.variant !== null
-                    text: qsTr("Questions at most")
-                    color: Design.foregroundColor
-                    font.pointSize: Design.normalFontSize
-                }
-
-                SpinBox {
-                    objectName: "questionsMaximumBox"
-                    visible: panel.variant !== null
-                    enabled: panel.variant !== null && panel.variant.editable
-                    from: 1
-                    to: 200
-                    value: panel.variant ? panel.variant.questionsMaximum : 1
-                    font.pointSize: Design.normalFontSize
-                    onValueModified: panel.variant.questionsMaximum = value
-                }
-
-                Label {
-                    visible: panel.variant !== null
-                    text: qsTr("Allotted time (seconds)")
-                    color: Design.foregroundColor
-                    font.pointSize: Design.normalFontSize
-                }
-
-                SpinBox {
-                    objectName: "allottedTimeBox"
-                    visible: panel.variant !== null
-                    enabled: panel.variant !== null && panel.variant.editable && !panel.variant.durationDerived
-                    from: 10
-                    to: 7200
-                    stepSize: 10
-                    value: panel.variant ? panel.variant.allottedTimeMs / 1000 : 10
-                    font.pointSize: Design.normalFontSize
-                    onValueModified: panel.variant.allottedTimeMs = value * 1000
-                }
-
-                Repeater {
-                    objectName: "parameterRepeater"
-                    model: panel.variant ? panel.variant.parameters : []
-
-                    delegate: Column {
-                        required property var modelData
-
-                        width: editor.width
-                        spacing: Design.tinySpacing
-
-                        Label {
-                            width: parent.width
-                            text: modelData.parameter ? panel.localized(modelData.parameter, "descriptions")
-                                                        || modelData.parameter.name : ""
-                            wrapMode: Text.Wrap
-                            color: Design.foregroundColor
-                            font.pointSize: Design.normalFontSize
-                        }
-
-                        TextField {
-                            objectName: "parameterField"
-                            width: parent.width
-                            enabled: panel.variant !== null && panel.variant.editable
-                            text: modelData.value === undefined || modelData.value === null ? ""
-                                                                                            : String(modelData.value)
-                            font.pointSize: Design.normalFontSize
-                            onTextEdited: modelData.value = text
-                        }
-                    }
-                }
-            }
+        // Clear of "Take a test", which the instance panel shows at the bottom right.
+        VariantEditor {
+            width: columns.columnWidth
+            height: columns.height - 4 * Design.mediumSpacing
+            catalogue: panel
         }
     }
 }
