@@ -84,4 +84,40 @@ inline int takeThreeQuestions(TestSupport::KindRunner &runner, TestSupport::Manu
     return total;
 }
 
+// The rows of a scene test: "right" answers (or wrong ones), "withKeys" (or clicks), and the
+// "score" of the three questions.
+inline void addAnswerRows()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("withKeys");
+    QTest::addColumn<int>("score");
+    QTest::newRow("right, by clicks") << true << false << 3;
+    QTest::newRow("right, by keys") << true << true << 3;
+    QTest::newRow("wrong, by keys") << false << true << 0;
+}
+
+// Takes three questions of the kind with the parameters as the current row says, each item checked
+// on screen, and compares the score.
+inline void takeThreeQuestionsAsTheRowSays(Core::Tests::Test &kind, const QVariantMap &parameters, quint64 seed,
+    qint64 itemMs, qint64 answerMs, const ItemCheck &checkItem)
+{
+    QFETCH(bool, right);
+    QFETCH(bool, withKeys);
+    QFETCH(int, score);
+    TestSupport::ManualClock clock;
+    TestSupport::KindRunner runner(kind, seed, parameters, 3);
+    const auto choose = [right](const Tests::Memory::SequenceQuestion *question) {
+        return right ? rightOption(question) : 1 - rightOption(question);
+    };
+    QCOMPARE(takeThreeQuestions(runner, clock, itemMs, answerMs, choose, withKeys, checkItem), score);
+}
+
+// The text of each item, shown in its turn.
+inline void showsTheText(QQuickItem *scene, const Tests::Memory::SequenceQuestion *question, int index)
+{
+    QQuickItem *text = TestSupport::findItem(scene, u"shownText"_s);
+    QVERIFY(text && text->isVisible());
+    QCOMPARE(text->property("text").toString(), question->shownTexts()[index]);
+}
+
 } // namespace MemoryScene

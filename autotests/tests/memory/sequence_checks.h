@@ -67,6 +67,17 @@ inline void compareYesNo(const Tests::Memory::SequenceQuestion *question, bool y
     QCOMPARE(question->sizingPolicy(), Core::Questions::Question::Fit);
 }
 
+// The rows of a scoring table: "answer" 1 rightly, -1 wrongly, 0 not at all, and the "score" each
+// gives: 1 for the right answer only.
+inline void addScoreRows()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("score");
+    QTest::newRow("right") << 1 << 1;
+    QTest::newRow("wrong") << -1 << 0;
+    QTest::newRow("none") << 0 << 0;
+}
+
 // Answers as a row of a table says (1 rightly, -1 wrongly, 0 not at all), completes the question and
 // reads its score; a row that cannot be answered so fails.
 inline TestSupport::Candidate::Result answeredAs(Core::Questions::Question *question, int answer)

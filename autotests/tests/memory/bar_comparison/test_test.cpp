@@ -155,14 +155,7 @@ private slots:
         QCOMPARE(changed.count(), 4);
     }
 
-    void scoresOneForARatioWithinTheToleranceOnly_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("score");
-        QTest::newRow("right") << 1 << 1;
-        QTest::newRow("wrong") << -1 << 0;
-        QTest::newRow("untouched") << 0 << 0;
-    }
+    void scoresOneForARatioWithinTheToleranceOnly_data() { MemoryChecks::addScoreRows(); }
 
     void scoresOneForARatioWithinTheToleranceOnly()
     {

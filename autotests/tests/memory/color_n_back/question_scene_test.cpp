@@ -27,27 +27,12 @@ private slots:
 
     void init() { TestSupport::failOnUnexpectedWarnings(); }
 
-    void takesThreeQuestions_data()
-    {
-        QTest::addColumn<bool>("right");
-        QTest::addColumn<bool>("withKeys");
-        QTest::addColumn<int>("score");
-        QTest::newRow("right, by clicks") << true << false << 3;
-        QTest::newRow("wrong, by keys") << false << true << 0;
-    }
+    void takesThreeQuestions_data() { MemoryScene::addAnswerRows(); }
 
     void takesThreeQuestions()
     {
-        QFETCH(bool, right);
-        QFETCH(bool, withKeys);
-        QFETCH(int, score);
-        TestSupport::ManualClock clock;
         const QVariantMap parameters { { u"rank_difference"_s, 2 }, { u"color_duration_ms"_s, 1000 },
             { u"answer_duration_ms"_s, 2000 }, { u"similar_sound_colors"_s, false } };
-        TestSupport::KindRunner runner(*m_kind, 21, parameters, 3);
-        const auto choose = [right](const Tests::Memory::SequenceQuestion *question) {
-            return right ? MemoryScene::rightOption(question) : 1 - MemoryScene::rightOption(question);
-        };
         // Each square is painted in its turn, centred in the scene.
         const auto showsTheSquare = [](QQuickItem *scene, const Tests::Memory::SequenceQuestion *question, int index) {
             const auto *colors = dynamic_cast<const Tests::Memory::ColorNBack::Question *>(question);
@@ -57,7 +42,7 @@ private slots:
             const QPoint centre = scene->mapToScene(QPointF(scene->width() / 2, scene->height() / 2)).toPoint();
             QTRY_VERIFY(TestSupport::near(window->grabWindow().pixelColor(centre), expected, 8));
         };
-        QCOMPARE(MemoryScene::takeThreeQuestions(runner, clock, 1000, 2000, choose, withKeys, showsTheSquare), score);
+        MemoryScene::takeThreeQuestionsAsTheRowSays(*m_kind, parameters, 21, 1000, 2000, showsTheSquare);
     }
 
 private:

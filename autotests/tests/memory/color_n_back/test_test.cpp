@@ -180,14 +180,7 @@ private slots:
         }
     }
 
-    void scoresOneForTheRightChoiceOnly_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("score");
-        QTest::newRow("right") << 1 << 1;
-        QTest::newRow("wrong") << -1 << 0;
-        QTest::newRow("none") << 0 << 0;
-    }
+    void scoresOneForTheRightChoiceOnly_data() { MemoryChecks::addScoreRows(); }
 
     void scoresOneForTheRightChoiceOnly()
     {

@@ -24,33 +24,13 @@ private slots:
 
     void init() { TestSupport::failOnUnexpectedWarnings(); }
 
-    void takesThreeQuestions_data()
-    {
-        QTest::addColumn<bool>("right");
-        QTest::addColumn<bool>("withKeys");
-        QTest::addColumn<int>("score");
-        QTest::newRow("right, by keys") << true << true << 3;
-        QTest::newRow("wrong, by clicks") << false << false << 0;
-    }
+    void takesThreeQuestions_data() { MemoryScene::addAnswerRows(); }
 
     void takesThreeQuestions()
     {
-        QFETCH(bool, right);
-        QFETCH(bool, withKeys);
-        QFETCH(int, score);
-        TestSupport::ManualClock clock;
         const QVariantMap parameters { { u"rank_difference"_s, 1 }, { u"digit_duration_ms"_s, 800 },
             { u"answer_duration_ms"_s, 1500 } };
-        TestSupport::KindRunner runner(*m_kind, 31, parameters, 3);
-        const auto choose = [right](const Tests::Memory::SequenceQuestion *question) {
-            return right ? MemoryScene::rightOption(question) : 1 - MemoryScene::rightOption(question);
-        };
-        const auto showsTheDigit = [](QQuickItem *scene, const Tests::Memory::SequenceQuestion *question, int index) {
-            QQuickItem *text = TestSupport::findItem(scene, u"shownText"_s);
-            QVERIFY(text && text->isVisible());
-            QCOMPARE(text->property("text").toString(), question->shownTexts()[index]);
-        };
-        QCOMPARE(MemoryScene::takeThreeQuestions(runner, clock, 800, 1500, choose, withKeys, showsTheDigit), score);
+        MemoryScene::takeThreeQuestionsAsTheRowSays(*m_kind, parameters, 31, 800, 1500, &MemoryScene::showsTheText);
     }
 
 private:

@@ -26,34 +26,13 @@ private slots:
 
     void init() { TestSupport::failOnUnexpectedWarnings(); }
 
-    void takesThreeQuestions_data()
-    {
-        QTest::addColumn<bool>("right");
-        QTest::addColumn<bool>("withKeys");
-        QTest::addColumn<int>("score");
-        QTest::newRow("right, by clicks") << true << false << 3;
-        QTest::newRow("wrong, by keys") << false << true << 0;
-    }
+    void takesThreeQuestions_data() { MemoryScene::addAnswerRows(); }
 
     void takesThreeQuestions()
     {
-        QFETCH(bool, right);
-        QFETCH(bool, withKeys);
-        QFETCH(int, score);
-        TestSupport::ManualClock clock;
         const QVariantMap parameters { { u"rank_difference"_s, 2 }, { u"similar_sound_letters"_s, false } };
-        TestSupport::KindRunner runner(*m_kind, 41, parameters, 3);
-        const auto choose = [right](const Tests::Memory::SequenceQuestion *question) {
-            return right ? MemoryScene::rightOption(question) : 1 - MemoryScene::rightOption(question);
-        };
-        const auto showsTheLetter = [](QQuickItem *scene, const Tests::Memory::SequenceQuestion *question, int index) {
-            QQuickItem *text = TestSupport::findItem(scene, u"shownText"_s);
-            QVERIFY(text && text->isVisible());
-            QCOMPARE(text->property("text").toString(), question->shownTexts()[index]);
-        };
-        QCOMPARE(MemoryScene::takeThreeQuestions(runner, clock, Question::letterDurationMs, Question::answerDurationMs,
-                     choose, withKeys, showsTheLetter),
-            score);
+        MemoryScene::takeThreeQuestionsAsTheRowSays(*m_kind, parameters, 41, Question::letterDurationMs,
+            Question::answerDurationMs, &MemoryScene::showsTheText);
     }
 
 private:
