@@ -46,9 +46,9 @@ private slots:
         QCOMPARE(grab().pixelColor(2, m_scene->window()->height() - 3), QColor(0xf4, 0xf6, 0xf8));
 
         QQuickItem *welcome = m_scene->item("welcomeLabel");
-        QCOMPARE(welcome->property("font").value<QFont>().pointSizeF(), m_scene->design().hugeFontSize());
+        QCOMPARE(welcome->property("font").value<QFont>().pointSizeF(), m_scene->design().bigFontSize());
         m_scene->design().setUserFontRatio(1.5);
-        QCOMPARE(welcome->property("font").value<QFont>().pointSizeF(), 54.0);
+        QCOMPARE(welcome->property("font").value<QFont>().pointSizeF(), 33.0);
         m_scene->design().setUserFontRatio(1);
 
         QQuickItem *header = m_scene->item("header");
@@ -108,6 +108,36 @@ private slots:
         }
         QCOMPARE(titles, (QStringList { u"First"_s, u"Third"_s, u"Second"_s }));
         QVERIFY(!spawner->currentDialogData());
+    }
+
+    // The card keeps the keyboard while it shows: Tab stays in it, Escape and Enter close it, and the
+    // keyboard goes back to where it was.
+    void keepsTheKeyboardInTheNewsCard_data()
+    {
+        QTest::addColumn<Qt::Key>("closingKey");
+        QTest::newRow("Escape") << Qt::Key_Escape;
+        QTest::newRow("Enter") << Qt::Key_Return;
+    }
+
+    void keepsTheKeyboardInTheNewsCard()
+    {
+        QFETCH(Qt::Key, closingKey);
+        QQuickItem *languages = m_scene->item("languageBox");
+        languages->forceActiveFocus(Qt::TabFocusReason);
+        DialogSpawner::instance()->enqueue(new DialogData(u"Content"_s, u"News"_s));
+        QQuickItem *overlay = m_scene->item("dialogOverlay");
+        QVERIFY(overlay->isVisible());
+        QQuickItem *close = m_scene->item("dialogCloseButton");
+        QTRY_COMPARE(m_scene->focusedItem(), close);
+        // Close is all the card offers the keyboard.
+        for (int presses = 0; presses < 4; ++presses) {
+            m_scene->press(Qt::Key_Tab);
+            QCOMPARE(m_scene->focusedItem(), close);
+        }
+        m_scene->press(closingKey);
+        QTRY_VERIFY(!overlay->isVisible());
+        QVERIFY(!DialogSpawner::instance()->currentDialogData());
+        QCOMPARE(m_scene->focusedItem(), languages);
     }
 
 private:

@@ -2,81 +2,172 @@ import QtQuick
 import QtQuick.Controls
 import Services
 
-// Signing in and out: the e-mail and password of the account, the choice to stay signed in, and the
-// outcome. A stored sign-in is used at once.
-Column {
+// The sign-in card: the e-mail and password of the account, the choice to stay signed in, and what became
+// of the last attempt, told under the form. Empty fields are named before anything is sent. A stored
+// sign-in is used at once.
+Rectangle {
     id: panel
 
-    property bool signedIn: false
-    property string status: ""
+    // What the card tells under the form: "", "connecting", "signedOut", "expired", "missingEmail",
+    // "missingPassword" or "failure" (with the failure's own words). The text is bound to it, so that it
+    // follows a change of language.
+    property string outcome: ""
+    property string failureText: ""
+    readonly property bool failed: outcome === "expired" || outcome === "missingEmail"
+                                   || outcome === "missingPassword" || outcome === "failure"
 
     objectName: "signInPanel"
-    width: 360
-    spacing: Design.smallSpacing
+    implicitWidth: 16 * Design.bigSpacing
+    implicitHeight: form.implicitHeight + 2 * Design.mediumSpacing
+    radius: Design.tinySpacing
+    color: Qt.lighter(Design.backgroundColor, 1.03)
+    border.color: Design.mediumLowColor
 
     Component.onCompleted: {
         if (SessionHandler.canAutoLogin())
             signIn();
+        else
+            focusFirstEmptyField();
     }
 
     function signIn() {
-        status = qsTr("Connecting to your account…");
+        if (!SessionHandler.canAutoLogin()) {
+            if (emailField.text.trim() === "") {
+                outcome = "missingEmail";
+                emailField.forceActiveFocus();
+                return;
+            }
+            if (passwordField.text === "") {
+                outcome = "missingPassword";
+                passwordField.forceActiveFocus();
+                return;
+            }
+        }
+        outcome = "connecting";
         SessionHandler.login();
     }
 
-    Label {
-        width: parent.width
-        text: panel.signedIn ? qsTr("Your account") : qsTr("Sign in")
-        color: Design.foregroundColor
-        font.pointSize: Design.titleFontSize
+    function fail(errorString) {
+        failureText = errorString;
+        outcome = "failure";
     }
 
-    TextField {
-        objectName: "emailField"
-        width: parent.width
-        visible: !panel.signedIn
-        placeholderText: qsTr("E-mail")
-        inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-        text: SessionHandler.email
-        font.pointSize: Design.normalFontSize
-        onTextEdited: SessionHandler.email = text
+    function focusFirstEmptyField() {
+        if (emailField.text === "")
+            emailField.forceActiveFocus();
+        else
+            passwordField.forceActiveFocus();
     }
 
-    TextField {
-        id: passwordField
+    Column {
+        id: form
 
-        objectName: "passwordField"
-        width: parent.width
-        visible: !panel.signedIn
-        placeholderText: qsTr("Password")
-        echoMode: TextInput.Password
-        font.pointSize: Design.normalFontSize
-        onTextEdited: SessionHandler.password = text
-        onAccepted: panel.signIn()
-    }
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: parent.top
+            margins: Design.mediumSpacing
+        }
+        spacing: Design.smallSpacing
 
-    CheckBox {
-        objectName: "autoLoginBox"
-        text: qsTr("Stay signed in")
-        checked: SessionHandler.autoLogin
-        font.pointSize: Design.normalFontSize
-        onToggled: SessionHandler.autoLogin = checked
-    }
+        Label {
+            width: parent.width
+            text: qsTr("Sign in")
+            color: Design.foregroundColor
+            font.pointSize: Design.subtitleFontSize
+            font.bold: true
+        }
 
-    Button {
-        objectName: "signInButton"
-        text: panel.signedIn ? qsTr("Sign out") : qsTr("Sign in")
-        font.pointSize: Design.normalFontSize
-        onClicked: panel.signedIn ? SessionHandler.logout() : panel.signIn()
-    }
+        Label {
+            width: parent.width
+            text: qsTr("E-mail")
+            color: Design.foregroundColor
+            font.pointSize: Design.smallFontSize
+        }
 
-    Label {
-        objectName: "statusLabel"
-        width: parent.width
-        text: panel.status
-        wrapMode: Text.Wrap
-        color: Design.foregroundColor
-        font.pointSize: Design.normalFontSize
+        TextField {
+            id: emailField
+
+            objectName: "emailField"
+            width: parent.width
+            placeholderText: qsTr("name@example.com")
+            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+            text: SessionHandler.email
+            font.pointSize: Design.normalFontSize
+            onTextEdited: SessionHandler.email = text
+            onAccepted: panel.signIn()
+        }
+
+        Label {
+            width: parent.width
+            text: qsTr("Password")
+            color: Design.foregroundColor
+            font.pointSize: Design.smallFontSize
+        }
+
+        TextField {
+            id: passwordField
+
+            objectName: "passwordField"
+            width: parent.width
+            echoMode: TextInput.Password
+            font.pointSize: Design.normalFontSize
+            onTextEdited: SessionHandler.password = text
+            onAccepted: panel.signIn()
+        }
+
+        CheckBox {
+            objectName: "autoLoginBox"
+            text: qsTr("Stay signed in")
+            checked: SessionHandler.autoLogin
+            font.pointSize: Design.normalFontSize
+            onToggled: SessionHandler.autoLogin = checked
+        }
+
+        Label {
+            objectName: "tourWaitLabel"
+            width: parent.width
+            visible: typeof ScreenshotTour !== "undefined" && ScreenshotTour.waitingForSignIn
+            text: qsTr("Sign in to take the screenshots.")
+            wrapMode: Text.Wrap
+            color: Design.foregroundColor
+            font.pointSize: Design.normalFontSize
+        }
+
+        ActionButton {
+            objectName: "signInButton"
+            width: parent.width
+            primary: true
+            enabled: panel.outcome !== "connecting"
+            text: qsTr("Sign in")
+            onClicked: panel.signIn()
+        }
+
+        Label {
+            objectName: "statusLabel"
+            width: parent.width
+            visible: text !== ""
+            text: {
+                switch (panel.outcome) {
+                case "connecting":
+                    return qsTr("Connecting to your account…");
+                case "signedOut":
+                    return qsTr("Signed out");
+                case "expired":
+                    return qsTr("Your session has expired. Sign in again to go on.");
+                case "missingEmail":
+                    return qsTr("Enter your e-mail address.");
+                case "missingPassword":
+                    return qsTr("Enter your password.");
+                case "failure":
+                    return panel.failureText;
+                }
+                return "";
+            }
+            wrapMode: Text.Wrap
+            color: panel.failed ? Design.altRedColor : Design.foregroundColor
+            font.pointSize: Design.normalFontSize
+        }
     }
 
     Connections {
@@ -84,21 +175,19 @@ Column {
 
         function onLoginSuccess() {
             passwordField.clear();
-            panel.signedIn = true;
-            panel.status = SessionHandler.user ? qsTr("Signed in as %1").arg(SessionHandler.user.publicName)
-                                               : qsTr("Signed in offline");
+            panel.outcome = "";
         }
         function onLoginFailure(errorString) {
-            panel.status = errorString;
+            panel.fail(errorString);
         }
         function onLogoutSuccess() {
             passwordField.clear();
-            panel.signedIn = false;
-            panel.status = qsTr("Signed out");
+            panel.outcome = "signedOut";
+            panel.focusFirstEmptyField();
         }
-        function onSessionExpired(errorString) {
-            panel.signedIn = false;
-            panel.status = errorString;
+        function onSessionExpired() {
+            panel.outcome = "expired";
+            panel.focusFirstEmptyField();
         }
     }
 
@@ -106,15 +195,18 @@ Column {
         target: DeviceHandler
 
         function onDeviceCreationError(errorString) {
-            panel.status = errorString;
+            panel.fail(errorString);
         }
     }
 
+    // A request that fails while signing in is this card's failure; once signed in, the header tells
+    // that the program is offline instead.
     Connections {
         target: NetworkManager
+        enabled: panel.outcome === "connecting"
 
         function onNetworkError(errorString) {
-            panel.status = qsTr("The server cannot be reached: %1").arg(errorString);
+            panel.fail(qsTr("The server cannot be reached: %1").arg(errorString));
         }
     }
 }

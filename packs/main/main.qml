@@ -7,6 +7,10 @@ import Services
 Window {
     id: mainWindow
 
+    property bool signedIn: false
+    // The activity bar lies over the bottom of the window: the content stays above it.
+    readonly property real bottomBarHeight: (activityLoader.item && activityLoader.item.barHeight) || 0
+
     objectName: "mainWindow"
     width: 1280
     height: 800
@@ -20,99 +24,242 @@ Window {
         Design.backgroundColor = "#f4f6f8";
         Design.disabledLowColor = "#8a96a3";
         Design.mediumLowColor = "#d5dbe1";
-        dialogOverlay.dialog = DialogSpawner.currentDialogData;
+        newsCard.dialog = DialogSpawner.currentDialogData;
     }
 
-    PriorityLayout {
-        id: header
+    Connections {
+        target: typeof SessionHandler !== "undefined" ? SessionHandler : null
 
-        objectName: "header"
+        function onLoginSuccess() {
+            mainWindow.signedIn = true;
+        }
+        function onLogoutSuccess() {
+            mainWindow.signedIn = false;
+        }
+        function onSessionExpired() {
+            mainWindow.signedIn = false;
+        }
+    }
+
+    // The band at the top of the window: the program's name, whether it is offline, the signed-in account
+    // with its way out, and the language. Narrow, the labels go first.
+    Rectangle {
+        id: band
+
+        // Signed in, the push channel is neither open nor opening (or the program works offline).
+        readonly property bool offline: mainWindow.signedIn
+                                        && (NetworkManager.offline
+                                            || (typeof Socket !== "undefined" && !Socket.connected && !Socket.connecting))
+
         anchors {
             left: parent.left
             right: parent.right
             top: parent.top
-            margins: Design.mediumSpacing
         }
-        height: languageBox.implicitHeight
-        direction: Design.LeftToRight
-        spacing: Design.smallSpacing
+        height: header.height + 2 * Design.mediumSpacing
+        color: Qt.lighter(Design.backgroundColor, 1.03)
 
-        Label {
-            objectName: "titleLabel"
-            PriorityLayout.fillWidth: true
-            text: Qt.application.name
-            elide: Text.ElideRight
-            color: Design.foregroundColor
-            font.pointSize: Design.titleFontSize
-        }
-
-        Label {
-            objectName: "languageLabel"
-            PriorityLayout.labelPriority: 1
-            visible: PriorityLayout.labelVisible
-            text: qsTr("Language")
-            color: Design.foregroundColor
-            font.pointSize: Design.normalFontSize
-        }
-
-        ComboBox {
-            id: languageBox
-
-            objectName: "languageBox"
-            model: Localization.availableLocaleNames()
-            currentIndex: Math.max(0, model.indexOf(Localization.desiredLocaleName))
-            displayText: languageName(currentValue)
-            font.pointSize: Design.normalFontSize
-            delegate: ItemDelegate {
-                required property string modelData
-
-                width: languageBox.width
-                text: languageBox.languageName(modelData)
-                font: languageBox.font
+        Rectangle {
+            anchors {
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
             }
-            onActivated: index => Localization.desiredLocaleName = model[index]
+            height: 1
+            color: Design.mediumLowColor
+        }
 
-            function languageName(name) {
-                return name === "" ? qsTr("System language") : Qt.locale(name).nativeLanguageName;
+        PriorityLayout {
+            id: header
+
+            objectName: "header"
+            anchors {
+                left: parent.left
+                right: parent.right
+                top: parent.top
+                margins: Design.mediumSpacing
+            }
+            // As high signed in as out: the page below does not move.
+            height: Math.max(languageBox.implicitHeight, signOutButton.implicitHeight)
+            direction: Design.LeftToRight
+            spacing: Design.smallSpacing
+
+            Label {
+                objectName: "titleLabel"
+                text: Qt.application.name
+                color: Design.foregroundColor
+                font.pointSize: Design.titleFontSize
+                font.bold: true
+            }
+
+            // The name stays whole: the room left goes here, and the labels go before it runs out.
+            Item {
+                PriorityLayout.fillWidth: true
+            }
+
+            Label {
+                objectName: "offlineIndicator"
+                visible: band.offline
+                text: qsTr("Offline")
+                leftPadding: Design.smallSpacing
+                rightPadding: Design.smallSpacing
+                topPadding: Design.tinySpacing / 2
+                bottomPadding: Design.tinySpacing / 2
+                color: Design.foregroundColor
+                font.pointSize: Design.smallFontSize
+                background: Rectangle {
+                    radius: height / 2
+                    color: Qt.lighter(Design.orangeColor, 1.6)
+                    border.color: Design.orangeColor
+                }
+            }
+
+            Label {
+                objectName: "accountLabel"
+                PriorityLayout.labelPriority: 2
+                visible: mainWindow.signedIn && PriorityLayout.labelVisible
+                text: typeof SessionHandler !== "undefined" && SessionHandler.user
+                      ? qsTr("Signed in as %1").arg(SessionHandler.user.publicName) : qsTr("Signed in offline")
+                color: Design.foregroundColor
+                font.pointSize: Design.normalFontSize
+            }
+
+            ActionButton {
+                id: signOutButton
+
+                objectName: "signOutButton"
+                visible: mainWindow.signedIn
+                text: qsTr("Sign out")
+                onClicked: SessionHandler.logout()
+            }
+
+            Label {
+                objectName: "languageLabel"
+                PriorityLayout.labelPriority: 1
+                visible: PriorityLayout.labelVisible
+                text: qsTr("Language")
+                color: Design.foregroundColor
+                font.pointSize: Design.normalFontSize
+            }
+
+            ComboBox {
+                id: languageBox
+
+                objectName: "languageBox"
+                model: Localization.availableLocaleNames()
+                currentIndex: Math.max(0, model.indexOf(Localization.desiredLocaleName))
+                displayText: languageName(currentValue)
+                // As wide as its widest item, so that no language is cut.
+                implicitWidth: widestName() + leftPadding + rightPadding + (indicator ? indicator.width : 0)
+                               + Design.smallSpacing
+                font.pointSize: Design.normalFontSize
+                delegate: ItemDelegate {
+                    required property string modelData
+
+                    width: languageBox.width
+                    text: languageBox.languageName(modelData)
+                    font: languageBox.font
+                }
+                onActivated: index => Localization.desiredLocaleName = model[index]
+
+                function languageName(name) {
+                    return name === "" ? qsTr("System language") : Qt.locale(name).nativeLanguageName;
+                }
+
+                function widestName() {
+                    let widest = 0;
+                    for (let i = 0; i < model.length; ++i)
+                        widest = Math.max(widest, nameMetrics.advanceWidth(languageName(model[i])));
+                    return Math.ceil(widest);
+                }
+
+                FontMetrics {
+                    id: nameMetrics
+
+                    font: languageBox.font
+                }
             }
         }
     }
 
-    Label {
-        objectName: "welcomeLabel"
-        anchors.centerIn: parent
-        text: qsTr("Welcome to %1 %2").arg(Qt.application.name).arg(Qt.application.version)
-        color: Design.foregroundColor
-        font.pointSize: Design.hugeFontSize
-    }
+    Item {
+        id: content
 
-    // Signing in, once the application has published its session services.
-    Loader {
-        id: signInLoader
-
-        objectName: "signInLoader"
+        objectName: "contentArea"
         anchors {
-            top: header.bottom
-            horizontalCenter: parent.horizontalCenter
-            topMargin: Design.bigSpacing
-        }
-        active: typeof SessionHandler !== "undefined"
-        source: "SignInPanel.qml"
-    }
-
-    // The catalogue and the test variants, once the application has published its catalogue services.
-    Loader {
-        objectName: "catalogueLoader"
-        anchors {
-            top: signInLoader.bottom
             left: parent.left
             right: parent.right
+            top: band.bottom
             bottom: parent.bottom
-            topMargin: Design.mediumSpacing
+            bottomMargin: mainWindow.bottomBarHeight
         }
-        active: typeof SelectionFetcher !== "undefined"
-        visible: item !== null && (SelectionFetcher.selections.length > 0 || item.status !== "")
-        source: "CataloguePanel.qml"
+
+        // Signed out: a welcome and the sign-in card, each in its own place above the catalogue, scrolled
+        // when the window is too low for them.
+        Flickable {
+            id: signedOutPage
+
+            objectName: "signedOutPage"
+            anchors {
+                left: parent.left
+                right: parent.right
+                top: parent.top
+            }
+            height: visible ? Math.min(contentHeight, parent.height) : 0
+            visible: !mainWindow.signedIn
+            contentHeight: signedOutColumn.implicitHeight + Design.mediumSpacing
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            Column {
+                id: signedOutColumn
+
+                y: Design.mediumSpacing
+                width: parent.width
+                spacing: Design.smallSpacing
+
+                Label {
+                    objectName: "welcomeLabel"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, parent.width - 2 * Design.mediumSpacing)
+                    text: qsTr("Welcome to %1 %2").arg(Qt.application.name).arg(Qt.application.version)
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Design.foregroundColor
+                    font.pointSize: Design.bigFontSize
+                }
+
+                // Signing in, once the application has published its session services.
+                Loader {
+                    id: signInLoader
+
+                    objectName: "signInLoader"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(item ? item.implicitWidth : 0, parent.width - 2 * Design.mediumSpacing)
+                    active: typeof SessionHandler !== "undefined"
+                    source: "SignInPanel.qml"
+                }
+            }
+        }
+
+        // The catalogue and the test variants, once the application has published its catalogue services.
+        Loader {
+            id: catalogueLoader
+
+            objectName: "catalogueLoader"
+            anchors {
+                top: signedOutPage.bottom
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
+                topMargin: Design.mediumSpacing
+            }
+            active: typeof SelectionFetcher !== "undefined"
+            // Below a sign-in card that takes the whole height, there is no room for it.
+            visible: item !== null && height > 0 && (SelectionFetcher.selections.length > 0 || item.status !== "")
+            source: "CataloguePanel.qml"
+        }
     }
 
     // The tests themselves, over the catalogue, once the application has published the instance service.
@@ -123,10 +270,17 @@ Window {
         anchors.fill: parent
         active: typeof InstanceHandler !== "undefined"
         source: "InstancePanel.qml"
+        onLoaded: {
+            if ("preferredVariant" in item)
+                item.preferredVariant = Qt.binding(() => catalogueLoader.item ? catalogueLoader.item.chosenVariant
+                                                                                : null);
+        }
     }
 
     // Polls, the coach, the mock exams and the support team, once the application has published them.
     Loader {
+        id: activityLoader
+
         objectName: "activityLoader"
         anchors.fill: parent
         active: typeof PollHandler !== "undefined" && typeof TrainingHandler !== "undefined"
@@ -137,93 +291,24 @@ Window {
     }
 
     // The dialogs that services queue, one at a time, the one queued last first.
-    Rectangle {
-        id: dialogOverlay
+    NewsCard {
+        id: newsCard
+    }
 
-        property DialogData dialog: null
-
-        function close() {
-            const closing = dialog;
-            dialog = null;
-            closing.closed();
-        }
-
+    // Where the card shows, over everything else, for whoever looks for it by name.
+    Item {
         objectName: "dialogOverlay"
         anchors.fill: parent
-        visible: dialog !== null
-        color: "#80000000"
+        visible: newsCard.visible
 
-        Connections {
-            target: DialogSpawner
+        property bool coversBelow: true
+    }
 
-            function onNeedShowDialog() {
-                dialogOverlay.dialog = DialogSpawner.currentDialogData;
-            }
-        }
+    Connections {
+        target: DialogSpawner
 
-        // Nothing behind the dialog takes input while it is shown.
-        MouseArea {
-            anchors.fill: parent
-        }
-
-        Rectangle {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Design.bigSpacing, 720)
-            height: dialogColumn.implicitHeight + 2 * Design.mediumSpacing
-            radius: Design.tinySpacing
-            color: Design.backgroundColor
-
-            Column {
-                id: dialogColumn
-
-                anchors {
-                    left: parent.left
-                    right: parent.right
-                    top: parent.top
-                    margins: Design.mediumSpacing
-                }
-                spacing: Design.smallSpacing
-
-                Label {
-                    objectName: "dialogTitle"
-                    width: parent.width
-                    visible: text !== ""
-                    text: dialogOverlay.dialog ? dialogOverlay.dialog.title : ""
-                    wrapMode: Text.Wrap
-                    color: Design.foregroundColor
-                    font.pointSize: Design.titleFontSize
-                }
-
-                Label {
-                    objectName: "dialogSubtitle"
-                    width: parent.width
-                    visible: text !== ""
-                    text: dialogOverlay.dialog ? dialogOverlay.dialog.subtitle : ""
-                    wrapMode: Text.Wrap
-                    color: Design.foregroundColor
-                    font.pointSize: Design.subtitleFontSize
-                }
-
-                // Texts from the server are shown as they are: a link opens nothing and the engine
-                // fetches no remote content.
-                Label {
-                    objectName: "dialogContent"
-                    width: parent.width
-                    text: dialogOverlay.dialog ? dialogOverlay.dialog.content : ""
-                    textFormat: dialogOverlay.dialog && dialogOverlay.dialog.contentIsHtml ? Text.RichText
-                                                                                             : Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: Design.foregroundColor
-                    font.pointSize: Design.normalFontSize
-                }
-
-                Button {
-                    objectName: "dialogCloseButton"
-                    text: qsTr("Close")
-                    font.pointSize: Design.normalFontSize
-                    onClicked: dialogOverlay.close()
-                }
-            }
+        function onNeedShowDialog() {
+            newsCard.dialog = DialogSpawner.currentDialogData;
         }
     }
 }
