@@ -433,6 +433,26 @@ private slots:
         checkHands(*service, sticks);
     }
 
+    // Nothing waits for the thread: until the list arrives the service has none, and a choice made meanwhile
+    // is stored once the sticks are known, not taken for a stick that is not there.
+    void aChoiceBeforeTheListIsStoredOnceItArrives()
+    {
+        VirtualJoystick stick(model(0));
+        QVERIFY2(stick.isPlugged(), SDL_GetError());
+        JoystickService service;
+        QSignalSpy left(&service, &JoystickService::leftHandJoystickDeviceChanged);
+        service.setPreferredLeftHandJoystickGuid(stick.guid());
+        QVERIFY(!service.isEnumerated());
+        QVERIFY(service.joystickDevices().empty());
+        QVERIFY(!Misc::Settings().contains(u"preferedLeftHandJoystickGuid"_s));
+        QTRY_VERIFY(service.isEnumerated());
+        QCOMPARE(left.count(), 1);
+        QCOMPARE(service.leftHandJoystickDevice(), deviceOf(service, stick).get());
+        QCOMPARE(service.preferredLeftHandJoystickName(), u"Stick"_s);
+        QCOMPARE(Misc::Settings().value(u"preferedLeftHandJoystickGuid"_s).toString(), stick.guid());
+        QCOMPARE(Misc::Settings().value(u"preferedLeftHandJoystickName"_s).toString(), u"Stick"_s);
+    }
+
     void theRightHandFollowsTheLeftOne()
     {
         const Sticks sticks = plug({ 0, 0, 1 });
