@@ -44,6 +44,7 @@ Application::Application(int &argc, char **argv, Misc::Logger *logger)
           &m_testVariantHandler)
     , m_screenshotTour(&m_instanceHandler, &m_selectionFetcher, &m_testVariantHandler)
     , m_ticketSubmitter(&m_instanceHandler, &m_networkManager, &m_sessionHandler)
+    , m_joystickService(Services::Joysticks::JoystickService::instance())
     , m_engine(std::make_unique<ApplicationEngine>(&m_design))
     , m_shaderLibrary(std::make_unique<Misc::ShaderLibrary>())
 {

@@ -17,6 +17,7 @@
 #include "services/device_handler.h"
 #include "services/exam_take_handler.h"
 #include "services/instance_handler.h"
+#include "services/joysticks/joystick_service.h"
 #include "services/localization.h"
 #include "services/network_manager.h"
 #include "services/poll_handler.h"
@@ -91,6 +92,10 @@ private:
     Services::TrainingHandler m_trainingHandler;
     ScreenshotTour m_screenshotTour;
     Services::TicketSubmitter m_ticketSubmitter;
+    // The one joystick service of the process, which the scenes and the exercises reach as its singleton.
+    // Started with the application, so that the sticks present at start are listed before a scene asks;
+    // it outlives the engine, whose scenes hold its devices.
+    std::unique_ptr<Services::Joysticks::JoystickService> m_joystickService;
     std::unique_ptr<ApplicationEngine> m_engine;
     // Released before the engine, whose windows' graphics resources it may share.
     std::unique_ptr<Misc::ShaderLibrary> m_shaderLibrary;
