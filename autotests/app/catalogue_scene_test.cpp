@@ -268,6 +268,9 @@ private slots:
         QTRY_COMPARE(variantTexts().at(1), u"Entraînement rapide"_s);
         QCOMPARE(variantTexts().at(3), u"My short drill"_s);
         QCOMPARE(m_scene->text("variantNameField"), u"My short drill"_s);
+        // The catalogue's own texts follow the language.
+        QCOMPARE(m_scene->text("previewTestName"), u"Compréhension écrite"_s);
+        QCOMPARE(parameterField(1)->property("text").toString(), u"Montrer la correction après chaque question"_s);
         m_scene->localization().setDesiredLocaleName(u"en"_s);
         QTRY_COMPARE(variantTexts().at(1), u"Quick practice"_s);
     }
@@ -383,11 +386,32 @@ private slots:
         QVERIFY(variantRow(0)->property("highlighted").toBool());
     }
 
-    // Nothing chosen by the account that signed out stays on screen.
-    void forgetsTheChoicesAtSignOut()
+    // Nothing that the account chose stays on screen once its session is over, however it ended.
+    void forgetsTheChoicesWhenTheSessionEnds_data()
     {
-        m_client->session.logout();
+        QTest::addColumn<bool>("expires");
+        QTest::newRow("session expired") << true;
+        QTest::newRow("signed out") << false;
+    }
+
+    void forgetsTheChoicesWhenTheSessionEnds()
+    {
+        QFETCH(bool, expires);
+        QVERIFY(m_client->signInAndFetch());
+        m_scene->click(m_scene->delegate(m_scene->item("selectionList"), 0));
+        m_scene->waitForLayout();
+        m_scene->click(m_scene->delegate(m_scene->item("allTestList"), 0));
+        QTRY_VERIFY(m_scene->item("previewVariantList")->isVisible());
+        m_scene->click(variantRow(0));
         QQuickItem *panel = m_scene->item("cataloguePanel");
+        QTRY_VERIFY(qvariant_cast<QObject *>(panel->property("chosenVariant")));
+
+        if (expires) {
+            m_server->script("GET", u"/api/selections"_s, DevServer::RouteScript::expiredSession());
+            m_client->catalogue.fetchSelections();
+        } else {
+            m_client->session.logout();
+        }
         QTRY_COMPARE(qvariant_cast<QObject *>(panel->property("chosenVariant")), nullptr);
         QCOMPARE(qvariant_cast<QObject *>(panel->property("chosenSelection")), nullptr);
         QCOMPARE(qvariant_cast<QObject *>(panel->property("previewedTest")), nullptr);

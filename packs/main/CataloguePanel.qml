@@ -89,8 +89,10 @@ Rectangle {
         variant.names = names;
     }
 
+    // Read through the current language, so that every binding that shows a text follows it.
     function localized(object, propertyName) {
-        return object ? Localization.translateProperty(object, propertyName) : "";
+        return object && Localization.currentLanguage !== null ? Localization.translateProperty(object, propertyName)
+                                                                : "";
     }
 
     function variantName(testVariant) {

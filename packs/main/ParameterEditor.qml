@@ -14,8 +14,10 @@ SettingField {
     readonly property var definition: modelData.parameter
     readonly property string type: definition ? definition.type : ""
     readonly property var bounds: definition ? definition.rangeSet : ({})
-    readonly property string description: definition ? Localization.translateProperty(definition, "descriptions")
-                                                       || definition.name : ""
+    // Read through the current language, so that the name follows it.
+    readonly property string description: definition && Localization.currentLanguage !== null
+                                          ? Localization.translateProperty(definition, "descriptions")
+                                            || definition.name : ""
     // The forms that the test kinds read, "3;7", "[2;4;8]" and "[[1;2];[3]]", and what to say for each.
     readonly property var forms: ({
             "IntegerRange": [/^\s*-?\d+\s*;\s*-?\d+\s*$/, qsTr("Enter two whole numbers, like 3;7.")],
