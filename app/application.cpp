@@ -204,8 +204,11 @@ void Application::registerQmlSingletons()
     qmlRegisterSingletonInstance("Services", 1, 0, "Localization", &m_localization);
     qmlRegisterSingletonInstance("Services", 1, 0, "NetworkManager", &m_networkManager);
     qmlRegisterSingletonInstance("Services", 1, 0, "PollHandler", &m_pollHandler);
+    // The tour tells the sign-in scene that it waits for a catalogue.
+    qmlRegisterSingletonInstance("Services", 1, 0, "ScreenshotTour", &m_screenshotTour);
     qmlRegisterSingletonInstance("Services", 1, 0, "SelectionFetcher", &m_selectionFetcher);
     qmlRegisterSingletonInstance("Services", 1, 0, "SessionHandler", &m_sessionHandler);
+    qmlRegisterSingletonInstance("Services", 1, 0, "Socket", &m_socket);
     qmlRegisterSingletonInstance("Services", 1, 0, "TestBank", &m_testBank);
     qmlRegisterSingletonInstance("Services", 1, 0, "TestVariantHandler", &m_testVariantHandler);
     qmlRegisterSingletonInstance("Services", 1, 0, "TicketSubmitter", &m_ticketSubmitter);

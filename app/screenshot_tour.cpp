@@ -36,6 +36,17 @@ void wait(int milliseconds)
     loop.exec();
 }
 
+// Waits for the condition, ten seconds at most; whether it holds.
+bool waitUntil(const std::function<bool()> &condition)
+{
+    for (int waited = 0; !condition(); waited += 50) {
+        if (waited >= 10000)
+            return false;
+        wait(50);
+    }
+    return true;
+}
+
 // Skipped when the scene lacks the item or the function.
 bool invoke(const QString &objectName, const char *function, const QVariant &argument = {})
 {
@@ -79,13 +90,17 @@ bool ScreenshotTour::takeScreenshots() const
 
 void ScreenshotTour::setTakeScreenshots(bool yes)
 {
+    if (m_takeScreenshots == yes)
+        return;
     m_takeScreenshots = yes;
+    emit takeScreenshotsChanged();
 }
 
 void ScreenshotTour::onSelectionsFetched()
 {
-    if (!std::exchange(m_takeScreenshots, false))
+    if (!m_takeScreenshots)
         return;
+    setTakeScreenshots(false);
     // The tour as context: a timer outliving it would run on a destroyed object.
     QTimer::singleShot(2000, Qt::CoarseTimer, this, [this] { run(); });
 }
@@ -94,7 +109,7 @@ void ScreenshotTour::run()
 {
     capture(u"1_test_list"_s, [] { return Misc::findItemByObjectName(u"swtf"_s) != nullptr; });
 
-    if (QObject *test = m_selectionFetcher->findTestById(previewedTestId))
+    if (QObject *test = previewedTest())
         invoke(u"swtf"_s, "needPreviewTest", QVariant::fromValue(test));
     capture(u"2_psychometric_instructions"_s);
 
@@ -104,20 +119,41 @@ void ScreenshotTour::run()
     capture(u"3_fuel_truck_customization"_s);
 
     capture(
-        u"4_psychometric_test"_s,
-        [this] {
-            Models::TestVariant *variant = m_testVariantHandler->findTestVariantById(takenTestVariantId);
-            if (!variant)
-                return false;
-            m_instanceHandler->createInstance(nullptr, variant);
-            return true;
-        },
+        u"4_psychometric_test"_s, [this] { return startTakenTest(); },
         [] {
             if (invoke(u"instanceForm"_s, "abandonInstance"))
                 wait(1000);
         });
 
     QCoreApplication::exit(0);
+}
+
+QObject *ScreenshotTour::previewedTest() const
+{
+    if (Models::Test *test = m_selectionFetcher->findTestById(previewedTestId))
+        return test;
+    // A catalogue without that test still shows a preview: of the taken variant's test, or the first.
+    if (const Models::TestVariant *variant = m_testVariantHandler->findTestVariantById(takenTestVariantId)) {
+        if (Models::Test *test = m_selectionFetcher->findTestById(variant->testId()))
+            return test;
+    }
+    const QList<Models::Test *> &tests = m_selectionFetcher->allTests();
+    return tests.isEmpty() ? nullptr : tests.constFirst();
+}
+
+bool ScreenshotTour::startTakenTest()
+{
+    Models::TestVariant *variant = m_testVariantHandler->findTestVariantById(takenTestVariantId);
+    if (!variant)
+        return false;
+    m_instanceHandler->createInstance(nullptr, variant);
+    // The shot shows a question being answered: past the briefing and its countdown.
+    QQuickItem *panel = Misc::findItemByObjectName(u"instancePanel"_s);
+    if (!waitUntil([panel] { return panel && panel->property("stage").toString() == "briefing"_L1; }))
+        return true;
+    invoke(u"instancePanel"_s, "begin");
+    waitUntil([panel] { return panel->property("stage").toString() == "running"_L1; });
+    return true;
 }
 
 void ScreenshotTour::capture(

@@ -12,10 +12,13 @@ class TestVariantHandler;
 
 // With --take-screenshots: once the first catalogue has arrived, drives the main scene through four
 // steps and writes screenshots of each, in three window sizes and every language, into the current
-// directory, then quits the application.
+// directory, then quits the application. Until its catalogue, the scene tells the user that it waits
+// for a sign-in.
 class ScreenshotTour final : public QObject
 {
+    Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScreenshotTour)
+    Q_PROPERTY(bool waitingForSignIn READ takeScreenshots NOTIFY takeScreenshotsChanged)
 
 public:
     ScreenshotTour(Services::InstanceHandler *instanceHandler, Services::SelectionFetcher *selectionFetcher,
@@ -32,7 +35,15 @@ public:
     void capture(
         const QString &stepName, const std::function<bool()> &prepare = {}, const std::function<void()> &finish = {});
 
+signals:
+    void takeScreenshotsChanged();
+
 private:
+    // The test of the preview: the tour's own when the catalogue has it, else one that it has.
+    QObject *previewedTest() const;
+    // Creates an instance of the taken variant and starts it; false without that variant.
+    bool startTakenTest();
+
     Services::InstanceHandler *m_instanceHandler;
     Services::SelectionFetcher *m_selectionFetcher;
     Services::TestVariantHandler *m_testVariantHandler;

@@ -11,6 +11,7 @@
 #include "app/application.h"
 #include "misc/settings.h"
 #include "support/application_fixture.h"
+#include "support/scene_window.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,10 @@ private slots:
         const QRect geometry = window->geometry();
         const QString language = Misc::Settings().value(u"o"_s).toString();
         m_application->screenshotTour()->setTakeScreenshots(true);
+        // Until a sign-in brings the catalogue, the scene says what the tour waits for.
+        TestSupport::SceneWindow scene(window);
+        QTRY_VERIFY(scene.item("tourWaitLabel")->isVisible());
+        QCOMPARE(scene.text("tourWaitLabel"), u"Sign in to take the screenshots."_s);
         startDemoSignIn(m_application);
         // Should the tour never quit, the watchdog does, with another code.
         QTimer::singleShot(600000, [] { QCoreApplication::exit(99); });
@@ -80,14 +85,18 @@ private slots:
             }
             QVERIFY2(colours.size() >= 3, qPrintable(name));
         }
-        // The scene functions were reached: the variant being edited and the test taken show something else
-        // than the test list.
+        // The scene functions were reached: the preview, the variant being edited and the test taken each show
+        // something else than the test list and than one another.
         for (const QString &name : std::as_const(written)) {
-            if (name.endsWith(u"_1_test_list.png"_s))
+            if (!name.endsWith(u"_1_test_list.png"_s))
                 continue;
-            const QString list = name.section(u'_', 0, 2) + u"_1_test_list.png"_s;
-            QVERIFY2(
-                QImage(name) != QImage(list) || name.endsWith(u"_2_psychometric_instructions.png"_s), qPrintable(name));
+            const QString prefix = name.chopped(QStringView(u"1_test_list.png").size());
+            const QImage list(name);
+            const QImage preview(prefix + u"2_psychometric_instructions.png"_s);
+            const QImage edited(prefix + u"3_fuel_truck_customization.png"_s);
+            const QImage taken(prefix + u"4_psychometric_test.png"_s);
+            QVERIFY2(preview != list && edited != list && taken != list, qPrintable(name));
+            QVERIFY2(taken != preview && taken != edited, qPrintable(name));
         }
     }
 
