@@ -111,7 +111,7 @@ private slots:
         m_scene = std::make_unique<TestSupport::MainScene>(m_client->sceneServices());
         QVERIFY(ServerFixture::signIn(m_client->session));
         QVERIFY(m_scene->load());
-        QTRY_COMPARE_WITH_TIMEOUT(m_client->variants.testVariants().size(), 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(quickPractice(), 10000);
     }
 
     void init() { TestSupport::failOnUnexpectedWarnings(); }
@@ -208,7 +208,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Instance create failure: 500"_s));
         m_scene->click("closeResultButton");
         QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
-        m_scene->click(startButtonOf(u"Quick practice"_s));
+        m_scene->click(startButtonOfQuickPractice());
         QTRY_VERIFY(m_scene->item("instanceCreationError")->isVisible());
         QCOMPARE(m_scene->item("instanceCreationError")->property("text").toString(),
             u"Your test could not be started. Server error"_s);
@@ -217,7 +217,7 @@ private slots:
 
         m_scene->click("instanceCreationErrorRetry");
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
-        QCOMPARE(m_client->instances.coreInstance()->testVariant(), m_client->variantNamed(u"Quick practice"_s));
+        QCOMPARE(m_client->instances.coreInstance()->testVariant(), quickPractice());
         // Back from a test of the chooser returns to it, without the old failure.
         m_scene->click("briefingBackButton");
         QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
@@ -229,14 +229,16 @@ private slots:
     // finish and close, with keys only. Enter goes on wherever the focus is not on a button.
     void runsAWholeInstanceByKeyboard()
     {
+        // Escape leaves the chooser for the button that opened it.
+        QVERIFY(m_scene->item("variantChooser")->isVisible());
         m_scene->press(Qt::Key_Escape);
         QTRY_VERIFY(m_scene->item("openInstancePanelButton")->isVisible());
-        m_scene->tabTo("openInstancePanelButton");
+        QCOMPARE(m_scene->focusedItem(), m_scene->item("openInstancePanelButton"));
         m_scene->press(Qt::Key_Return);
         QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
         QQuickItem *list = m_scene->item("startableVariantList");
         QTRY_VERIFY(list->hasActiveFocus());
-        const int wanted = int(m_client->variants.testVariants().indexOf(m_client->variantNamed(u"Quick practice"_s)));
+        const int wanted = int(m_client->variants.testVariants().indexOf(quickPractice()));
         while (list->property("currentIndex").toInt() < wanted)
             m_scene->press(Qt::Key_Down);
         while (list->property("currentIndex").toInt() > wanted)
@@ -322,7 +324,7 @@ private slots:
     // The chooser starts on the catalogue's choice and names each variant's test.
     void startsOnTheCataloguesChoice()
     {
-        Models::TestVariant *chosen = m_client->variantNamed(u"Quick practice"_s);
+        Models::TestVariant *chosen = quickPractice();
         m_scene->click("closeInstancePanelButton");
         QTRY_VERIFY(m_scene->item("openInstancePanelButton")->isVisible());
         QQuickItem *panel = m_scene->item("instancePanel");
@@ -333,7 +335,7 @@ private slots:
         QCOMPARE(list->property("currentIndex").toInt(), int(m_client->variants.testVariants().indexOf(chosen)));
         const QString testName = chosen->test()->names().value(u"en"_s).toString();
         QVERIFY(!testName.isEmpty());
-        QVERIFY(textsUnder(startButtonOf(u"Quick practice"_s)).contains(testName));
+        QVERIFY(textsUnder(startButtonOfQuickPractice()).contains(testName));
         panel->setProperty("preferredVariant", QVariant());
         m_scene->press(Qt::Key_Escape);
         QTRY_VERIFY(m_scene->item("openInstancePanelButton")->isVisible());
@@ -351,7 +353,7 @@ private slots:
     void closesAnInstanceStartedElsewhere()
     {
         QFETCH(bool, run);
-        m_client->instances.createInstance(nullptr, m_client->variantNamed(u"Quick practice"_s));
+        m_client->instances.createInstance(nullptr, quickPractice());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
         if (run) {
             m_scene->click("startInstanceButton");
@@ -389,7 +391,7 @@ private slots:
         m_scene->click("openInstancePanelButton");
         QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
         QVERIFY(fits("chooser"));
-        m_scene->click(startButtonOf(u"Quick practice"_s));
+        m_scene->click(startButtonOfQuickPractice());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
         QVERIFY(fits("briefing"));
         m_scene->click("startInstanceButton");
@@ -412,7 +414,7 @@ private slots:
     // Signing out drops the run on screen and sends nothing for it.
     void dropsTheRunAtSignOut()
     {
-        m_scene->click(startButtonOf(u"Quick practice"_s));
+        m_scene->click(startButtonOfQuickPractice());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
         m_scene->click("startInstanceButton");
         QTRY_VERIFY(m_scene->item("runningInstance")->isVisible());
@@ -442,7 +444,7 @@ private:
     {
         m_scene->click("openInstancePanelButton");
         QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
-        m_scene->click(startButtonOf(u"Quick practice"_s));
+        m_scene->click(startButtonOfQuickPractice());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
     }
 
@@ -458,13 +460,33 @@ private:
         return texts;
     }
 
-    // The chooser's row of the variant of that English name.
-    QQuickItem *startButtonOf(const QString &name) const
+    // The short variant of the text bank, the test that the test pack's kind makes.
+    Models::TestVariant *quickPractice() const
     {
-        Models::TestVariant *variant = m_client->variantNamed(name);
-        return variant
-            ? TestSupport::findItem(m_scene->item("startableVariantList"), u"startVariant_"_s + variant->id())
-            : nullptr;
+        for (Models::TestVariant *variant : m_client->variants.testVariants()) {
+            if (variant->testId() == TestSupport::CatalogueClient::textBankTestId()
+                && variant->names().value(u"en"_s).toString() == u"Quick practice"_s)
+                return variant;
+        }
+        return nullptr;
+    }
+
+    // Its row in the chooser, scrolled into view.
+    QQuickItem *startButtonOfQuickPractice() const
+    {
+        Models::TestVariant *variant = quickPractice();
+        QQuickItem *list = m_scene->item("startableVariantList");
+        if (!variant || !list)
+            return nullptr;
+        // The list scrolls to its current row.
+        list->setProperty("currentIndex", int(m_client->variants.testVariants().indexOf(variant)));
+        const QRectF shown = list->mapRectToScene(QRectF(QPointF(), list->size()));
+        QQuickItem *row = nullptr;
+        const auto inView = [&] {
+            row = TestSupport::findItem(list, u"startVariant_"_s + variant->id());
+            return row && shown.contains(row->mapRectToScene(QRectF(QPointF(), row->size())));
+        };
+        return QTest::qWaitFor(inView) ? row : nullptr;
     }
 
     // The colour of the option of that rank, in its margin right of its text.

@@ -34,6 +34,9 @@ Item {
     property bool startRequested: false
     // Room at the top for the window's own button over a test ("Report a problem").
     readonly property real topInset: 4 * Design.mediumSpacing
+    // The window's bar at the bottom, which the button that opens the panel stays above.
+    readonly property real bottomBarHeight: Window.window && Window.window.bottomBarHeight
+                                            ? Window.window.bottomBarHeight : 0
 
     objectName: "instancePanel"
 
@@ -242,8 +245,10 @@ Item {
             right: parent.right
             bottom: parent.bottom
             margins: Design.mediumSpacing
+            bottomMargin: Design.mediumSpacing + panel.bottomBarHeight
         }
-        visible: panel.stage === "closed"
+        // Signed out there is nothing to take, and the sign-in card has the room.
+        visible: panel.stage === "closed" && TestVariantHandler.testVariants.length > 0
         primary: true
         text: qsTr("Take a test")
         onClicked: panel.open()
