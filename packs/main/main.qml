@@ -25,6 +25,9 @@ Window {
         Design.disabledLowColor = "#8a96a3";
         Design.mediumLowColor = "#d5dbe1";
         newsCard.dialog = DialogSpawner.currentDialogData;
+        // A session may have begun before the window.
+        if (typeof SessionHandler !== "undefined")
+            signedIn = SessionHandler.user !== null;
     }
 
     Connections {
