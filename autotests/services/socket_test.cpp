@@ -191,6 +191,8 @@ private slots:
         QVERIFY(signIn());
         QTRY_VERIFY(!m_messages->messages().filter(QRegularExpression(u"^The push channel failed: .*200"_s)).isEmpty());
         QCOMPARE(m_server->pushChannel().connectionUsers().size(), 0);
+        // Neither connected nor on its way: the scenes tell that the program is offline.
+        QTRY_VERIFY(!m_socket->connected() && !m_socket->connecting());
         const QStringList leaks = m_messages->messages().filter(m_client->session.sessionId());
         QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u'\n')));
 
@@ -232,8 +234,12 @@ private slots:
     void closesWhenTheSessionEnds()
     {
         QFETCH(bool, expires);
+        QSignalSpy states(m_socket.get(), &Socket::stateChanged);
         QVERIFY(signIn());
         QTRY_COMPARE(m_server->pushChannel().openConnectionCount(), 1);
+        QTRY_VERIFY(m_socket->connected());
+        QVERIFY(!m_socket->connecting());
+        QVERIFY(!states.isEmpty());
         if (expires) {
             QSignalSpy expired(&m_client->session, &Services::SessionHandler::sessionExpired);
             m_server->script("GET", u"/api/polls"_s, DevServer::RouteScript::expiredSession());
@@ -248,6 +254,7 @@ private slots:
             m_client->session.logout();
         }
         QTRY_COMPARE(m_server->pushChannel().openConnectionCount(), 0);
+        QTRY_VERIFY(!m_socket->connected() && !m_socket->connecting());
         // No heartbeat goes out any more, and nothing opens it again but a login.
         m_server->pushChannel().clearFrames();
         QTest::qWait(400);
