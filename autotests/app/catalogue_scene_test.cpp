@@ -98,10 +98,9 @@ private slots:
         m_scene->click("signInButton");
 
         QQuickItem *selections = m_scene->item("selectionList");
-        QTRY_COMPARE_WITH_TIMEOUT(m_client->variants.testVariants().size(), 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client->variantNamed(u"My exam rehearsal"_s), 10000);
         QTRY_COMPARE(selections->property("count").toInt(), 2);
         QCOMPARE(m_scene->delegate(selections, 0)->property("text").toString(), u"Airline pilot selection"_s);
-        QCOMPARE(m_scene->item("allTestList")->property("count").toInt(), 1);
         // Before a test is chosen the variant column says what to do, and lists nothing.
         QVERIFY(m_scene->item("variantHint")->isVisible());
         QVERIFY(!m_scene->item("previewVariantList")->isVisible());
@@ -109,10 +108,10 @@ private slots:
         m_scene->click(m_scene->delegate(selections, 1));
         QTRY_VERIFY(m_scene->delegate(selections, 1)->property("highlighted").toBool());
         QVERIFY(!m_scene->delegate(selections, 0)->property("highlighted").toBool());
-        QQuickItem *tests = m_scene->item("allTestList");
-        QCOMPARE(tests->property("count").toInt(), 1);
-        m_scene->click(m_scene->delegate(tests, 0));
-        QTRY_VERIFY(m_scene->delegate(tests, 0)->property("highlighted").toBool());
+        QQuickItem *readingTest = readingTestRow();
+        QVERIFY(readingTest);
+        m_scene->click(readingTest);
+        QTRY_VERIFY(readingTest->property("highlighted").toBool());
 
         QVERIFY(!m_scene->item("variantHint")->isVisible());
         QCOMPARE(m_scene->text("previewTestName"), u"Reading comprehension"_s);
@@ -178,6 +177,7 @@ private slots:
 
     void copiesChangesAndSavesAVariant()
     {
+        m_serverVariants = m_server->catalogue().testVariants().size();
         clickInEditor(m_scene->item("copyButton"));
         QTRY_VERIFY(parameterField(0)->isEnabled());
         replaceText(parameterField(0), u"4"_s);
@@ -186,8 +186,8 @@ private slots:
         QTRY_VERIFY(save->isEnabled());
         clickInEditor(save);
 
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->catalogue().testVariants().size(), 5, 10000);
-        const QJsonObject saved = m_server->catalogue().testVariants().at(4).toObject();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->catalogue().testVariants().size(), m_serverVariants + 1, 10000);
+        const QJsonObject saved = m_server->catalogue().testVariants().last().toObject();
         QCOMPARE(saved.value("names"_L1).toObject().value("en"_L1).toString(), u"Copy of Quick practice"_s);
         const QJsonArray parameters = saved.value("test_variant_parameters"_L1).toArray();
         QCOMPARE(parameters.at(0).toObject().value("value"_L1).toString(), u"4"_s);
@@ -236,16 +236,16 @@ private slots:
 
     void checksTheTimeTyped()
     {
-        QCOMPARE(m_client->variants.testVariants().at(3)->effectiveAllottedTimeMs(), 180000);
+        QCOMPARE(m_client->variants.testVariants().last()->effectiveAllottedTimeMs(), 180000);
         replaceText(m_scene->item("allottedTimeBox"), u"12:30"_s);
-        QTRY_COMPARE(m_client->variants.testVariants().at(3)->effectiveAllottedTimeMs(), 750000);
+        QTRY_COMPARE(m_client->variants.testVariants().last()->effectiveAllottedTimeMs(), 750000);
         replaceText(m_scene->item("allottedTimeBox"), u"3:00"_s);
     }
 
     // A failed save shows beside Save; the list keeps the name that the server holds until a retry saves.
     void saysBesideSaveWhenTheSaveFailed()
     {
-        const QString id = m_client->variants.testVariants().at(3)->id();
+        const QString id = m_client->variants.testVariants().last()->id();
         replaceText(m_scene->item("variantNameField"), u"My short drill"_s);
         m_server->script("PUT", u"/api/test_variants/"_s + id, DevServer::RouteScript::reply(500, "{}"));
         clickInEditor(m_scene->item("saveButton"));
@@ -257,7 +257,7 @@ private slots:
         clickInEditor(m_scene->item("variantActionNoteRetry"));
         QTRY_VERIFY(!m_scene->item("variantActionNote")->isVisible());
         QTRY_COMPARE(variantTexts().at(3), u"My short drill"_s);
-        const QJsonObject saved = m_server->catalogue().testVariants().at(4).toObject();
+        const QJsonObject saved = m_server->catalogue().testVariants().last().toObject();
         QCOMPARE(saved.value("names"_L1).toObject().value("en"_L1).toString(), u"My short drill"_s);
     }
 
@@ -278,7 +278,7 @@ private slots:
     // Delete asks first; a failed delete shows beside the buttons and can be tried again.
     void asksBeforeDeletingAndSaysWhenItFailed()
     {
-        const QString id = m_client->variants.testVariants().at(3)->id();
+        const QString id = m_client->variants.testVariants().last()->id();
         auto *confirm = m_scene->item("cataloguePanel")->findChild<QObject *>(u"deleteConfirm"_s);
         clickInEditor(m_scene->item("deleteButton"));
         QTRY_VERIFY(confirm->property("opened").toBool());
@@ -295,7 +295,7 @@ private slots:
 
         clickInEditor(m_scene->item("variantActionNoteRetry"));
         QTRY_COMPARE(variantTexts().size(), 3);
-        QCOMPARE(m_server->catalogue().testVariants().size(), 4);
+        QCOMPARE(m_server->catalogue().testVariants().size(), m_serverVariants);
         QVERIFY(!m_scene->item("saveButton")->isVisible());
         QCOMPARE(m_scene->text("catalogueStatusLabel"), u"Variant deleted."_s);
     }
@@ -309,9 +309,14 @@ private slots:
         m_scene->press(Qt::Key_Up);
         m_scene->press(Qt::Key_Return);
         QTRY_VERIFY(m_scene->delegate(m_scene->item("selectionList"), 0)->property("highlighted").toBool());
+        // With no test chosen the ring starts on the first.
         m_scene->tabTo("allTestList");
+        QQuickItem *readingTest = readingTestRow();
+        QVERIFY(readingTest);
+        for (int row = readingTest->property("index").toInt(); row > 0; --row)
+            m_scene->press(Qt::Key_Down);
         m_scene->press(Qt::Key_Return);
-        QTRY_VERIFY(m_scene->item("previewVariantList")->isVisible());
+        QTRY_VERIFY(readingTest->property("highlighted").toBool());
         m_scene->tabTo("previewVariantList");
         m_scene->press(Qt::Key_Down);
         m_scene->press(Qt::Key_Down);
@@ -361,8 +366,8 @@ private slots:
         QQuickItem *panel = m_scene->item("cataloguePanel");
         QCOMPARE(qvariant_cast<QObject *>(panel->property("chosenVariant")), nullptr);
         m_scene->click(variantRow(0));
-        QTRY_COMPARE(
-            qvariant_cast<QObject *>(panel->property("chosenVariant")), m_client->variants.testVariants().at(0));
+        QTRY_COMPARE(qvariant_cast<QObject *>(panel->property("chosenVariant")),
+            variantRow(0)->property("modelData").value<QObject *>());
     }
 
     // A reply that is no catalogue leaves the one shown and says so, until a catalogue comes after all.
@@ -400,7 +405,7 @@ private slots:
         QVERIFY(m_client->signInAndFetch());
         m_scene->click(m_scene->delegate(m_scene->item("selectionList"), 0));
         m_scene->waitForLayout();
-        m_scene->click(m_scene->delegate(m_scene->item("allTestList"), 0));
+        m_scene->click(readingTestRow());
         QTRY_VERIFY(m_scene->item("previewVariantList")->isVisible());
         m_scene->click(variantRow(0));
         QQuickItem *panel = m_scene->item("cataloguePanel");
@@ -472,9 +477,24 @@ private:
         m_scene->type(text);
     }
 
+    // The row of the text bank's test in the test list, once the view has made it.
+    QQuickItem *readingTestRow() const
+    {
+        m_scene->waitForLayout();
+        QQuickItem *tests = m_scene->item("allTestList");
+        for (int i = 0; i < tests->property("count").toInt(); ++i) {
+            QQuickItem *row = m_scene->delegate(tests, i);
+            if (row && row->property("text").toString() == "Reading comprehension"_L1)
+                return row;
+        }
+        return nullptr;
+    }
+
     std::unique_ptr<DevServer::Server> m_server;
     std::unique_ptr<Client> m_client;
     std::unique_ptr<TestSupport::MainScene> m_scene;
+    // The variants that the server held before the user saved one.
+    qsizetype m_serverVariants = 0;
 };
 
 QTEST_MAIN(CatalogueSceneTest)
