@@ -76,6 +76,11 @@ d 0.5' > "$here/model_file/mixed-primitives"
 fresh text_bank
 cp "$data"/tests/verbal/text_bank/*.txt "$here/text_bank/"
 
+fresh french_dictionary
+cp "$data/tests/french_lexicon/words.dic" "$here/french_dictionary/words"
+# The same dictionary cut in its compressed data.
+head -c 40 "$data/tests/french_lexicon/words.dic" > "$here/french_dictionary/cut"
+
 fresh command_line
 # Arguments separated by NUL bytes (\x00).
 seed=0
