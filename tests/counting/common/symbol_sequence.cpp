@@ -25,6 +25,11 @@ SymbolSequence SymbolSequence::random(qsizetype count, Core::Tests::RandomSource
     return sequence;
 }
 
+QString SymbolSequence::imageSource(const QString &path)
+{
+    return path.startsWith(u':') ? u"qrc"_s + path : path;
+}
+
 QString SymbolSequence::toHtml(qsizetype perLine) const
 {
     Q_ASSERT(perLine > 0);
@@ -32,7 +37,7 @@ QString SymbolSequence::toHtml(qsizetype perLine) const
     for (qsizetype i = 0; i < symbols.size(); ++i) {
         const QString &symbol = symbols.at(i);
         if (images)
-            html += u"<img src='%1' />"_s.arg(symbol.startsWith(u':') ? u"qrc"_s + symbol : symbol);
+            html += u"<img src='%1' />"_s.arg(imageSource(symbol));
         else
             html += symbol;
         if (i + 1 < symbols.size())

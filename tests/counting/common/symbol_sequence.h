@@ -23,6 +23,9 @@ struct SymbolSequence
     // until a "/" is seen and -1 from it until the next "+". Nothing is drawn for a count below 1.
     static SymbolSequence random(qsizetype count, Core::Tests::RandomSource &random);
 
+    // A picture's source in rich text: a pack path (":/…") as its "qrc:" URL, anything else as it is.
+    static QString imageSource(const QString &path);
+
     // The symbols separated by spaces, perLine of them a line; pictures as img tags, a pack path
     // turned into its "qrc:" URL. perLine is positive.
     QString toHtml(qsizetype perLine) const;
