@@ -182,7 +182,13 @@ std::optional<qint64> perQuestionTime(const Models::TestVariant *variant)
         qWarning() << "A timed question of a question bank needs a variant with a questions maximum";
         return std::nullopt;
     }
-    return variant->effectiveAllottedTimeMs() / static_cast<qint64>(variant->questionsMaximum());
+    const qint64 time = variant->effectiveAllottedTimeMs() / static_cast<qint64>(variant->questionsMaximum());
+    // A countdown of no time, or of a negative one, never runs: the question could not be answered.
+    if (time < 1) {
+        qWarning() << "A timed question of a question bank needs a time of at least 1 ms, not" << time;
+        return std::nullopt;
+    }
+    return time;
 }
 
 } // namespace
@@ -283,7 +289,7 @@ Core::Questions::Question *QuestionFileTest::generate(const Models::TestVariant 
     }
     const Record &record = m_records[candidates[random.uniformInt<std::size_t>(0, candidates.size() - 1)]];
 
-    auto *question = new Question(record);
+    auto *question = new Question(record, uuid());
     QList<Core::Statements::Statement *> statements { new Core::Statements::TextualStatement(
         record.statement, Core::Statements::TextualStatement::Instruction) };
     if (!record.correctionExplanation.isEmpty()) {

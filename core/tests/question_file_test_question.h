@@ -7,14 +7,16 @@ namespace Core::Tests {
 
 // A question of a question-bank kind: its record, and the scores of a right, a wrong and a missing
 // answer, which a kind's customizeQuestion may change. It has no meta-object of its own: to QML it
-// is a statements-and-answers question.
+// is a statements-and-answers question, shown by the "Question.qml" of its kind's folder.
 class QuestionFileTest::Question final : public Core::Questions::StatementsAnswersQuestion
 {
     Q_DISABLE_COPY_MOVE(Question)
 
 public:
-    explicit Question(Record record);
+    Question(Record record, const QUuid &kind);
     ~Question() override = default;
+
+    QUrl qmlUrl() const override;
 
     // points when the answer group is right, wrongScore when a wrong box is ticked, unansweredScore
     // when nothing is.
@@ -23,6 +25,7 @@ public:
     unsigned int maxScore() const override;
 
     const Record record;
+    const QUuid kind;
     int wrongScore = 0;
     int unansweredScore = 0;
     int points = 1;

@@ -298,6 +298,8 @@ private slots:
             QCOMPARE(question, QuestionTree::innermost(question));
             QCOMPARE(question->sizingPolicy(), Core::Questions::Question::Fit);
             QCOMPARE(question->maxScore(), 1U);
+            // The kind's own scene, in its folder of the test pack.
+            QCOMPARE(question->qmlUrl(), QUrl(u"qrc"_s + Core::Tests::testDirectory(kind.uuid()) + u"Question.qml"_s));
 
             const auto *statement = qobject_cast<Core::Statements::CompositeStatement *>(fileQuestion->statement());
             QVERIFY(statement);
@@ -419,12 +421,29 @@ private slots:
         QVERIFY(asked(question) != question);
     }
 
-    void refusesToShareTheTimeByNoQuestions()
+    void refusesATimeThatCannotBeShared_data()
     {
+        QTest::addColumn<int>("allottedMs");
+        QTest::addColumn<qint64>("questions");
+        QTest::addColumn<QString>("warning");
+        const QString tooShort = u"A timed question of a question bank needs a time of at least 1 ms, not %1"_s;
+        QTest::newRow("no questions")
+            << 600000 << qint64(0) << u"A timed question of a question bank needs a variant with a questions maximum"_s;
+        QTest::newRow("less than a millisecond each") << 39 << qint64(40) << tooShort.arg(0);
+        QTest::newRow("negative time") << -600000 << qint64(40) << tooShort.arg(-15000);
+        // -1 as the server sends it reads as the largest count.
+        QTest::newRow("questions -1") << 600000 << qint64(-1) << tooShort.arg(0);
+    }
+
+    void refusesATimeThatCannotBeShared()
+    {
+        QFETCH(int, allottedMs);
+        QFETCH(qint64, questions);
+        QFETCH(QString, warning);
         BankKind kind(QuestionFileTest::Xml, dataDir + u"bank.xml"_s, Shape { true, 2 }, Flags { true, false, false });
-        KindRunner runner(kind, 3, QJsonObject { { u"allotted_time_ms"_s, 600000 }, { u"questions_maximum"_s, 0 } });
-        QTest::ignoreMessage(
-            QtWarningMsg, "A timed question of a question bank needs a variant with a questions maximum");
+        KindRunner runner(
+            kind, 3, QJsonObject { { u"allotted_time_ms"_s, allottedMs }, { u"questions_maximum"_s, questions } });
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         QCOMPARE(runner.next(), nullptr);
     }
 
