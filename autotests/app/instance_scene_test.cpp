@@ -478,11 +478,14 @@ private:
         QQuickItem *list = m_scene->item("startableVariantList");
         if (!variant || !list)
             return nullptr;
-        // The list scrolls to its current row.
-        list->setProperty("currentIndex", int(m_client->variants.testVariants().indexOf(variant)));
+        // The rows take their heights as they are made: the list is scrolled again until the row stays in view.
+        const int index = int(m_client->variants.testVariants().indexOf(variant));
         const QRectF shown = list->mapRectToScene(QRectF(QPointF(), list->size()));
         QQuickItem *row = nullptr;
         const auto inView = [&] {
+            constexpr int contain = 1; // ListView.Contain
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain));
+            m_scene->waitForLayout();
             row = TestSupport::findItem(list, u"startVariant_"_s + variant->id());
             return row && shown.contains(row->mapRectToScene(QRectF(QPointF(), row->size())));
         };

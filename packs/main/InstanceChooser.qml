@@ -26,7 +26,6 @@ FocusScope {
         if (index < 0)
             index = indexOf(host.preferredVariant);
         variantList.currentIndex = index >= 0 ? index : 0;
-        variantList.positionViewAtIndex(variantList.currentIndex, ListView.Contain);
         variantList.forceActiveFocus();
     }
 
@@ -126,6 +125,8 @@ FocusScope {
         model: chooser.variants
         ScrollBar.vertical: ScrollBar {}
 
+        // The row in focus is always in view, the catalogue's choice too.
+        onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
         Keys.onReturnPressed: chooser.host.start(chooser.variants[currentIndex])
         Keys.onEnterPressed: chooser.host.start(chooser.variants[currentIndex])
         Keys.onEscapePressed: chooser.host.closeChooser()
@@ -154,7 +155,10 @@ FocusScope {
                 border.color: row.current && variantList.activeFocus ? Design.foregroundColor : Design.mediumLowColor
             }
 
+            // Its width from the start: texts wrapped at no width first would make the row tall, and the
+            // list would misplace the rows below it.
             contentItem: Column {
+                width: row.availableWidth
                 spacing: Design.tinySpacing
 
                 Label {
