@@ -72,7 +72,7 @@ JoystickService::~JoystickService()
 
 void JoystickService::logSdlError(const char *function)
 {
-    qCWarning(lc()) << "SDL function" << function
+    qCWarning(lc()) << "SDL function" << QString::fromLatin1(function)
                     << "reported an error:" << qPrintable(QString::fromUtf8(SDL_GetError()));
     SDL_ClearError();
 }

@@ -31,11 +31,11 @@ public:
     // Set by the thread once SDL is initialised, cleared before it closes the handles and quits SDL.
     void setUp(bool up);
 
-    // Runs query while the subsystem is up, else gives fallback.
-    template <typename Result, typename Query> Result query(Result fallback, Query query) const
+    // Runs read while the subsystem is up, else gives fallback.
+    template <typename Result, typename Read> Result query(Result fallback, Read read) const
     {
         QReadLocker locker(&m_lock);
-        return m_up ? query() : fallback;
+        return m_up ? read() : fallback;
     }
 
     // Asks the thread to close handle; nothing to do once the thread has closed every handle itself.
