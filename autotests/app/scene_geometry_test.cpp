@@ -50,6 +50,10 @@ private slots:
             << "Button { width: 30; text: \"Delete the variant\" } Rectangle { property bool coversBelow: true;"
                " anchors.fill: parent }"_ba
             << QStringList();
+        QTest::newRow("a card hides what is scrolled away under it")
+            << "Flickable { anchors.fill: parent; clip: true; contentHeight: 2000; Button { y: 1500; width: 30;"
+               " text: \"Delete the variant\" } } Rectangle { property bool coversBelow: true; anchors.fill: parent }"_ba
+            << QStringList();
         QTest::newRow("an opaque rectangle is no layer")
             << "Label { objectName: \"under\"; text: \"Under\" } Rectangle { anchors.fill: parent;"
                " Label { objectName: \"over\"; text: \"Over\" } }"_ba

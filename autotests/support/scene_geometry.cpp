@@ -99,6 +99,7 @@ private:
         const QRectF box = item->mapRectToScene(QRectF(QPointF(), item->size()));
         if (isLayer(item)) {
             m_leaves.removeIf([&box](const Leaf &leaf) { return overlap(leaf.shown, box); });
+            m_unshown.removeIf([&box](const Leaf &leaf) { return overlap(leaf.shown, box); });
             return visitChildren(item, clip, scrollable);
         }
         if (isLeaf(item))
@@ -132,8 +133,8 @@ private:
         const QRectF shown = box & clip;
         if (shown.width() > slack && shown.height() > slack)
             m_leaves.append({ item, shown, own });
-        else
-            defects << own;
+        else if (!own.isEmpty())
+            m_unshown.append({ item, clip, own });
     }
 
     void checkText(const QQuickItem *leaf, const QQuickItem *item, QStringList &own) const
@@ -155,8 +156,10 @@ private:
 
     void compareLeaves()
     {
-        for (const Leaf &leaf : std::as_const(m_leaves))
-            defects << leaf.defects;
+        for (const QList<Leaf> *leaves : { &m_leaves, &m_unshown }) {
+            for (const Leaf &leaf : *leaves)
+                defects << leaf.defects;
+        }
         for (qsizetype first = 0; first < m_leaves.size(); ++first) {
             for (qsizetype second = first + 1; second < m_leaves.size(); ++second) {
                 const Leaf &one = m_leaves.at(first);
@@ -170,6 +173,9 @@ private:
 
     const QRectF m_window;
     QList<Leaf> m_leaves;
+    // The leaves that their parents show none of, with the area they would be scrolled into: a layer over
+    // it hides what is wrong with them too.
+    QList<Leaf> m_unshown;
 };
 
 } // namespace
