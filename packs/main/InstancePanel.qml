@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Core 1.0 as Engine
 import QtQuick.Window
+import Core 1.0 as Engine
 import Services
 
 // The main road: choose a test variant, read its briefing, start (after a countdown unless it is
@@ -31,6 +31,7 @@ Item {
     // Another panel's instance (the coach's, a mock exam's, the command line's) closes the panel instead,
     // so that its own panel reopens.
     property bool fromChooser: false
+    // This panel's chooser asked for the instance being created.
     property bool startRequested: false
     // Room at the top for the window's own button over a test ("Report a problem").
     readonly property real topInset: 4 * Design.mediumSpacing
