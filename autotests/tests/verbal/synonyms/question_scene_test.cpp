@@ -1,0 +1,47 @@
+// The synonyms test as the program runs it: made by its start-up hook from the test pack's words.txt,
+// a word and four candidates a question shown by the pack's scene and chosen with the mouse or the
+// keys.
+#include <QTest>
+
+#include "support/unexpected_warnings.h"
+#include "tests/verbal/synonyms/test.h"
+#include "tests/verbal/verbal_scene.h"
+
+using namespace Qt::StringLiterals;
+using Tests::Verbal::Synonyms::Test;
+
+class QuestionSceneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_environment.packsRegistered());
+        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
+        QVERIFY(m_kind);
+    }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
+    void theTestPackHoldsItsBank() { QVERIFY(m_kind->lines().size() >= 20); }
+
+    void takesThreeQuestions_data() { VerbalScene::answerRows(1, 0); }
+
+    void takesThreeQuestions()
+    {
+        QFETCH(bool, right);
+        QFETCH(bool, withKeys);
+        QFETCH(int, score);
+        TestSupport::KindRunner runner(
+            *m_kind, 29, QJsonObject { { u"allotted_time_ms"_s, 30000 }, { u"questions_maximum"_s, 3 } });
+        QCOMPARE(VerbalScene::takeThreeQuestions(runner, right, withKeys), score);
+    }
+
+private:
+    TestSupport::KindEnvironment m_environment { VerbalScene::packFolder };
+    Test *m_kind = nullptr;
+};
+
+QTEST_MAIN(QuestionSceneTest)
+#include "question_scene_test.moc"
