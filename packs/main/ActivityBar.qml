@@ -2,60 +2,110 @@ import QtQuick
 import QtQuick.Controls
 import Services
 
-// What the account does besides taking tests: the polls, the coach, the mock exams and the support
-// team, each from a button of the bar and in a panel over the window. While a test is on screen only
-// the support team is offered, about that test.
+// What the account does besides taking tests: the polls, the training plan, the mock exams and the
+// support team, each from a button of the bar at the bottom of the window and in a card over it. While
+// a test is on screen the bar steps aside and only the support team is offered, about that test, at
+// the top right, away from the test's own buttons.
 Item {
     id: bar
 
     property bool testOnScreen: false
+    // Whose activities these are: nothing of an account shows once it has signed out.
+    property bool signedIn: false
+    // What the scene keeps clear at the bottom of the window for the bar: one row of buttons, two in a
+    // narrow window.
+    readonly property real barHeight: Math.max(activityButtons.implicitHeight, reportButton.implicitHeight)
+                                      + 2 * Design.smallSpacing
 
     objectName: "activityBar"
 
-    Row {
-        objectName: "activityButtons"
-        anchors {
-            left: parent.left
-            bottom: parent.bottom
-            margins: Design.mediumSpacing
-        }
-        visible: !bar.testOnScreen
-        spacing: Design.smallSpacing
+    Component.onCompleted: signedIn = typeof SessionHandler !== "undefined" && SessionHandler.user !== null
 
-        Button {
-            objectName: "pollsButton"
-            visible: PollHandler.polls.length > 0
-            text: qsTr("A question for you (%1)").arg(PollHandler.polls.length)
-            font.pointSize: Design.normalFontSize
-            onClicked: polls.opened = true
-        }
+    Connections {
+        target: typeof SessionHandler !== "undefined" ? SessionHandler : null
 
-        Button {
-            objectName: "trainingButton"
-            visible: SelectionFetcher.selections.length > 0
-            text: TrainingHandler.hasActiveTraining ? qsTr("Your training") : qsTr("Your coach")
-            font.pointSize: Design.normalFontSize
-            onClicked: training.opened = true
+        function onLoginSuccess() {
+            bar.signedIn = true;
         }
-
-        Button {
-            objectName: "examsButton"
-            visible: exams.exams.length > 0
-            text: qsTr("Mock exams")
-            font.pointSize: Design.normalFontSize
-            onClicked: exams.opened = true
+        function onLogoutSuccess() {
+            bar.signedIn = false;
         }
-
-        Button {
-            objectName: "reportProblemButton"
-            text: qsTr("Report a problem")
-            font.pointSize: Design.normalFontSize
-            onClicked: ticket.start(bar.testOnScreen)
+        function onSessionExpired() {
+            bar.signedIn = false;
         }
     }
 
-    // Away from the test's own buttons, which are at the bottom.
-    Button {
+    Rectangle {
+        objectName: "activityStrip"
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+        }
+        height: bar.barHeight
+        visible: !bar.testOnScreen
+        color: Qt.darker(Design.backgroundColor, 1.04)
+
+        Rectangle {
+            anchors {
+                left: parent.left
+                right: parent.right
+                top: parent.top
+            }
+            height: Math.max(1, Design.tinySpacing / 8)
+            color: Design.mediumLowColor
+        }
+
+        Flow {
+            id: activityButtons
+
+            objectName: "activityButtons"
+            anchors {
+                left: parent.left
+                right: reportButton.left
+                verticalCenter: parent.verticalCenter
+                leftMargin: Design.mediumSpacing
+                rightMargin: Design.smallSpacing
+            }
+            spacing: Design.smallSpacing
+
+            ActionButton {
+                objectName: "pollsButton"
+                visible: bar.signedIn && PollHandler.polls.length > 0
+                text: qsTr("A question for you (%1)").arg(PollHandler.polls.length)
+                onClicked: polls.open()
+            }
+
+            ActionButton {
+                objectName: "trainingButton"
+                visible: bar.signedIn && SelectionFetcher.selections.length > 0
+                text: qsTr("Training plan")
+                onClicked: training.open()
+            }
+
+            ActionButton {
+                objectName: "examsButton"
+                visible: bar.signedIn && exams.exams.length > 0
+                text: qsTr("Mock exams")
+                onClicked: exams.open()
+            }
+        }
+
+        ActionButton {
+            id: reportButton
+
+            objectName: "reportProblemButton"
+            anchors {
+                right: parent.right
+                verticalCenter: parent.verticalCenter
+                rightMargin: Design.mediumSpacing
+            }
+            text: qsTr("Report a problem")
+            onClicked: ticket.start(false)
+        }
+    }
+
+    ActionButton {
         objectName: "reportTestProblemButton"
         anchors {
             right: parent.right
@@ -64,31 +114,22 @@ Item {
         }
         visible: bar.testOnScreen && !ticket.opened
         text: qsTr("Report a problem")
-        font.pointSize: Design.normalFontSize
-        onClicked: ticket.start(bar.testOnScreen)
+        onClicked: ticket.start(true)
     }
 
     PollsPanel {
         id: polls
-
-        anchors.fill: parent
     }
 
     TrainingPanel {
         id: training
-
-        anchors.fill: parent
     }
 
     ExamTakesPanel {
         id: exams
-
-        anchors.fill: parent
     }
 
     TicketPanel {
         id: ticket
-
-        anchors.fill: parent
     }
 }

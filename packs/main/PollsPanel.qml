@@ -3,94 +3,80 @@ import QtQuick.Controls
 import Services
 
 // The polls that the server asks the user to answer, the first one first; the list is fetched again
-// after each answer.
-Rectangle {
+// after each answer. An answer chosen and not sent stays chosen when the card closes.
+ActivityPanel {
     id: panel
 
-    property bool opened: false
     readonly property var poll: PollHandler.polls.length > 0 ? PollHandler.polls[0] : null
     property string answer: ""
 
     objectName: "pollsPanel"
-    visible: opened
-    color: Design.backgroundColor
+    closeButtonName: "closePollsButton"
+    title: qsTr("A question for you")
+    initialFocus: choices.count > 0 ? choices.itemAt(0) : freeAnswerField.visible ? freeAnswerField : null
 
-    onPollChanged: {
+    onPollChanged: clearAnswer()
+    onForget: clearAnswer()
+
+    function clearAnswer() {
         answer = "";
         freeAnswerField.clear();
     }
 
-    // Nothing behind the panel takes input while it shows.
-    MouseArea {
-        anchors.fill: parent
+    Label {
+        objectName: "pollQuestionLabel"
+        width: parent.width
+        text: panel.poll ? panel.poll.question : qsTr("No question for now. Thank you!")
+        wrapMode: Text.Wrap
+        color: Design.foregroundColor
+        font.pointSize: Design.subtitleFontSize
     }
 
-    Column {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Design.bigSpacing, 640)
-        spacing: Design.smallSpacing
+    Repeater {
+        id: choices
 
-        Label {
-            text: qsTr("A question for you")
-            color: Design.foregroundColor
-            font.pointSize: Design.titleFontSize
-        }
+        model: panel.poll ? panel.poll.choices : []
 
-        Label {
-            objectName: "pollQuestionLabel"
+        delegate: RadioButton {
+            required property string modelData
+            required property int index
+
+            objectName: "pollChoice" + index
             width: parent.width
-            text: panel.poll ? panel.poll.question : qsTr("No question for now. Thank you!")
-            wrapMode: Text.Wrap
-            color: Design.foregroundColor
-            font.pointSize: Design.subtitleFontSize
-        }
-
-        Repeater {
-            model: panel.poll ? panel.poll.choices : []
-
-            delegate: RadioButton {
-                required property string modelData
-                required property int index
-
-                objectName: "pollChoice" + index
-                text: modelData
-                checked: panel.answer === modelData
-                font.pointSize: Design.normalFontSize
-                onClicked: {
-                    freeAnswerField.clear();
-                    panel.answer = modelData;
-                }
-            }
-        }
-
-        TextField {
-            id: freeAnswerField
-
-            objectName: "pollFreeAnswerField"
-            width: parent.width
-            visible: panel.poll !== null && panel.poll.allowFreeAnswer
-            placeholderText: qsTr("Your own answer")
+            text: modelData
+            checked: panel.answer === modelData
             font.pointSize: Design.normalFontSize
-            onTextEdited: panel.answer = text
-        }
-
-        Row {
-            spacing: Design.smallSpacing
-
-            Button {
-                objectName: "sendPollAnswerButton"
-                text: qsTr("Send")
-                enabled: panel.poll !== null && panel.answer.trim() !== ""
-                font.pointSize: Design.normalFontSize
-                onClicked: PollHandler.sendAnswer(panel.poll, panel.answer)
-            }
-
-            Button {
-                objectName: "closePollsButton"
-                text: qsTr("Close")
-                font.pointSize: Design.normalFontSize
-                onClicked: panel.opened = false
+            background: FocusFrame {}
+            onToggled: {
+                freeAnswerField.clear();
+                panel.answer = modelData;
             }
         }
+    }
+
+    TextField {
+        id: freeAnswerField
+
+        objectName: "pollFreeAnswerField"
+        width: parent.width
+        visible: panel.poll !== null && panel.poll.allowFreeAnswer
+        placeholderText: qsTr("Your own answer")
+        font.pointSize: Design.normalFontSize
+        onTextEdited: panel.answer = text
+        onAccepted: {
+            if (sendButton.enabled)
+                sendButton.clicked();
+        }
+    }
+
+    actions: ActionButton {
+        id: sendButton
+
+        objectName: "sendPollAnswerButton"
+        visible: panel.poll !== null
+        primary: true
+        text: qsTr("Send")
+        enabled: panel.answer.trim() !== ""
+        onClicked: PollHandler.sendAnswer(panel.poll, panel.answer)
     }
 }
