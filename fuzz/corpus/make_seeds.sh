@@ -76,6 +76,14 @@ d 0.5' > "$here/model_file/mixed-primitives"
 fresh text_bank
 cp "$data"/tests/verbal/text_bank/*.txt "$here/text_bank/"
 
+fresh line_bank
+for bank in "$data"/tests/verbal/text_questions/*.txt; do
+    with_byte 00 "$bank" "$here/line_bank/questions-$(basename "$bank" .txt)"
+done
+for list in "$data"/tests/verbal/synonyms/*.txt; do
+    with_byte 01 "$list" "$here/line_bank/words-$(basename "$list" .txt)"
+done
+
 fresh french_dictionary
 cp "$data/tests/french_lexicon/words.dic" "$here/french_dictionary/words"
 # The same dictionary cut in its compressed data.
