@@ -8,8 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace Tests::Memory {
 
-namespace {
-
 std::optional<qint64> within(const Models::TestVariant *variant, QLatin1StringView name, qint64 lowest, qint64 highest)
 {
     // Read as 64 bits, so that a negative value is not taken for a huge one.
@@ -21,8 +19,6 @@ std::optional<qint64> within(const Models::TestVariant *variant, QLatin1StringVi
     }
     return value;
 }
-
-} // namespace
 
 std::optional<qsizetype> rankDifference(const Models::TestVariant *variant)
 {

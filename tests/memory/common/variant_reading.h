@@ -19,6 +19,8 @@ constexpr qint64 maximumRankDifference = 50;
 // An hour, far beyond any practice and within what the fades can hold.
 constexpr qint64 maximumDurationMs = 3'600'000;
 
+// The integer parameter name, from lowest to highest.
+std::optional<qint64> within(const Models::TestVariant *variant, QLatin1StringView name, qint64 lowest, qint64 highest);
 // rank_difference, from 1 to maximumRankDifference.
 std::optional<qsizetype> rankDifference(const Models::TestVariant *variant);
 // A duration in milliseconds, from 0 to maximumDurationMs.
