@@ -1,11 +1,14 @@
 // What every test kind owes, checked for each demo variant of its catalogue file: the kind is made by
 // its start-up hook from the test pack, its runs depend only on the seed, it fills a whole run without
 // a failed draw or a warning, a right answer scores the maximum and a wrong one less through a real
-// instance, and the scene of every question is in the built packs. Built once per kind, with
-// TRIVOLA_KIND_FILE naming the kind's catalogue file.
+// instance, on the test clock, which runs out the questions that take their own time, and the scene of
+// every question is in the built packs. Built once per kind, with TRIVOLA_KIND_FILE naming the kind's
+// catalogue file.
+#include <chrono>
 #include <set>
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "core/instance.h"
@@ -17,6 +20,7 @@
 #include "support/hash_seed_runs.h"
 #include "support/kind_environment.h"
 #include "support/kind_runner.h"
+#include "support/manual_clock.h"
 #include "support/question_tree.h"
 #include "support/unexpected_warnings.h"
 
@@ -167,6 +171,7 @@ private:
     {
         const KindFile::Variant &demo = m_file.variants().at(variant);
         KindRunner runner(*m_kind, 13, demo.json, m_file.test());
+        TestSupport::ManualClock clock;
         Core::Instance instance(runner.variant(), 13);
         instance.load();
         instance.start();
@@ -176,12 +181,27 @@ private:
             Core::Questions::Question *question = composite->currentChild();
             run.answered
                 &= i == 0 && firstWrong ? Candidate::answerWrongly(question) : Candidate::answerRightly(question);
-            composite->goNext();
+            // A question that keeps the candidate until its time is up scores what happened in that
+            // time: it runs out as it would on screen. Any other is left once answered.
+            if (question->userCanGoToNext() || !question->isTimed())
+                composite->goNext();
+            else
+                runOut(clock, question);
         }
         instance.finish();
         run.score = instance.score();
         run.maximum = instance.maxScore();
         return run;
+    }
+
+    // Until the question times out, or the instance's own time, which may run out with it, ends it.
+    static void runOut(TestSupport::ManualClock &clock, Core::Questions::Question *question)
+    {
+        QSignalSpy timeout(question, &Core::Questions::Question::timeout);
+        // Each step reaches the end of the question's current stretch of time; a bounded number of them.
+        for (int step = 0; step < 1000 && timeout.isEmpty() && !question->completed(); ++step)
+            clock.advance(std::chrono::milliseconds(std::max<qint64>(1, question->remainingTime())));
+        QVERIFY2(!timeout.isEmpty() || question->completed(), "A question that keeps the candidate never ran out");
     }
 
     const KindFile m_file = readKindFile();
