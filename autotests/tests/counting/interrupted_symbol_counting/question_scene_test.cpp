@@ -89,7 +89,9 @@ private slots:
             }
             clock.advance(1000ms);
             QCOMPARE(question->phase(), 5);
-            clickItem(scene.window.get(), TestSupport::findItem(item, u"countField"_s));
+            // The field has the keyboard at once; the last question's is clicked all the same.
+            if (i == 2)
+                clickItem(scene.window.get(), TestSupport::findItem(item, u"countField"_s));
             const QString typed = QString::number(question->expectedCount() + (right ? 0 : 1));
             for (const QChar key : typed)
                 QTest::keyClick(scene.window.get(), key.toLatin1());

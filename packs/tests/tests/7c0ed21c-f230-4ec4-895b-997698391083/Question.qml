@@ -22,6 +22,8 @@ FocusScope {
 
     // The words' numbers reach the board wherever the keyboard was before.
     onBoardChanged: if (board && question.interactive) forceActiveFocus()
+    // And the typed digits reach the count once it is asked for.
+    onPhaseChanged: if (phase === 5 && question.interactive) field.forceActiveFocus()
 
     Keys.onPressed: event => {
         if (root.board && event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
