@@ -79,7 +79,7 @@ QString variantProblem(const QJsonValue &value)
 
 } // namespace
 
-void Catalogue::addDemoData(const QString &ownerUserId, const QString &ownerPublicName)
+void Catalogue::addDemoData(const QString &ownerUserId, const QString &ownerPublicName, const QStringList &kindFolders)
 {
     const QJsonObject exam { { "id"_L1, u"c3f2e5d4-0001-4000-8000-000000000001"_s },
         { "names"_L1, texts(u"Mock selection exam"_s, u"Examen blanc de sélection"_s) },
@@ -87,7 +87,9 @@ void Catalogue::addDemoData(const QString &ownerUserId, const QString &ownerPubl
             texts(u"All the tests of the selection in one go"_s, u"Tous les tests de la sélection d'un coup"_s) },
         { "seed"_L1, u"7341920568"_s }, { "start_at"_L1, u"2026-10-01T08:00:00.000Z"_s },
         { "end_at"_L1, u"2026-12-31T20:00:00.000Z"_s }, { "mail_at"_L1, QJsonValue::Null } };
-    const QList<KindFile> kinds = KindFile::all();
+    QList<KindFile> kinds = KindFile::all();
+    if (!kindFolders.isEmpty())
+        kinds.removeIf([&kindFolders](const KindFile &kind) { return !kindFolders.contains(kind.folder()); });
     QJsonArray allTests;
     QJsonArray verbalTests;
     for (const KindFile &kind : kinds) {

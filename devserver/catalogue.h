@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "devserver/recorded_request.h"
 #include "devserver/route_reply.h"
@@ -24,8 +25,8 @@ public:
     // Every kind of the build's catalogue files (KindFile) in the pilot selection, and those of the verbal
     // family in a second one too (so that tests are shared), with an exam; the kinds' demo variants, those
     // the files say so the owner's own; and a variant of a test that the catalogue does not offer (the
-    // client drops it).
-    void addDemoData(const QString &ownerUserId, const QString &ownerPublicName);
+    // client drops it). Only the kinds of the folders given (such as "verbal/text_bank"), when some are.
+    void addDemoData(const QString &ownerUserId, const QString &ownerPublicName, const QStringList &kindFolders = {});
 
     QJsonArray selections() const;
     void setSelections(const QJsonArray &selections);

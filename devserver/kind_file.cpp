@@ -73,7 +73,9 @@ std::optional<KindFile> KindFile::read(const QString &path, QString *error)
         return std::nullopt;
     }
     KindFile kind;
-    kind.m_family = QFileInfo(path).dir().dirName();
+    const QFileInfo info(path);
+    kind.m_family = info.dir().dirName();
+    kind.m_folder = kind.m_family + u'/' + info.completeBaseName();
     kind.m_test = document["test"_L1].toObject();
     const QString testId = kind.testId();
     if (testId.isEmpty()) {
@@ -99,6 +101,11 @@ std::optional<KindFile> KindFile::read(const QString &path, QString *error)
 const QString &KindFile::family() const
 {
     return m_family;
+}
+
+const QString &KindFile::folder() const
+{
+    return m_folder;
 }
 
 QString KindFile::testId() const

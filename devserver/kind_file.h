@@ -32,12 +32,15 @@ public:
 
     // The folder of tests/ that holds the kind's folder, such as "verbal".
     const QString &family() const;
+    // The kind's folder within tests/, such as "verbal/text_bank".
+    const QString &folder() const;
     QString testId() const;
     const QJsonObject &test() const;
     const QList<Variant> &variants() const;
 
 private:
     QString m_family;
+    QString m_folder;
     QJsonObject m_test;
     QList<Variant> m_variants;
 };

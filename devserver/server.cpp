@@ -172,10 +172,10 @@ QString Server::demoPassword()
     return u"pilot-demo"_s;
 }
 
-void Server::addDemoData()
+void Server::addDemoData(const QStringList &kindFolders)
 {
     const QString demoUserId = addAccount(demoMail(), demoPassword(), u"Demo Pilot"_s);
-    m_catalogue.addDemoData(demoUserId, u"Demo Pilot"_s);
+    m_catalogue.addDemoData(demoUserId, u"Demo Pilot"_s, kindFolders);
     m_polls.addDemoData();
     m_trainings.addDemoData(demoUserId, m_catalogue.selections().first()["id"_L1].toString());
     setLastBlogPost({

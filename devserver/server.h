@@ -48,8 +48,9 @@ public:
 
     // Returns the new user's id.
     QString addAccount(const QString &mail, const QString &password, const QString &publicName);
-    // The demo account of the README.
-    void addDemoData();
+    // The demo account of the README, with the demo variants of every kind or of the kinds' folders given
+    // (such as "verbal/text_bank").
+    void addDemoData(const QStringList &kindFolders = {});
     static QString demoMail();
     static QString demoPassword();
 

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include "devserver/kind_file.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
@@ -58,7 +59,7 @@ private slots:
     {
         TestSupport::failOnUnexpectedWarnings();
         m_catalogue = Catalogue();
-        m_catalogue.addDemoData(owner, u"Owner"_s);
+        m_catalogue.addDemoData(owner, u"Owner"_s, { u"verbal/text_bank"_s });
         const QJsonArray variants = m_catalogue.testVariants();
         m_serverVariantId = variants.at(0).toObject().value("id"_L1).toString();
         m_ownVariantId = variants.at(2).toObject().value("id"_L1).toString();
@@ -74,6 +75,21 @@ private slots:
         QVERIFY(reply);
         QCOMPARE(QJsonDocument::fromJson(reply->body).object().value("selections"_L1).toArray().size(), 2);
         QVERIFY(!m_catalogue.answer(request("GET", u"/api/polls"_s), owner, {}));
+    }
+
+    // Without a choice of kinds, every kind file's demo variants, and the one of a test not offered.
+    void offersEveryKind()
+    {
+        Catalogue catalogue;
+        catalogue.addDemoData(owner, u"Owner"_s);
+        qsizetype variants = 1;
+        QJsonArray tests;
+        for (const DevServer::KindFile &kind : DevServer::KindFile::all()) {
+            variants += kind.variants().size();
+            tests.append(kind.test());
+        }
+        QCOMPARE(catalogue.testVariants().size(), variants);
+        QCOMPARE(catalogue.selections().at(0)["tests"_L1].toArray(), tests);
     }
 
     void answersChanges_data()

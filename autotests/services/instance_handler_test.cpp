@@ -938,7 +938,8 @@ private slots:
                     QVERIFY(restart(false));
                     continue;
                 }
-                QVERIFY(ServerFixture::signIn(run->session, true));
+                // The expired session took the account's catalogue along: signed in again, it is fetched anew.
+                QVERIFY(signInAndFetch(*run));
             } else {
                 const bool abandon = random.bounded(4) == 0;
                 // The candidate waits for a finished result, and hears of a failure; an abandoned one is

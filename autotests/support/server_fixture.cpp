@@ -58,7 +58,7 @@ std::unique_ptr<DevServer::Server> start()
     auto server = std::make_unique<DevServer::Server>();
     if (server->listen(0) == 0)
         qFatal("The stand-in server cannot listen");
-    server->addDemoData();
+    server->addDemoData({ QString(fixtureKind) });
     qputenv("TRIVOLA_SERVER_URL", server->url().toString().toUtf8());
     return server;
 }
@@ -85,7 +85,7 @@ std::unique_ptr<DevServer::Server> startOn(int listeningSocket)
     if (!tcp->setSocketDescriptor(listeningSocket))
         return nullptr;
     server->bind(tcp);
-    server->addDemoData();
+    server->addDemoData({ QString(fixtureKind) });
     return server;
 }
 

@@ -24,12 +24,18 @@ void clearSettings();
 // Everything the settings store holds on disk.
 QByteArray settingsFileBytes();
 
-// The stand-in server with its demo data, over cleared settings, and TRIVOLA_SERVER_URL naming it.
+// The kind whose demo variants the fixture's server offers: the tests of the services and scenes are
+// written against its catalogue, which other kinds joining the build leave as it is.
+inline constexpr QLatin1StringView fixtureKind("verbal/text_bank");
+
+// The stand-in server with its demo data of the fixture's kind, over cleared settings, and
+// TRIVOLA_SERVER_URL naming it.
 std::unique_ptr<DevServer::Server> start();
 // For a client whose server address is read before an event loop exists: a socket listening on a free
 // port of 127.0.0.1, and TRIVOLA_SERVER_URL naming it. The stand-in server takes it over later.
 int reserveListeningSocket();
-// The stand-in server with its demo data on a socket of reserveListeningSocket; null when it cannot.
+// The stand-in server with its demo data of the fixture's kind on a socket of reserveListeningSocket; null when it
+// cannot.
 std::unique_ptr<DevServer::Server> startOn(int listeningSocket);
 // Fails the current test when the server met a request that it did not expect.
 void verifyNoViolations(const DevServer::Server &server);
