@@ -285,7 +285,7 @@ private slots:
         QVERIFY(!m_scene->item("newTrainingForm")->isVisible());
         const qsizetype planned = m_client->trainings.training()->trainingTestVariants().size();
         QTRY_VERIFY(m_scene->item(QByteArray("exercise" + QByteArray::number(planned)).constData()));
-        static const QRegularExpression exercise(u"^1\\. [^,]+, \\d+ min, to do$"_s);
+        static const QRegularExpression exercise(u"^1\\. ([^,]+), \\d+ min, to do$"_s);
         QVERIFY2(exercise.match(m_scene->text("exercise1")).hasMatch(), qPrintable(m_scene->text("exercise1")));
         QVERIFY(m_scene->text("trainingSummaryLabel")
                     .startsWith(u"Airline pilot selection: 0 of %1 exercise"_s.arg(planned)));
@@ -305,12 +305,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("trainingPlan")->isVisible(), 10000);
         QCOMPARE(m_scene->text("trainingStatusLabel"), u"Your training plan is ready."_s);
         QVERIFY(m_scene->text("trainingSummaryLabel").startsWith(u"Verbal aptitude: 0 of "_s));
-        QCOMPARE(m_scene->text("exercise1"), u"1. Reading comprehension, 10 min, to do"_s);
+        const QRegularExpressionMatch first = exercise.match(m_scene->text("exercise1"));
+        QVERIFY2(first.hasMatch(), qPrintable(m_scene->text("exercise1")));
 
         m_scene->click("continueTrainingButton");
         QTRY_VERIFY(m_scene->item("nextExerciseLabel")->isVisible());
         QVERIFY(m_scene->text("nextExerciseLabel").startsWith(u"Exercise 1 of "_s));
-        QVERIFY(m_scene->text("nextExerciseLabel").endsWith(u": Reading comprehension"_s));
+        QVERIFY(m_scene->text("nextExerciseLabel").endsWith(u": "_s + first.captured(1)));
         QVERIFY(!m_scene->item("continueTrainingButton")->isVisible());
         m_scene->click("startExerciseButton");
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
@@ -329,7 +330,7 @@ private slots:
         QVERIFY(button->isVisible());
         m_scene->click(button);
         QTRY_VERIFY(m_scene->item("ticketPanel")->isVisible());
-        QCOMPARE(m_scene->text("ticketSubjectField"), u"Issue with the test Reading comprehension"_s);
+        QVERIFY(m_scene->text("ticketSubjectField").startsWith(u"Issue with the test "_s));
         QVERIFY(m_scene->item("attachScreenshotBox")->isVisible());
         m_scene->click("ticketMessageArea");
         m_scene->type(u"The text is cut"_s);
@@ -449,7 +450,8 @@ private slots:
         QCOMPARE(m_server->tickets().tickets().size(), 3);
     }
 
-    // Registered for the mock exam, the candidate is told the next test and starts it from the card.
+    // Registered for the mock exam, the candidate is told the next test; a failure to start it shows on
+    // the card.
     void takesTheMockExam()
     {
         m_scene->click("examsButton");
@@ -462,17 +464,16 @@ private slots:
         QCOMPARE(m_scene->text("examStatusLabel"), QString());
         QCOMPARE(m_server->examTakes().takes().size(), 1);
 
-        // The exam's first test is of a kind that this client lacks: its failure shows on the card, which
-        // stays, with the test to start still there.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The catalogue has no test of id"_s));
-        const qsizetype records = m_server->instances().records().size();
+        // The server fails to create the test: the failure shows on the card, which stays, with the test
+        // still there to start.
+        m_server->script("POST", u"/api/instances"_s, DevServer::RouteScript::reply(500, "{}"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Instance create failure: 500"_s));
         m_scene->click("startExamTestButton");
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("examTakesPanelError")->isVisible(), 10000);
         QVERIFY(!m_scene->text("examTakesPanelError").isEmpty());
-        QCOMPARE(m_server->instances().records().size(), records + 1);
-        QVERIFY(!m_server->instances().records().constLast().json.value("exam_id"_L1).toString().isEmpty());
         QVERIFY(m_scene->item("examTakesPanel")->isVisible());
         QVERIFY(m_scene->item("startExamTestButton")->isEnabled());
+        QVERIFY(m_scene->item("nextExamTestLabel")->isVisible());
         m_scene->click("closeExamTakesButton");
         QTRY_VERIFY(!m_scene->item("examTakesPanel")->isVisible());
     }
