@@ -103,8 +103,11 @@ QStringList Localization::availableLocaleNames(bool withSystemDefault)
         names.append(QString());
     names.append(u"en"_s);
     const QStringList files = QDir(applicationTranslationsDirectory).entryList({ u"*.qm"_s }, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        names.append(file.chopped(3));
+    for (const QString &file : files) {
+        // English, the language of the texts, has a translation of its plural forms too.
+        if (const QString name = file.chopped(3); !names.contains(name))
+            names.append(name);
+    }
     return names;
 }
 

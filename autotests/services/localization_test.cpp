@@ -105,17 +105,17 @@ private slots:
         QCOMPARE(Misc::Settings().value(u"o"_s).toString(), name);
     }
 
-    void installsNoApplicationTranslationForEnglish()
+    // English is the language of the texts but for their plural forms.
+    void installsTheEnglishPluralForms()
     {
         Localization localization;
-        QTest::ignoreMessage(QtInfoMsg,
-            QRegularExpression(
-                u"^Failed to load APP QTranslator\\(.*\\) for the locale "
-                u"of BCP47 \"en\" with system locales = QList\\(\"en-Latn-US\", \"en-US\", \"en\"\\)$"_s));
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to .* \"Language\"$"_s));
         localization.setDesiredLocaleName(u"en"_s);
         QCOMPARE(QCoreApplication::translate("SettingsForm", "Language"), u"Language"_s);
+        QCOMPARE(QCoreApplication::translate("InstanceBriefing", "%n question(s)", nullptr, 1), u"1 question"_s);
+        QCOMPARE(QCoreApplication::translate("InstanceBriefing", "%n question(s)", nullptr, 12), u"12 questions"_s);
         QCOMPARE(Localization::currentLanguage(), u"en"_s);
+        QCOMPARE(Localization::availableLocaleNames(false).count(u"en"_s), 1);
     }
 
     void removesTheTranslationsItInstalled()
@@ -333,7 +333,8 @@ private slots:
         QTest::addColumn<QString>("file");
         const QDir sources(u"" TRIVOLA_TEST_DATA_DIR "/../../i18n"_s);
         const QStringList files = sources.entryList({ u"*.ts"_s }, QDir::Files, QDir::Name);
-        QCOMPARE(files, (QStringList { u"de.ts"_s, u"es.ts"_s, u"fr.ts"_s, u"pt.ts"_s }));
+        // English, the language of the texts, for its plural forms alone.
+        QCOMPARE(files, (QStringList { u"de.ts"_s, u"en.ts"_s, u"es.ts"_s, u"fr.ts"_s, u"pt.ts"_s }));
         for (const QString &file : files)
             QTest::newRow(qPrintable(file)) << sources.filePath(file);
     }
