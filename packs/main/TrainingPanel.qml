@@ -208,7 +208,8 @@ ActivityPanel {
 
         objectName: "abandonTrainingDialog"
         title: qsTr("Abandon the training plan?")
-        text: qsTr("The exercises that are not done will not be offered again.")
+        // Given only while shown: a text laid out before the dialog has its size loops on its height.
+        text: visible ? qsTr("The exercises that are not done will not be offered again.") : ""
         confirmText: qsTr("Abandon")
         onConfirmed: TrainingHandler.abandonTraining()
     }
