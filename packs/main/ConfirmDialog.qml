@@ -35,28 +35,37 @@ Dialog {
         border.color: Design.mediumLowColor
     }
 
-    header: Label {
-        text: dialog.title
-        visible: text !== ""
-        wrapMode: Text.Wrap
-        padding: Design.mediumSpacing
-        bottomPadding: 0
-        color: Design.foregroundColor
-        font.pointSize: Design.subtitleFontSize
-        font.bold: true
-    }
+    // The style's header would show the title a second time.
+    header: null
 
-    contentItem: Label {
-        text: dialog.text
-        wrapMode: Text.Wrap
-        color: Design.foregroundColor
-        font.pointSize: Design.normalFontSize
+    // The title and the text in one column as wide as the dialog: wrapped labels as header and content
+    // make their heights depend on each other.
+    contentItem: Column {
+        spacing: Design.smallSpacing
+
+        Label {
+            width: parent.width
+            visible: text !== ""
+            text: dialog.title
+            wrapMode: Text.Wrap
+            color: Design.foregroundColor
+            font.pointSize: Design.subtitleFontSize
+            font.bold: true
+        }
+
+        Label {
+            width: parent.width
+            text: dialog.text
+            wrapMode: Text.Wrap
+            color: Design.foregroundColor
+            font.pointSize: Design.normalFontSize
+        }
     }
 
     footer: Row {
         layoutDirection: Qt.RightToLeft
         padding: Design.mediumSpacing
-        topPadding: 0
+        topPadding: Design.smallSpacing
         spacing: Design.smallSpacing
 
         ActionButton {
