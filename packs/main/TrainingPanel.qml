@@ -208,8 +208,7 @@ ActivityPanel {
 
         objectName: "abandonTrainingDialog"
         title: qsTr("Abandon the training plan?")
-        // Given only while shown: a text laid out before the dialog has its size loops on its height.
-        text: visible ? qsTr("The exercises that are not done will not be offered again.") : ""
+        text: qsTr("The exercises that are not done will not be offered again.")
         confirmText: qsTr("Abandon")
         onConfirmed: TrainingHandler.abandonTraining()
     }
