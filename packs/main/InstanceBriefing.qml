@@ -47,7 +47,8 @@ FocusScope {
 
                 Label {
                     width: parent.width
-                    text: briefing.variant && briefing.variant.test
+                    // Reading the current language makes the binding follow a change of it.
+                    text: Localization.currentLanguage !== null && briefing.variant && briefing.variant.test
                         ? Localization.translateProperty(briefing.variant.test, "names") : ""
                     visible: text !== ""
                     wrapMode: Text.Wrap
@@ -78,7 +79,8 @@ FocusScope {
             Label {
                 objectName: "briefingText"
                 width: parent.width
-                text: briefing.variant ? Localization.translateProperty(briefing.variant, "briefings") : ""
+                text: Localization.currentLanguage !== null && briefing.variant
+                      ? Localization.translateProperty(briefing.variant, "briefings") : ""
                 wrapMode: Text.Wrap
                 color: Design.foregroundColor
                 font.pointSize: Design.normalFontSize
@@ -86,7 +88,8 @@ FocusScope {
 
             Label {
                 width: parent.width
-                text: briefing.variant ? Localization.translateProperty(briefing.variant, "detailedInstructions") : ""
+                text: Localization.currentLanguage !== null && briefing.variant
+                      ? Localization.translateProperty(briefing.variant, "detailedInstructions") : ""
                 visible: text !== ""
                 wrapMode: Text.Wrap
                 color: Design.disabledLowColor

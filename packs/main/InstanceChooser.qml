@@ -173,7 +173,9 @@ FocusScope {
 
                 Label {
                     width: parent.width
-                    text: row.modelData.test ? Localization.translateProperty(row.modelData.test, "names") : ""
+                    // Reading the current language makes the binding follow a change of it.
+                    text: Localization.currentLanguage !== null && row.modelData.test
+                          ? Localization.translateProperty(row.modelData.test, "names") : ""
                     visible: text !== ""
                     wrapMode: Text.Wrap
                     color: Design.disabledLowColor
