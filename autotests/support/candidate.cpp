@@ -2,7 +2,9 @@
 
 #include "core/answers/answer.h"
 #include "core/questions/question.h"
+#include "core/questions/alternating_property_sequences_question_base.h"
 #include "support/answer_driver.h"
+#include "support/chain_driver.h"
 #include "support/question_tree.h"
 
 namespace TestSupport {
@@ -29,6 +31,10 @@ bool Candidate::answerRightly(Core::Questions::Question *question)
         driver->answerRightly(answers);
         answered = true;
     }
+    for (auto *chain : QuestionTree::collect<Core::Questions::AlternatingPropertySequencesQuestionBase>(question)) {
+        ChainDriver::answerRightly(chain);
+        answered = true;
+    }
     return answered;
 }
 
@@ -40,6 +46,8 @@ bool Candidate::answerWrongly(Core::Questions::Question *question)
         if (!answers.isEmpty())
             wrong |= driver->answerWrongly(answers);
     }
+    for (auto *chain : QuestionTree::collect<Core::Questions::AlternatingPropertySequencesQuestionBase>(question))
+        wrong |= ChainDriver::answerWrongly(chain);
     return wrong;
 }
 

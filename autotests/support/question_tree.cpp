@@ -17,6 +17,8 @@
 
 #include "core/base/visualizable.h"
 #include "core/instance.h"
+#include "core/questions/alternating_property_sequences_item_base.h"
+#include "core/questions/alternating_property_sequences_question_base.h"
 #include "core/questions/composite_question.h"
 #include "core/questions/question.h"
 #include "core/statements/matrix_statement.h"
@@ -111,6 +113,24 @@ bool isLinkToNodes(const QMetaProperty &property)
         || QByteArray(type.name()).startsWith("QQmlListProperty<");
 }
 
+// The cells of a chain grid, which are no nodes: each one's element and whether it is checked, "-" for an
+// empty cell.
+QString cellsText(const Core::Base::Visualizable &node)
+{
+    auto *grid = dynamic_cast<const Core::Questions::AlternatingPropertySequencesQuestionBase *>(&node);
+    if (!grid)
+        return {};
+    QQmlListProperty<QObject> items
+        = const_cast<Core::Questions::AlternatingPropertySequencesQuestionBase *>(grid)->items();
+    QStringList cells;
+    for (qsizetype i = 0; i < items.count(&items); ++i) {
+        const auto *cell
+            = static_cast<const Core::Questions::AlternatingPropertySequencesItemBase *>(items.at(&items, i));
+        cells.append(cell ? quoted(cell->element()) + (cell->checked() ? u"*"_s : QString()) : u"-"_s);
+    }
+    return u" cells=["_s + cells.join(u',') + u']';
+}
+
 QString propertiesText(const Core::Base::Visualizable &node)
 {
     const QMetaObject *metaObject = node.metaObject();
@@ -134,7 +154,7 @@ QString propertiesText(const Core::Base::Visualizable &node)
         }
         parts.append(QString::fromLatin1(name) + u'=' + text);
     }
-    return parts.join(u' ');
+    return parts.join(u' ') + cellsText(node);
 }
 
 void walkNode(Core::Base::Visualizable *node, int depth, const QuestionTree::Visitor &visit)
