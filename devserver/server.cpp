@@ -183,8 +183,8 @@ void Server::addDemoData(const QStringList &kindFolders)
         { "title"_L1, u"Training plans are here"_s },
         { "published_at"_L1, u"2026-09-20T08:00:00.000Z"_s },
         { "html_content"_L1,
-            u"<p>Your coach now prepares a <b>training plan</b> from the tests you have taken.</p>"
-            "<ul><li>Open it from your dashboard.</li><li>Resume an exercise where you left it.</li></ul>"_s },
+            u"<p>A <b>training plan</b> is now prepared for you from the tests you have taken.</p>"
+            "<ul><li>Open it with the Training plan button.</li><li>Resume an exercise where you left it.</li></ul>"_s },
     });
 }
 
