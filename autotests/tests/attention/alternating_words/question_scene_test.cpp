@@ -1,0 +1,39 @@
+// Alternating words as the program shows it: the kind made by its start-up hook, its questions in the
+// chain grid's scene, the words clicked on screen in the chain's order, the whole chain ending the
+// question, and a wrong click starting the chain again.
+#include <QTest>
+
+#include "support/kind_environment.h"
+#include "tests/attention/chain_scene.h"
+#include "support/unexpected_warnings.h"
+#include "tests/attention/alternating_words/question.h"
+#include "tests/attention/alternating_words/test.h"
+
+using namespace Qt::StringLiterals;
+using Tests::Attention::AlternatingWords::Question;
+using Tests::Attention::AlternatingWords::Test;
+
+class QuestionSceneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_environment.packsRegistered());
+        m_kind = m_environment.find(Test::staticUuid());
+        QVERIFY(m_kind);
+    }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
+    // Chains of 8, 10 and 12 words.
+    void takesThreeQuestions() { ChainScene::takeThreeQuestions<Question>(*m_kind, QVariantMap {}, 7 + 9 + 2); }
+
+private:
+    TestSupport::KindEnvironment m_environment { u"" TRIVOLA_BINARY_DIR "/external_resources"_s };
+    Core::Tests::Test *m_kind = nullptr;
+};
+
+QTEST_MAIN(QuestionSceneTest)
+#include "question_scene_test.moc"
