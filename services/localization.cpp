@@ -196,7 +196,9 @@ void Localization::applyLocale(const QLocale &locale)
     const QLocale current;
 
     m_applicationTranslator = std::make_unique<QTranslator>();
-    if (m_applicationTranslator->load(current, QString(), QString(), applicationTranslationsDirectory)) {
+    // The C locale of a system without a language set speaks English, and needs its plural forms too.
+    const QLocale translated = current.language() == QLocale::C ? QLocale(QLocale::English) : current;
+    if (m_applicationTranslator->load(translated, QString(), QString(), applicationTranslationsDirectory)) {
         QCoreApplication::installTranslator(m_applicationTranslator.get());
     } else {
         qCInfo(lc()) << "Failed to load APP" << m_applicationTranslator.get() << "for the locale of BCP47"

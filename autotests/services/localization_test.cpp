@@ -116,6 +116,11 @@ private slots:
         QCOMPARE(QCoreApplication::translate("InstanceBriefing", "%n question(s)", nullptr, 12), u"12 questions"_s);
         QCOMPARE(Localization::currentLanguage(), u"en"_s);
         QCOMPARE(Localization::availableLocaleNames(false).count(u"en"_s), 1);
+        // A system without a language set.
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Failed to load QT .* \"en\" with system locales"_s));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Changed locale to .* \"Language\"$"_s));
+        localization.setDesiredLocaleName(u"C"_s);
+        QCOMPARE(QCoreApplication::translate("InstanceBriefing", "%n question(s)", nullptr, 12), u"12 questions"_s);
     }
 
     void removesTheTranslationsItInstalled()
