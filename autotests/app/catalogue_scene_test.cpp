@@ -80,11 +80,11 @@ private slots:
         m_server.reset();
     }
 
-    // Before sign-in the scene asks for it and nothing is fetched.
+    // Before sign-in nothing is fetched, and the catalogue gives way to the sign-in card.
     void asksToSignInFirst()
     {
         QTRY_COMPARE(m_scene->text("catalogueStatusLabel"), u"Sign in to see your tests."_s);
-        QVERIFY(m_scene->item("catalogueLoader")->isVisible());
+        QVERIFY(!m_scene->item("catalogueLoader")->isVisible());
         QCOMPARE(ServerFixture::countRequests(*m_server, "GET", u"/api/selections"_s), 0);
     }
 

@@ -11,9 +11,9 @@ Button {
     property bool primary: false
 
     font.pointSize: Design.normalFontSize
-    padding: Design.smallSpacing
-    leftPadding: Design.mediumSpacing
-    rightPadding: Design.mediumSpacing
+    padding: Design.tinySpacing
+    leftPadding: Design.smallSpacing
+    rightPadding: Design.smallSpacing
     hoverEnabled: true
 
     Keys.onReturnPressed: event => button.pressReturn(event)
@@ -37,8 +37,7 @@ Button {
     }
 
     background: Rectangle {
-        implicitWidth: 4 * Design.bigSpacing
-        implicitHeight: 2 * Design.mediumSpacing
+        implicitWidth: 3 * Design.bigSpacing
         radius: Design.tinySpacing
         color: {
             if (button.primary)

@@ -259,8 +259,9 @@ Window {
                 topMargin: Design.mediumSpacing
             }
             active: typeof SelectionFetcher !== "undefined"
-            // Below a sign-in card that takes the whole height, there is no room for it.
-            visible: item !== null && height > 0 && (SelectionFetcher.selections.length > 0 || item.status !== "")
+            // Signed out, the sign-in card says what to do, and there is nothing of an account to show.
+            visible: mainWindow.signedIn && item !== null && height > 0
+                     && (SelectionFetcher.selections.length > 0 || item.status !== "")
             source: "CataloguePanel.qml"
         }
     }
