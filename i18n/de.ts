@@ -4,30 +4,43 @@
 <context>
     <name>ActivityBar</name>
     <message>
-        <location filename="../packs/main/ActivityBar.qml" line="+28"/>
+        <location filename="../packs/main/ActivityBar.qml" line="+75"/>
         <source>A question for you (%1)</source>
         <translation>Eine Frage an Sie (%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Your training</source>
-        <translation>Ihr Training</translation>
+        <location line="+7"/>
+        <source>Training plan</source>
+        <translation>Trainingsplan</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Your coach</source>
-        <translation>Ihr Coach</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Mock exams</source>
         <translation>Probeprüfungen</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+15"/>
+        <location line="+14"/>
+        <location line="+13"/>
         <source>Report a problem</source>
         <translation>Ein Problem melden</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPanel</name>
+    <message>
+        <location filename="../packs/main/ActivityPanel.qml" line="+141"/>
+        <source>Close without sending?</source>
+        <translation>Ohne Senden schließen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -41,96 +54,55 @@
 <context>
     <name>CataloguePanel</name>
     <message>
-        <location filename="../packs/main/CataloguePanel.qml" line="+73"/>
+        <location filename="../packs/main/CataloguePanel.qml" line="+30"/>
         <source>Sign in to see your tests.</source>
         <translation>Melden Sie sich an, um Ihre Tests zu sehen.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Test variant deleted</source>
-        <translation>Testvariante gelöscht</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Your selections</source>
-        <translation>Ihre Auswahlen</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>%1 (1 test)</source>
-        <translation>%1 (1 Test)</translation>
-    </message>
-    <message>
         <location line="+1"/>
-        <source>%1 (%2 tests)</source>
-        <translation>%1 (%2 Tests)</translation>
+        <source>Variant deleted.</source>
+        <translation>Variante gelöscht.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>All tests</source>
-        <translation>Alle Tests</translation>
+        <location line="+77"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <location line="+94"/>
-        <source>Test variants</source>
-        <translation>Testvarianten</translation>
+        <location line="+13"/>
+        <source>Yours</source>
+        <translation>Eigene</translation>
     </message>
     <message>
-        <location line="-76"/>
-        <location line="+92"/>
-        <source> — yours</source>
-        <translation> — Ihre</translation>
+        <location line="+4"/>
+        <source>last result: class %1 of 9</source>
+        <translation>letztes Ergebnis: Klasse %1 von 9</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n test(s)</source>
+        <translation>
+            <numerusform>%n Test</numerusform>
+            <numerusform>%n Tests</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-53"/>
-        <source>All test variants</source>
-        <translation>Alle Testvarianten</translation>
+        <location line="+4"/>
+        <source>your class: %1 of 9</source>
+        <translation>Ihre Klasse: %1 von 9</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <location filename="../packs/main/ConfirmDialog.qml" line="+11"/>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Abilities: %1</source>
-        <translation>Fähigkeiten: %1</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <source>Choose a test variant</source>
-        <translation>Wählen Sie eine Testvariante</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Make a copy to change this variant.</source>
-        <translation>Erstellen Sie eine Kopie, um diese Variante zu ändern.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Questions at most</source>
-        <translation>Höchstzahl an Fragen</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Allotted time (seconds)</source>
-        <translation>Vorgegebene Zeit (Sekunden)</translation>
+        <location line="+75"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -162,19 +134,51 @@
     </message>
 </context>
 <context>
+    <name>CountField</name>
+    <message>
+        <location filename="../packs/main/CountField.qml" line="+13"/>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Geben Sie eine ganze Zahl von %1 bis %2 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CountScene</name>
+    <message>
+        <location filename="../packs/tests/counting/CountScene.qml" line="+43"/>
+        <source>Count:</source>
+        <translation>Anzahl:</translation>
+    </message>
+</context>
+<context>
+    <name>DurationField</name>
+    <message>
+        <location filename="../packs/main/DurationField.qml" line="+18"/>
+        <source>Enter minutes and seconds from %1 to %2, like 10:00.</source>
+        <translation>Geben Sie Minuten und Sekunden von %1 bis %2 ein, etwa 10:00.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorNote</name>
+    <message>
+        <location filename="../packs/main/ErrorNote.qml" line="+47"/>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
     <name>ExamTakesPanel</name>
     <message>
-        <location filename="../packs/main/ExamTakesPanel.qml" line="+40"/>
+        <location filename="../packs/main/ExamTakesPanel.qml" line="+103"/>
         <source>You are registered.</source>
         <translation>Sie sind registriert.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
         <source>This test of the exam is not available in this version of Trivola.</source>
         <translation>Dieser Test der Prüfung ist in dieser Version von Trivola nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+49"/>
         <source>%1, test %2 of %3: %4</source>
         <translation>%1, Test %2 von %3: %4</translation>
     </message>
@@ -184,7 +188,7 @@
         <translation>%1, nächster Test: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-49"/>
         <source>You have taken every test of %1.</source>
         <translation>Sie haben alle Tests von %1 abgelegt.</translation>
     </message>
@@ -194,22 +198,17 @@
         <translation>Sie haben alle Tests dieser Prüfung abgelegt.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-74"/>
         <source>Mock exams</source>
         <translation>Probeprüfungen</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+95"/>
         <source>%1, from %2 to %3</source>
         <translation>%1, vom %2 bis %3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Continue</source>
         <translation>Fortsetzen</translation>
     </message>
@@ -219,184 +218,316 @@
         <translation>Registrieren</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-8"/>
         <source>Ask again</source>
         <translation>Erneut fragen</translation>
     </message>
 </context>
 <context>
-    <name>InstancePanel</name>
-    <message>
-        <location filename="../packs/main/InstancePanel.qml" line="+96"/>
-        <source>Your result is saved on this computer and will be sent when you are online again.</source>
-        <translation>Ihr Ergebnis ist auf diesem Computer gespeichert und wird gesendet, sobald Sie wieder online sind.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Your result is saved.</source>
-        <translation>Ihr Ergebnis ist gespeichert.</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>Take a test</source>
-        <translation>Einen Test ablegen</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>Choose a test</source>
-        <translation>Wählen Sie einen Test</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+337"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location line="-327"/>
-        <source>Creating your test…</source>
-        <translation>Ihr Test wird erstellt…</translation>
+    <name>InstanceBriefing</name>
+    <message numerus="yes">
+        <location filename="../packs/main/InstanceBriefing.qml" line="+17"/>
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+60"/>
-        <source>%n question(s), %1</source>
+        <location line="+2"/>
+        <source>%n second(s)</source>
         <translation>
-            <numerusform>%n Frage, %1</numerusform>
-            <numerusform>%n Fragen, %1</numerusform>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+50"/>
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceChooser</name>
+    <message>
+        <location filename="../packs/main/InstanceChooser.qml" line="+68"/>
+        <source>Choose a test</source>
+        <translation>Wählen Sie einen Test</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>Question %1 of %2</source>
-        <translation>Frage %1 von %2</translation>
+        <location line="+9"/>
+        <source>Creating your test…</source>
+        <translation>Ihr Test wird erstellt…</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Correction</source>
-        <translation>Korrektur</translation>
+        <location line="+10"/>
+        <source>Your test could not be started. %1</source>
+        <translation>Ihr Test konnte nicht gestartet werden. %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCountdown</name>
+    <message>
+        <location filename="../packs/main/InstanceCountdown.qml" line="+17"/>
+        <source>Starting in</source>
+        <translation>Start in</translation>
+    </message>
+</context>
+<context>
+    <name>InstancePanel</name>
+    <message>
+        <location filename="../packs/main/InstancePanel.qml" line="+254"/>
+        <source>Take a test</source>
+        <translation>Einen Test ablegen</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>Previous</source>
-        <translation>Zurück</translation>
+        <location line="+78"/>
+        <source>Finish the test?</source>
+        <translation>Test beenden?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n question(s) still have no answer. They count as wrong.</source>
+        <translation>
+            <numerusform>%n Frage ist noch unbeantwortet. Sie zählt als falsch.</numerusform>
+            <numerusform>%n Fragen sind noch unbeantwortet. Sie zählen als falsch.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Next</source>
-        <translation>Weiter</translation>
+        <location line="+12"/>
+        <source>Abandon the test?</source>
+        <translation>Test abbrechen?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>An abandoned test gets no score.</source>
+        <translation>Ein abgebrochener Test erhält keine Punktzahl.</translation>
+    </message>
+    <message>
+        <location line="-12"/>
         <source>Finish</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Previous correction</source>
-        <translation>Vorherige Korrektur</translation>
+        <location line="+13"/>
+        <source>Abandon</source>
+        <translation>Abbrechen</translation>
     </message>
+</context>
+<context>
+    <name>InstancePauseMenu</name>
     <message>
-        <location line="+8"/>
-        <source>Back to the test</source>
-        <translation>Zurück zum Test</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../packs/main/InstancePauseMenu.qml" line="+55"/>
         <source>Paused</source>
         <translation>Pausiert</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>The clock stands still until you resume.</source>
+        <translation>Die Uhr steht still, bis Sie fortsetzen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Resume</source>
         <translation>Fortsetzen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Finish now</source>
         <translation>Jetzt beenden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>Abandon</source>
         <translation>Abbrechen</translation>
     </message>
+</context>
+<context>
+    <name>InstanceResult</name>
     <message>
-        <location line="+16"/>
+        <location filename="../packs/main/InstanceResult.qml" line="+41"/>
         <source>Test finished</source>
         <translation>Test beendet</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Test abandoned</source>
-        <translation>Test abgebrochen</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Score: %1 of %2</source>
         <translation>Punktzahl: %1 von %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>Test abandoned: no score</source>
+        <translation>Test abgebrochen: keine Punktzahl</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Stanine class: %1</source>
         <translation>Stanine-Klasse: %1</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>Stanine classes go from 1 to 9; 5 is average.</source>
+        <translation>Stanine-Klassen reichen von 1 bis 9; 5 ist der Durchschnitt.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Your result is saved.</source>
+        <translation>Ihr Ergebnis ist gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your result is saved on this computer and will be sent when you are online again.</source>
+        <translation>Ihr Ergebnis ist auf diesem Computer gespeichert und wird gesendet, sobald Sie wieder online sind.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Calculating your result…</source>
         <translation>Ihr Ergebnis wird berechnet…</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Retry</source>
-        <translation>Erneut versuchen</translation>
+        <location line="+14"/>
+        <source>Send again</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRunning</name>
+    <message>
+        <location filename="../packs/main/InstanceRunning.qml" line="+151"/>
+        <source>Question %1 of %2</source>
+        <translation>Frage %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Correction</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Previous correction</source>
+        <translation>Vorherige Korrektur</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Finish</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Back to the test</source>
+        <translation>Zurück zum Test</translation>
+    </message>
+</context>
+<context>
+    <name>NewsCard</name>
+    <message>
+        <location filename="../packs/main/NewsCard.qml" line="+116"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterEditor</name>
+    <message>
+        <location filename="../packs/main/ParameterEditor.qml" line="+23"/>
+        <source>Enter two whole numbers, like 3;7.</source>
+        <translation>Geben Sie zwei ganze Zahlen ein, etwa 3;7.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter whole numbers, like [2;4;8].</source>
+        <translation>Geben Sie ganze Zahlen ein, etwa [2;4;8].</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter lists of whole numbers, like [[1;2];[3]].</source>
+        <translation>Geben Sie Listen ganzer Zahlen ein, etwa [[1;2];[3]].</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 (milliseconds)</source>
+        <translation>%1 (Millisekunden)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (seconds)</source>
+        <translation>%1 (Sekunden)</translation>
     </message>
 </context>
 <context>
     <name>PollsPanel</name>
     <message>
-        <location filename="../packs/main/PollsPanel.qml" line="+34"/>
+        <location filename="../packs/main/PollsPanel.qml" line="+15"/>
         <source>A question for you</source>
         <translation>Eine Frage an Sie</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>No question for now. Thank you!</source>
         <translation>Im Moment keine Frage. Vielen Dank!</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+34"/>
         <source>Your own answer</source>
         <translation>Ihre eigene Antwort</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Send</source>
         <translation>Senden</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -467,7 +598,7 @@
         <translation>Bestehen Sie Ihre psychotechnischen Pilotentests, indem Sie mit %1 trainieren.</translation>
     </message>
     <message>
-        <location filename="../core/tests/question_file_test.cpp" line="+293"/>
+        <location filename="../core/tests/question_file_test.cpp" line="+299"/>
         <source>Reveal the explanation (not recommended)</source>
         <translation>Erklärung anzeigen (nicht empfohlen)</translation>
     </message>
@@ -477,9 +608,191 @@
         <translation>Standardvariante</translation>
     </message>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+94"/>
+        <location filename="../services/selection_fetcher.cpp" line="+98"/>
         <source>Offline mode: could not load the tests</source>
         <translation>Offline-Modus: Die Tests konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <location filename="../tests/attention/alternating_numbers/question.cpp" line="+67"/>
+        <source>odd</source>
+        <translation>ungerade</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>even</source>
+        <translation>gerade</translation>
+    </message>
+    <message>
+        <location filename="../tests/counting/interrupted_symbol_counting/question.cpp" line="+74"/>
+        <source>Correction</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <location filename="../tests/counting/similar_symbol_counting/question.cpp" line="+17"/>
+        <source>Reference symbol:</source>
+        <translation>Referenzsymbol:</translation>
+    </message>
+    <message>
+        <location filename="../tests/memory/common/sequence_question.cpp" line="+79"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../tests/memory/sustained_attention/board.cpp" line="+43"/>
+        <source>NW</source>
+        <comment>North West</comment>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NE</source>
+        <comment>North East</comment>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SW</source>
+        <comment>South West</comment>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SE</source>
+        <comment>South East</comment>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <location filename="../tests/memory/sustained_attention/question.cpp" line="+43"/>
+        <source>Board %1/%2</source>
+        <translation>Tafel %1/%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>In which dials is the character present?</source>
+        <translation>In welchen Zifferblättern kommt das Zeichen vor?</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Memorize these characters</source>
+        <translation>Merken Sie sich diese Zeichen</translation>
+    </message>
+    <message>
+        <location filename="../tests/space/cube_view/cube_renderer.cpp" line="+64"/>
+        <source>Front</source>
+        <comment>direction</comment>
+        <translation>Vorne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Top</source>
+        <comment>direction</comment>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Back</source>
+        <comment>direction</comment>
+        <translation>Hinten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Left</source>
+        <comment>direction</comment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Right</source>
+        <comment>direction</comment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bottom</source>
+        <comment>direction</comment>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <location filename="../tests/verbal/odd_word/test.cpp" line="+17"/>
+        <location filename="../tests/verbal/odd_word_five_choices/test.cpp" line="+27"/>
+        <source>Find the odd word</source>
+        <translation>Finden Sie das unpassende Wort</translation>
+    </message>
+    <message>
+        <location filename="../tests/verbal/synonyms/test.cpp" line="+37"/>
+        <source>Find the synonym of</source>
+        <translation>Finden Sie das Synonym von</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <location filename="../packs/tests/tests/106b2af6-70f8-4b5e-80ca-31903345a0c5/Question.qml" line="+27"/>
+        <source>Type the digits from the last to the first</source>
+        <translation>Geben Sie die Ziffern von der letzten bis zur ersten ein</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/7c0ed21c-f230-4ec4-895b-997698391083/Question.qml" line="+111"/>
+        <source>Count:</source>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Count</source>
+        <translation>Zählung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Interruption 1</source>
+        <translation>Unterbrechung 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Interruption 2</source>
+        <translation>Unterbrechung 2</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/a37fe120-ba2b-4203-930b-63827927ccf0/Question.qml" line="+105"/>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/f0a5bc6d-9bd1-4dc1-adef-b1726d873917/Question.qml" line="+70"/>
+        <source>The left bar is %1 % of the right bar</source>
+        <translation>Der linke Balken ist %1 % des rechten Balkens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the part of the right bar that the left bar is</source>
+        <translation>Stellen Sie ein, welchen Anteil des rechten Balkens der linke Balken ausmacht</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionColumn</name>
+    <message>
+        <location filename="../packs/main/SelectionColumn.qml" line="+22"/>
+        <source>Your selections</source>
+        <translation>Ihre Auswahlen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Tests of %1</source>
+        <translation>Tests von %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All tests</source>
+        <translation>Alle Tests</translation>
     </message>
 </context>
 <context>
@@ -546,7 +859,7 @@
         <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+195"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>Coach Trivola ist offline nicht verfügbar.</translation>
     </message>
@@ -557,7 +870,7 @@
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../services/training_handler.cpp" line="+207"/>
+        <location filename="../services/training_handler.cpp" line="+211"/>
         <source>The training exercise is invalid.</source>
         <translation>Die Trainingsübung ist ungültig.</translation>
     </message>
@@ -578,7 +891,7 @@
         <translation>Diese Testvariante ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+241"/>
         <source>Calculating your result</source>
         <translation>Ihr Ergebnis wird berechnet</translation>
     </message>
@@ -588,7 +901,7 @@
         <translation>Stellen Sie die Verbindung wieder her, um dieses Trainingsergebnis zu senden.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+131"/>
         <source>Cannot get your last results when offline.</source>
         <translation>Ihre letzten Ergebnisse können offline nicht abgerufen werden.</translation>
     </message>
@@ -619,7 +932,7 @@
 <context>
     <name>Services::PollHandler</name>
     <message>
-        <location filename="../services/poll_handler.cpp" line="+62"/>
+        <location filename="../services/poll_handler.cpp" line="+66"/>
         <source>Thank you for your answer, and good luck!</source>
         <translation>Vielen Dank für Ihre Antwort und viel Erfolg!</translation>
     </message>
@@ -627,7 +940,7 @@
 <context>
     <name>Services::SelectionFetcher</name>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+61"/>
+        <location filename="../services/selection_fetcher.cpp" line="+83"/>
         <source>Fetching your selections</source>
         <translation>Ihre Auswahlen werden abgerufen</translation>
     </message>
@@ -645,7 +958,7 @@
 <context>
     <name>Services::SessionHandler</name>
     <message>
-        <location filename="../services/session_handler.cpp" line="+199"/>
+        <location filename="../services/session_handler.cpp" line="+200"/>
         <source>Connecting to your account</source>
         <translation>Verbindung mit Ihrem Konto</translation>
     </message>
@@ -655,7 +968,7 @@
         <translation>Die Antwort des Servers konnte nicht gelesen werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Sie müssen sich mindestens einmal anmelden, um %1 offline zu nutzen.</translation>
     </message>
@@ -673,7 +986,7 @@
         <translation>Die Antwort des Servers konnte nicht gelesen werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+130"/>
         <source>Sorry, it is not possible to save your test variant offline.</source>
         <translation>Leider kann Ihre Testvariante offline nicht gespeichert werden.</translation>
     </message>
@@ -724,7 +1037,7 @@
 <context>
     <name>Services::TrainingHandler</name>
     <message>
-        <location filename="../services/training_handler.cpp" line="-167"/>
+        <location filename="../services/training_handler.cpp" line="-170"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>Coach Trivola ist offline nicht verfügbar.</translation>
     </message>
@@ -734,7 +1047,7 @@
         <translation>Diese Übung ist in dieser Version von Trivola nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>The selection is not available.</source>
         <translation>Die Auswahl ist nicht verfügbar.</translation>
     </message>
@@ -769,7 +1082,7 @@
         <translation>Diese Übung kann noch nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
     </message>
@@ -777,7 +1090,7 @@
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../services/localization.cpp" line="+216"/>
+        <location filename="../services/localization.cpp" line="+219"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -785,108 +1098,189 @@
 <context>
     <name>SignInPanel</name>
     <message>
-        <location filename="../packs/main/SignInPanel.qml" line="+23"/>
+        <location filename="../packs/main/SignInPanel.qml" line="+153"/>
         <source>Connecting to your account…</source>
         <translation>Verbindung mit Ihrem Konto…</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Your account</source>
-        <translation>Ihr Konto</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+39"/>
+        <location line="-78"/>
+        <location line="+67"/>
         <source>Sign in</source>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-59"/>
         <source>E-mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>Stay signed in</source>
         <translation>Angemeldet bleiben</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Sign out</source>
-        <translation>Abmelden</translation>
+        <location line="+10"/>
+        <source>Sign in to take the screenshots.</source>
+        <translation>Melden Sie sich an, um die Bildschirmfotos aufzunehmen.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Signed in as %1</source>
-        <translation>Angemeldet als %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Signed in offline</source>
-        <translation>Offline angemeldet</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+24"/>
         <source>Signed out</source>
         <translation>Abgemeldet</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+2"/>
+        <source>Your session has expired. Sign in again to go on.</source>
+        <translation>Ihre Sitzung ist abgelaufen. Melden Sie sich erneut an, um fortzufahren.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter your e-mail address.</source>
+        <translation>Geben Sie Ihre E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter your password.</source>
+        <translation>Geben Sie Ihr Passwort ein.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>The server cannot be reached: %1</source>
         <translation>Der Server ist nicht erreichbar: %1</translation>
     </message>
 </context>
 <context>
-    <name>TicketPanel</name>
+    <name>TestPreview</name>
     <message>
-        <location filename="../packs/main/TicketPanel.qml" line="+36"/>
-        <source>Your message has been sent. Thank you!</source>
-        <translation>Ihre Nachricht wurde gesendet. Vielen Dank!</translation>
+        <location filename="../packs/main/TestPreview.qml" line="+24"/>
+        <source>Choose a test to see its variants.</source>
+        <translation>Wählen Sie einen Test, um seine Varianten zu sehen.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Abilities: %1</source>
+        <translation>Fähigkeiten: %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Variants</source>
+        <translation>Varianten</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Counting::InterruptedSymbolCounting::Question</name>
+    <message>
+        <location filename="../tests/counting/interrupted_symbol_counting/color_word_board.cpp" line="+26"/>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <location filename="../tests/counting/interrupted_symbol_counting/question.cpp" line="+9"/>
+        <source>Select words written in their matching color.</source>
+        <translation>Wählen Sie die Wörter, die in ihrer eigenen Farbe geschrieben sind.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select words written in a different color.</source>
+        <translation>Wählen Sie die Wörter, die in einer anderen Farbe geschrieben sind.</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
+        <translation>Zählung: %1/50 · Unterbrechung 1: %2/25 · Unterbrechung 2: %3/25</translation>
+    </message>
+</context>
+<context>
+    <name>TicketPanel</name>
+    <message>
+        <location filename="../packs/main/TicketPanel.qml" line="+18"/>
         <source>Report a problem</source>
         <translation>Ein Problem melden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>Your message to the support team has not been sent. It will be lost.</source>
+        <translation>Ihre Nachricht an das Support-Team wurde nicht gesendet. Sie geht verloren.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Subject</source>
         <translation>Betreff</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>What happened?</source>
         <translation>Was ist passiert?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+23"/>
         <source>Attach a screenshot of the test</source>
         <translation>Ein Bildschirmfoto des Tests anhängen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Send me a copy</source>
         <translation>Mir eine Kopie senden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Tell me when the team answers</source>
         <translation>Mich benachrichtigen, wenn das Team antwortet</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>Send</source>
-        <translation>Senden</translation>
+        <location line="+13"/>
+        <source>Your message went to the support team, and a copy to %1.</source>
+        <translation>Ihre Nachricht ging an das Support-Team, eine Kopie an %1.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <location line="+1"/>
+        <source>Your message went to the support team.</source>
+        <translation>Ihre Nachricht ging an das Support-Team.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Send</source>
+        <translation>Senden</translation>
     </message>
 </context>
 <context>
@@ -920,47 +1314,12 @@
         <translation>offen</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Your training is ready.</source>
-        <translation>Ihr Training ist bereit.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Training abandoned.</source>
-        <translation>Training abgebrochen.</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>Your coach</source>
-        <translation>Ihr Coach</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>%1: %2 of %3 exercises done, %4 planned</source>
-        <translation>%1: %2 von %3 Übungen erledigt, %4 geplant</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>%1. %2 (%3), %4</source>
-        <translation>%1. %2 (%3), %4</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+105"/>
         <source>Exercise %1 of %2: %3</source>
         <translation>Übung %1 von %2: %3</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Continue</source>
-        <translation>Fortsetzen</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+106"/>
         <source>Resume</source>
         <translation>Fortsetzen</translation>
     </message>
@@ -970,29 +1329,202 @@
         <translation>Starten</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-16"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-205"/>
+        <source>Training plan</source>
+        <translation>Trainingsplan</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Your training plan is ready.</source>
+        <translation>Ihr Trainingsplan ist fertig.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training plan abandoned.</source>
+        <translation>Trainingsplan abgebrochen.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>%1: %2 of %n exercise(s) done, %3 planned</source>
+        <translation>
+            <numerusform>%1: %2 von %n Übung erledigt, %3 geplant</numerusform>
+            <numerusform>%1: %2 von %n Übungen erledigt, %3 geplant</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1. %2, %3, %4</source>
+        <translation>%1. %2, %3, %4</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Abandon the training plan?</source>
+        <translation>Trainingsplan abbrechen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The exercises that are not done will not be offered again.</source>
+        <translation>Die nicht erledigten Übungen werden nicht erneut angeboten.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+8"/>
         <source>Abandon</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>Next exercise</source>
+        <translation>Nächste Übung</translation>
+    </message>
+    <message>
         <location line="+15"/>
+        <source>Prepare my plan</source>
+        <translation>Meinen Plan erstellen</translation>
+    </message>
+    <message>
+        <location line="-92"/>
         <source>Ask for a training plan</source>
         <translation>Einen Trainingsplan anfordern</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Minutes</source>
         <translation>Minuten</translation>
     </message>
+</context>
+<context>
+    <name>VariantActions</name>
+    <message>
+        <location filename="../packs/main/VariantActions.qml" line="+23"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+23"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not deleted: %1</source>
+        <translation>Nicht gelöscht: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete this variant?</source>
+        <translation>Diese Variante löschen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%1” will be deleted for good.</source>
+        <translation>„%1“ wird endgültig gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>VariantEditor</name>
+    <message>
+        <location filename="../packs/main/VariantEditor.qml" line="+34"/>
+        <source>Choose a variant to see its settings.</source>
+        <translation>Wählen Sie eine Variante, um ihre Einstellungen zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Make a copy to change this variant.</source>
+        <translation>Erstellen Sie eine Kopie, um diese Variante zu ändern.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the variant a name.</source>
+        <translation>Geben Sie der Variante einen Namen.</translation>
+    </message>
     <message>
         <location line="+19"/>
-        <source>Prepare my training</source>
-        <translation>Mein Training vorbereiten</translation>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Questions at most</source>
+        <translation>Höchstzahl an Fragen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Time allowed (minutes:seconds), set by the test</source>
+        <translation>Erlaubte Zeit (Minuten:Sekunden), vom Test festgelegt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time allowed (minutes:seconds)</source>
+        <translation>Erlaubte Zeit (Minuten:Sekunden)</translation>
+    </message>
+</context>
+<context>
+    <name>VariantResults</name>
+    <message>
+        <location filename="../packs/main/VariantResults.qml" line="+22"/>
+        <source>Your results</source>
+        <translation>Ihre Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not taken yet.</source>
+        <translation>Noch nicht absolviert.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Taken %n time(s); best rank %1 %.</source>
+        <translation>
+            <numerusform>%n-mal absolviert; bester Rang %1 %.</numerusform>
+            <numerusform>%n-mal absolviert; bester Rang %1 %.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Taken %n time(s).</source>
+        <translation>
+            <numerusform>%n-mal absolviert.</numerusform>
+            <numerusform>%n-mal absolviert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: class %2 of 9</source>
+        <translation>%1: Klasse %2 von 9</translation>
     </message>
 </context>
 <context>
@@ -1006,24 +1538,39 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../packs/main/main.qml" line="+53"/>
+        <location filename="../packs/main/main.qml" line="+106"/>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Signed in as %1</source>
+        <translation>Angemeldet als %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Signed in offline</source>
+        <translation>Offline angemeldet</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>System language</source>
         <translation>Systemsprache</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+60"/>
         <source>Welcome to %1 %2</source>
         <translation>Willkommen bei %1 %2</translation>
-    </message>
-    <message>
-        <location line="+138"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+50"/>
+        <location line="+51"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n question</numerusform>
@@ -45,7 +45,7 @@
         <location filename="../packs/main/InstancePanel.qml" line="+333"/>
         <source>%n question(s) still have no answer. They count as wrong.</source>
         <translation>
-            <numerusform>%n question still have no answer. They count as wrong.</numerusform>
+            <numerusform>%n question still has no answer. It counts as wrong.</numerusform>
             <numerusform>%n questions still have no answer. They count as wrong.</numerusform>
         </translation>
     </message>

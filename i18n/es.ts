@@ -4,30 +4,43 @@
 <context>
     <name>ActivityBar</name>
     <message>
-        <location filename="../packs/main/ActivityBar.qml" line="+28"/>
+        <location filename="../packs/main/ActivityBar.qml" line="+75"/>
         <source>A question for you (%1)</source>
         <translation>Una pregunta para ti (%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Your training</source>
-        <translation>Tu entrenamiento</translation>
+        <location line="+7"/>
+        <source>Training plan</source>
+        <translation>Plan de entrenamiento</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Your coach</source>
-        <translation>Tu coach</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Mock exams</source>
         <translation>Exámenes de prueba</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+15"/>
+        <location line="+14"/>
+        <location line="+13"/>
         <source>Report a problem</source>
         <translation>Informar de un problema</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPanel</name>
+    <message>
+        <location filename="../packs/main/ActivityPanel.qml" line="+141"/>
+        <source>Close without sending?</source>
+        <translation>¿Cerrar sin enviar?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -41,96 +54,55 @@
 <context>
     <name>CataloguePanel</name>
     <message>
-        <location filename="../packs/main/CataloguePanel.qml" line="+73"/>
+        <location filename="../packs/main/CataloguePanel.qml" line="+30"/>
         <source>Sign in to see your tests.</source>
         <translation>Inicia sesión para ver tus tests.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Test variant deleted</source>
-        <translation>Variante de test eliminada</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Your selections</source>
-        <translation>Tus selecciones</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>%1 (1 test)</source>
-        <translation>%1 (1 test)</translation>
-    </message>
-    <message>
         <location line="+1"/>
-        <source>%1 (%2 tests)</source>
-        <translation>%1 (%2 tests)</translation>
+        <source>Variant deleted.</source>
+        <translation>Variante eliminada.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>All tests</source>
-        <translation>Todos los tests</translation>
+        <location line="+77"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <location line="+94"/>
-        <source>Test variants</source>
-        <translation>Variantes de test</translation>
+        <location line="+13"/>
+        <source>Yours</source>
+        <translation>Tuya</translation>
     </message>
     <message>
-        <location line="-76"/>
-        <location line="+92"/>
-        <source> — yours</source>
-        <translation> — tuya</translation>
+        <location line="+4"/>
+        <source>last result: class %1 of 9</source>
+        <translation>último resultado: clase %1 de 9</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n test(s)</source>
+        <translation>
+            <numerusform>%n test</numerusform>
+            <numerusform>%n tests</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-53"/>
-        <source>All test variants</source>
-        <translation>Todas las variantes de test</translation>
+        <location line="+4"/>
+        <source>your class: %1 of 9</source>
+        <translation>tu clase: %1 de 9</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <location filename="../packs/main/ConfirmDialog.qml" line="+11"/>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Abilities: %1</source>
-        <translation>Aptitudes: %1</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <source>Choose a test variant</source>
-        <translation>Elige una variante de test</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Make a copy to change this variant.</source>
-        <translation>Haz una copia para modificar esta variante.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Questions at most</source>
-        <translation>Número máximo de preguntas</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Allotted time (seconds)</source>
-        <translation>Tiempo asignado (segundos)</translation>
+        <location line="+75"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -162,19 +134,51 @@
     </message>
 </context>
 <context>
+    <name>CountField</name>
+    <message>
+        <location filename="../packs/main/CountField.qml" line="+13"/>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Introduce un número entero de %1 a %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CountScene</name>
+    <message>
+        <location filename="../packs/tests/counting/CountScene.qml" line="+43"/>
+        <source>Count:</source>
+        <translation>Cantidad:</translation>
+    </message>
+</context>
+<context>
+    <name>DurationField</name>
+    <message>
+        <location filename="../packs/main/DurationField.qml" line="+18"/>
+        <source>Enter minutes and seconds from %1 to %2, like 10:00.</source>
+        <translation>Introduce minutos y segundos de %1 a %2, como 10:00.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorNote</name>
+    <message>
+        <location filename="../packs/main/ErrorNote.qml" line="+47"/>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
     <name>ExamTakesPanel</name>
     <message>
-        <location filename="../packs/main/ExamTakesPanel.qml" line="+40"/>
+        <location filename="../packs/main/ExamTakesPanel.qml" line="+103"/>
         <source>You are registered.</source>
         <translation>Estás inscrito.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
         <source>This test of the exam is not available in this version of Trivola.</source>
         <translation>Este test del examen no está disponible en esta versión de Trivola.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+49"/>
         <source>%1, test %2 of %3: %4</source>
         <translation>%1, test %2 de %3: %4</translation>
     </message>
@@ -184,7 +188,7 @@
         <translation>%1, siguiente test: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-49"/>
         <source>You have taken every test of %1.</source>
         <translation>Has realizado todos los tests de %1.</translation>
     </message>
@@ -194,22 +198,17 @@
         <translation>Has realizado todos los tests de este examen.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-74"/>
         <source>Mock exams</source>
         <translation>Exámenes de prueba</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+95"/>
         <source>%1, from %2 to %3</source>
         <translation>%1, del %2 al %3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
@@ -219,184 +218,316 @@
         <translation>Inscribirse</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>Start</source>
         <translation>Empezar</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-8"/>
         <source>Ask again</source>
         <translation>Volver a preguntar</translation>
     </message>
 </context>
 <context>
-    <name>InstancePanel</name>
-    <message>
-        <location filename="../packs/main/InstancePanel.qml" line="+96"/>
-        <source>Your result is saved on this computer and will be sent when you are online again.</source>
-        <translation>Tu resultado está guardado en este ordenador y se enviará cuando vuelvas a tener conexión.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Your result is saved.</source>
-        <translation>Tu resultado está guardado.</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>Take a test</source>
-        <translation>Realizar un test</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>Choose a test</source>
-        <translation>Elige un test</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+337"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <location line="-327"/>
-        <source>Creating your test…</source>
-        <translation>Creando tu test…</translation>
+    <name>InstanceBriefing</name>
+    <message numerus="yes">
+        <location filename="../packs/main/InstanceBriefing.qml" line="+17"/>
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+60"/>
-        <source>%n question(s), %1</source>
+        <location line="+2"/>
+        <source>%n second(s)</source>
         <translation>
-            <numerusform>%n pregunta, %1</numerusform>
-            <numerusform>%n preguntas, %1</numerusform>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+50"/>
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n pregunta</numerusform>
+            <numerusform>%n preguntas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Start</source>
         <translation>Empezar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceChooser</name>
+    <message>
+        <location filename="../packs/main/InstanceChooser.qml" line="+68"/>
+        <source>Choose a test</source>
+        <translation>Elige un test</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>Question %1 of %2</source>
-        <translation>Pregunta %1 de %2</translation>
+        <location line="+9"/>
+        <source>Creating your test…</source>
+        <translation>Creando tu test…</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Correction</source>
-        <translation>Corrección</translation>
+        <location line="+10"/>
+        <source>Your test could not be started. %1</source>
+        <translation>No se ha podido iniciar tu test. %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCountdown</name>
+    <message>
+        <location filename="../packs/main/InstanceCountdown.qml" line="+17"/>
+        <source>Starting in</source>
+        <translation>Empieza en</translation>
+    </message>
+</context>
+<context>
+    <name>InstancePanel</name>
+    <message>
+        <location filename="../packs/main/InstancePanel.qml" line="+254"/>
+        <source>Take a test</source>
+        <translation>Realizar un test</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>Previous</source>
-        <translation>Anterior</translation>
+        <location line="+78"/>
+        <source>Finish the test?</source>
+        <translation>¿Terminar el test?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n question(s) still have no answer. They count as wrong.</source>
+        <translation>
+            <numerusform>%n pregunta sigue sin respuesta. Cuenta como incorrecta.</numerusform>
+            <numerusform>%n preguntas siguen sin respuesta. Cuentan como incorrectas.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Next</source>
-        <translation>Siguiente</translation>
+        <location line="+12"/>
+        <source>Abandon the test?</source>
+        <translation>¿Abandonar el test?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>An abandoned test gets no score.</source>
+        <translation>Un test abandonado no obtiene puntuación.</translation>
+    </message>
+    <message>
+        <location line="-12"/>
         <source>Finish</source>
         <translation>Terminar</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Previous correction</source>
-        <translation>Corrección anterior</translation>
+        <location line="+13"/>
+        <source>Abandon</source>
+        <translation>Abandonar</translation>
     </message>
+</context>
+<context>
+    <name>InstancePauseMenu</name>
     <message>
-        <location line="+8"/>
-        <source>Back to the test</source>
-        <translation>Volver al test</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../packs/main/InstancePauseMenu.qml" line="+55"/>
         <source>Paused</source>
         <translation>En pausa</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>The clock stands still until you resume.</source>
+        <translation>El reloj se detiene hasta que reanudes.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Finish now</source>
         <translation>Terminar ahora</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>Abandon</source>
         <translation>Abandonar</translation>
     </message>
+</context>
+<context>
+    <name>InstanceResult</name>
     <message>
-        <location line="+16"/>
+        <location filename="../packs/main/InstanceResult.qml" line="+41"/>
         <source>Test finished</source>
         <translation>Test terminado</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Test abandoned</source>
-        <translation>Test abandonado</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Score: %1 of %2</source>
         <translation>Puntuación: %1 de %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>Test abandoned: no score</source>
+        <translation>Test abandonado: sin puntuación</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Stanine class: %1</source>
         <translation>Clase stanine: %1</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>Stanine classes go from 1 to 9; 5 is average.</source>
+        <translation>Las clases stanine van de 1 a 9; 5 es la media.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Your result is saved.</source>
+        <translation>Tu resultado está guardado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your result is saved on this computer and will be sent when you are online again.</source>
+        <translation>Tu resultado está guardado en este ordenador y se enviará cuando vuelvas a estar conectado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Calculating your result…</source>
         <translation>Calculando tu resultado…</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Retry</source>
-        <translation>Reintentar</translation>
+        <location line="+14"/>
+        <source>Send again</source>
+        <translation>Volver a enviar</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRunning</name>
+    <message>
+        <location filename="../packs/main/InstanceRunning.qml" line="+151"/>
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Correction</source>
+        <translation>Corrección</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Previous correction</source>
+        <translation>Corrección anterior</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Finish</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Back to the test</source>
+        <translation>Volver al test</translation>
+    </message>
+</context>
+<context>
+    <name>NewsCard</name>
+    <message>
+        <location filename="../packs/main/NewsCard.qml" line="+116"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterEditor</name>
+    <message>
+        <location filename="../packs/main/ParameterEditor.qml" line="+23"/>
+        <source>Enter two whole numbers, like 3;7.</source>
+        <translation>Introduce dos números enteros, como 3;7.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter whole numbers, like [2;4;8].</source>
+        <translation>Introduce números enteros, como [2;4;8].</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter lists of whole numbers, like [[1;2];[3]].</source>
+        <translation>Introduce listas de números enteros, como [[1;2];[3]].</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 (milliseconds)</source>
+        <translation>%1 (milisegundos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (seconds)</source>
+        <translation>%1 (segundos)</translation>
     </message>
 </context>
 <context>
     <name>PollsPanel</name>
     <message>
-        <location filename="../packs/main/PollsPanel.qml" line="+34"/>
+        <location filename="../packs/main/PollsPanel.qml" line="+15"/>
         <source>A question for you</source>
         <translation>Una pregunta para ti</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>No question for now. Thank you!</source>
         <translation>No hay preguntas por ahora. ¡Gracias!</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+34"/>
         <source>Your own answer</source>
         <translation>Tu propia respuesta</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Send</source>
         <translation>Enviar</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -467,7 +598,7 @@
         <translation>Supera tus pruebas psicotécnicas de piloto entrenando con %1.</translation>
     </message>
     <message>
-        <location filename="../core/tests/question_file_test.cpp" line="+293"/>
+        <location filename="../core/tests/question_file_test.cpp" line="+299"/>
         <source>Reveal the explanation (not recommended)</source>
         <translation>Mostrar la explicación (no recomendado)</translation>
     </message>
@@ -477,9 +608,191 @@
         <translation>Variante por defecto</translation>
     </message>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+94"/>
+        <location filename="../services/selection_fetcher.cpp" line="+98"/>
         <source>Offline mode: could not load the tests</source>
         <translation>Modo sin conexión: no se pudieron cargar los tests</translation>
+    </message>
+    <message>
+        <location filename="../tests/attention/alternating_numbers/question.cpp" line="+67"/>
+        <source>odd</source>
+        <translation>impar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>even</source>
+        <translation>par</translation>
+    </message>
+    <message>
+        <location filename="../tests/counting/interrupted_symbol_counting/question.cpp" line="+74"/>
+        <source>Correction</source>
+        <translation>Corrección</translation>
+    </message>
+    <message>
+        <location filename="../tests/counting/similar_symbol_counting/question.cpp" line="+17"/>
+        <source>Reference symbol:</source>
+        <translation>Símbolo de referencia:</translation>
+    </message>
+    <message>
+        <location filename="../tests/memory/common/sequence_question.cpp" line="+79"/>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../tests/memory/sustained_attention/board.cpp" line="+43"/>
+        <source>NW</source>
+        <comment>North West</comment>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NE</source>
+        <comment>North East</comment>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SW</source>
+        <comment>South West</comment>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SE</source>
+        <comment>South East</comment>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <location filename="../tests/memory/sustained_attention/question.cpp" line="+43"/>
+        <source>Board %1/%2</source>
+        <translation>Tablero %1/%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>In which dials is the character present?</source>
+        <translation>¿En qué esferas aparece el carácter?</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Memorize these characters</source>
+        <translation>Memoriza estos caracteres</translation>
+    </message>
+    <message>
+        <location filename="../tests/space/cube_view/cube_renderer.cpp" line="+64"/>
+        <source>Front</source>
+        <comment>direction</comment>
+        <translation>Delante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Top</source>
+        <comment>direction</comment>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Back</source>
+        <comment>direction</comment>
+        <translation>Detrás</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Left</source>
+        <comment>direction</comment>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Right</source>
+        <comment>direction</comment>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bottom</source>
+        <comment>direction</comment>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <location filename="../tests/verbal/odd_word/test.cpp" line="+17"/>
+        <location filename="../tests/verbal/odd_word_five_choices/test.cpp" line="+27"/>
+        <source>Find the odd word</source>
+        <translation>Encuentra la palabra que no encaja</translation>
+    </message>
+    <message>
+        <location filename="../tests/verbal/synonyms/test.cpp" line="+37"/>
+        <source>Find the synonym of</source>
+        <translation>Encuentra el sinónimo de</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <location filename="../packs/tests/tests/106b2af6-70f8-4b5e-80ca-31903345a0c5/Question.qml" line="+27"/>
+        <source>Type the digits from the last to the first</source>
+        <translation>Escribe las cifras de la última a la primera</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/7c0ed21c-f230-4ec4-895b-997698391083/Question.qml" line="+111"/>
+        <source>Count:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Interruption 1</source>
+        <translation>Interrupción 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Interruption 2</source>
+        <translation>Interrupción 2</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/a37fe120-ba2b-4203-930b-63827927ccf0/Question.qml" line="+105"/>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/f0a5bc6d-9bd1-4dc1-adef-b1726d873917/Question.qml" line="+70"/>
+        <source>The left bar is %1 % of the right bar</source>
+        <translation>La barra izquierda es el %1 % de la barra derecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the part of the right bar that the left bar is</source>
+        <translation>Indica qué parte de la barra derecha es la barra izquierda</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionColumn</name>
+    <message>
+        <location filename="../packs/main/SelectionColumn.qml" line="+22"/>
+        <source>Your selections</source>
+        <translation>Tus selecciones</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Tests of %1</source>
+        <translation>Tests de %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All tests</source>
+        <translation>Todos los tests</translation>
     </message>
 </context>
 <context>
@@ -546,7 +859,7 @@
         <translation>No se ha podido leer la respuesta del servidor.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+195"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>Coach Trivola no está disponible sin conexión.</translation>
     </message>
@@ -557,7 +870,7 @@
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../services/training_handler.cpp" line="+207"/>
+        <location filename="../services/training_handler.cpp" line="+211"/>
         <source>The training exercise is invalid.</source>
         <translation>El ejercicio de entrenamiento no es válido.</translation>
     </message>
@@ -578,7 +891,7 @@
         <translation>Esta variante de test no está disponible.</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+241"/>
         <source>Calculating your result</source>
         <translation>Calculando tu resultado</translation>
     </message>
@@ -588,7 +901,7 @@
         <translation>Vuelve a conectarte para enviar este resultado de entrenamiento.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+131"/>
         <source>Cannot get your last results when offline.</source>
         <translation>No se pueden obtener tus últimos resultados sin conexión.</translation>
     </message>
@@ -619,7 +932,7 @@
 <context>
     <name>Services::PollHandler</name>
     <message>
-        <location filename="../services/poll_handler.cpp" line="+62"/>
+        <location filename="../services/poll_handler.cpp" line="+66"/>
         <source>Thank you for your answer, and good luck!</source>
         <translation>¡Gracias por tu respuesta y buena suerte!</translation>
     </message>
@@ -627,7 +940,7 @@
 <context>
     <name>Services::SelectionFetcher</name>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+61"/>
+        <location filename="../services/selection_fetcher.cpp" line="+83"/>
         <source>Fetching your selections</source>
         <translation>Obteniendo tus selecciones</translation>
     </message>
@@ -645,7 +958,7 @@
 <context>
     <name>Services::SessionHandler</name>
     <message>
-        <location filename="../services/session_handler.cpp" line="+199"/>
+        <location filename="../services/session_handler.cpp" line="+200"/>
         <source>Connecting to your account</source>
         <translation>Conectando con tu cuenta</translation>
     </message>
@@ -655,7 +968,7 @@
         <translation>No se ha podido leer la respuesta del servidor. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Debes iniciar sesión al menos una vez para usar %1 sin conexión.</translation>
     </message>
@@ -673,7 +986,7 @@
         <translation>No se ha podido leer la respuesta del servidor. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+130"/>
         <source>Sorry, it is not possible to save your test variant offline.</source>
         <translation>Lo sentimos, no es posible guardar tu variante de test sin conexión.</translation>
     </message>
@@ -724,7 +1037,7 @@
 <context>
     <name>Services::TrainingHandler</name>
     <message>
-        <location filename="../services/training_handler.cpp" line="-167"/>
+        <location filename="../services/training_handler.cpp" line="-170"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>Coach Trivola no está disponible sin conexión.</translation>
     </message>
@@ -734,7 +1047,7 @@
         <translation>Este ejercicio no está disponible en esta versión de Trivola.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>The selection is not available.</source>
         <translation>La selección no está disponible.</translation>
     </message>
@@ -769,7 +1082,7 @@
         <translation>Este ejercicio todavía no se puede empezar.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>The server&apos;s answer could not be read.</source>
         <translation>No se ha podido leer la respuesta del servidor.</translation>
     </message>
@@ -777,7 +1090,7 @@
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../services/localization.cpp" line="+216"/>
+        <location filename="../services/localization.cpp" line="+219"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -785,108 +1098,189 @@
 <context>
     <name>SignInPanel</name>
     <message>
-        <location filename="../packs/main/SignInPanel.qml" line="+23"/>
+        <location filename="../packs/main/SignInPanel.qml" line="+153"/>
         <source>Connecting to your account…</source>
         <translation>Conectando con tu cuenta…</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Your account</source>
-        <translation>Tu cuenta</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+39"/>
+        <location line="-78"/>
+        <location line="+67"/>
         <source>Sign in</source>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-59"/>
         <source>E-mail</source>
         <translation>Correo electrónico</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
+        <source>name@example.com</source>
+        <translation>nombre@example.com</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>Stay signed in</source>
         <translation>Mantener la sesión iniciada</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Sign out</source>
-        <translation>Cerrar sesión</translation>
+        <location line="+10"/>
+        <source>Sign in to take the screenshots.</source>
+        <translation>Inicia sesión para hacer las capturas de pantalla.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Signed in as %1</source>
-        <translation>Sesión iniciada como %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Signed in offline</source>
-        <translation>Sesión iniciada sin conexión</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+24"/>
         <source>Signed out</source>
         <translation>Sesión cerrada</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+2"/>
+        <source>Your session has expired. Sign in again to go on.</source>
+        <translation>Tu sesión ha caducado. Vuelve a iniciar sesión para continuar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter your e-mail address.</source>
+        <translation>Introduce tu dirección de correo electrónico.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter your password.</source>
+        <translation>Introduce tu contraseña.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>The server cannot be reached: %1</source>
         <translation>No se puede acceder al servidor: %1</translation>
     </message>
 </context>
 <context>
-    <name>TicketPanel</name>
+    <name>TestPreview</name>
     <message>
-        <location filename="../packs/main/TicketPanel.qml" line="+36"/>
-        <source>Your message has been sent. Thank you!</source>
-        <translation>Tu mensaje se ha enviado. ¡Gracias!</translation>
+        <location filename="../packs/main/TestPreview.qml" line="+24"/>
+        <source>Choose a test to see its variants.</source>
+        <translation>Elige un test para ver sus variantes.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Abilities: %1</source>
+        <translation>Aptitudes: %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Variants</source>
+        <translation>Variantes</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Counting::InterruptedSymbolCounting::Question</name>
+    <message>
+        <location filename="../tests/counting/interrupted_symbol_counting/color_word_board.cpp" line="+26"/>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <location filename="../tests/counting/interrupted_symbol_counting/question.cpp" line="+9"/>
+        <source>Select words written in their matching color.</source>
+        <translation>Selecciona las palabras escritas en el color que nombran.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select words written in a different color.</source>
+        <translation>Selecciona las palabras escritas en otro color.</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
+        <translation>Recuento: %1/50 · Interrupción 1: %2/25 · Interrupción 2: %3/25</translation>
+    </message>
+</context>
+<context>
+    <name>TicketPanel</name>
+    <message>
+        <location filename="../packs/main/TicketPanel.qml" line="+18"/>
         <source>Report a problem</source>
         <translation>Informar de un problema</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>Your message to the support team has not been sent. It will be lost.</source>
+        <translation>Tu mensaje al equipo de soporte no se ha enviado. Se perderá.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Subject</source>
         <translation>Asunto</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>What happened?</source>
         <translation>¿Qué ha pasado?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+23"/>
         <source>Attach a screenshot of the test</source>
         <translation>Adjuntar una captura de pantalla del test</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Send me a copy</source>
         <translation>Enviarme una copia</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Tell me when the team answers</source>
         <translation>Avisarme cuando el equipo responda</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>Send</source>
-        <translation>Enviar</translation>
+        <location line="+13"/>
+        <source>Your message went to the support team, and a copy to %1.</source>
+        <translation>Tu mensaje se ha enviado al equipo de soporte, y una copia a %1.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <location line="+1"/>
+        <source>Your message went to the support team.</source>
+        <translation>Tu mensaje se ha enviado al equipo de soporte.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Send</source>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
@@ -920,47 +1314,12 @@
         <translation>pendiente</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Your training is ready.</source>
-        <translation>Tu entrenamiento está listo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Training abandoned.</source>
-        <translation>Entrenamiento abandonado.</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>Your coach</source>
-        <translation>Tu coach</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>%1: %2 of %3 exercises done, %4 planned</source>
-        <translation>%1: %2 de %3 ejercicios hechos, %4 previstos</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>%1. %2 (%3), %4</source>
-        <translation>%1. %2 (%3), %4</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+105"/>
         <source>Exercise %1 of %2: %3</source>
         <translation>Ejercicio %1 de %2: %3</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+106"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
@@ -970,29 +1329,202 @@
         <translation>Empezar</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-16"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-205"/>
+        <source>Training plan</source>
+        <translation>Plan de entrenamiento</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Your training plan is ready.</source>
+        <translation>Tu plan de entrenamiento está listo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training plan abandoned.</source>
+        <translation>Plan de entrenamiento abandonado.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>%1: %2 of %n exercise(s) done, %3 planned</source>
+        <translation>
+            <numerusform>%1: %2 de %n ejercicio hechos, %3 previstos</numerusform>
+            <numerusform>%1: %2 de %n ejercicios hechos, %3 previstos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1. %2, %3, %4</source>
+        <translation>%1. %2, %3, %4</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Abandon the training plan?</source>
+        <translation>¿Abandonar el plan de entrenamiento?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The exercises that are not done will not be offered again.</source>
+        <translation>Los ejercicios no hechos no se volverán a ofrecer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+8"/>
         <source>Abandon</source>
         <translation>Abandonar</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>Next exercise</source>
+        <translation>Siguiente ejercicio</translation>
+    </message>
+    <message>
         <location line="+15"/>
+        <source>Prepare my plan</source>
+        <translation>Preparar mi plan</translation>
+    </message>
+    <message>
+        <location line="-92"/>
         <source>Ask for a training plan</source>
         <translation>Pedir un plan de entrenamiento</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Minutes</source>
         <translation>Minutos</translation>
     </message>
+</context>
+<context>
+    <name>VariantActions</name>
+    <message>
+        <location filename="../packs/main/VariantActions.qml" line="+23"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+23"/>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Not saved: %1</source>
+        <translation>No guardada: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not deleted: %1</source>
+        <translation>No eliminada: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete this variant?</source>
+        <translation>¿Eliminar esta variante?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%1” will be deleted for good.</source>
+        <translation>«%1» se eliminará definitivamente.</translation>
+    </message>
+</context>
+<context>
+    <name>VariantEditor</name>
+    <message>
+        <location filename="../packs/main/VariantEditor.qml" line="+34"/>
+        <source>Choose a variant to see its settings.</source>
+        <translation>Elige una variante para ver sus ajustes.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Make a copy to change this variant.</source>
+        <translation>Haz una copia para modificar esta variante.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the variant a name.</source>
+        <translation>Ponle un nombre a la variante.</translation>
+    </message>
     <message>
         <location line="+19"/>
-        <source>Prepare my training</source>
-        <translation>Preparar mi entrenamiento</translation>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Questions at most</source>
+        <translation>Número máximo de preguntas</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Time allowed (minutes:seconds), set by the test</source>
+        <translation>Tiempo permitido (minutos:segundos), fijado por el test</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time allowed (minutes:seconds)</source>
+        <translation>Tiempo permitido (minutos:segundos)</translation>
+    </message>
+</context>
+<context>
+    <name>VariantResults</name>
+    <message>
+        <location filename="../packs/main/VariantResults.qml" line="+22"/>
+        <source>Your results</source>
+        <translation>Tus resultados</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not taken yet.</source>
+        <translation>Aún no realizado.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Taken %n time(s); best rank %1 %.</source>
+        <translation>
+            <numerusform>Realizado %n vez; mejor rango %1 %.</numerusform>
+            <numerusform>Realizado %n veces; mejor rango %1 %.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Taken %n time(s).</source>
+        <translation>
+            <numerusform>Realizado %n vez.</numerusform>
+            <numerusform>Realizado %n veces.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: class %2 of 9</source>
+        <translation>%1: clase %2 de 9</translation>
     </message>
 </context>
 <context>
@@ -1006,24 +1538,39 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../packs/main/main.qml" line="+53"/>
+        <location filename="../packs/main/main.qml" line="+106"/>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Signed in as %1</source>
+        <translation>Sesión iniciada como %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Signed in offline</source>
+        <translation>Sesión iniciada sin conexión</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sign out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>System language</source>
         <translation>Idioma del sistema</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+60"/>
         <source>Welcome to %1 %2</source>
         <translation>Bienvenido a %1 %2</translation>
-    </message>
-    <message>
-        <location line="+138"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -4,30 +4,43 @@
 <context>
     <name>ActivityBar</name>
     <message>
-        <location filename="../packs/main/ActivityBar.qml" line="+28"/>
+        <location filename="../packs/main/ActivityBar.qml" line="+75"/>
         <source>A question for you (%1)</source>
         <translation>Une question pour vous (%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Your training</source>
-        <translation>Votre entraînement</translation>
+        <location line="+7"/>
+        <source>Training plan</source>
+        <translation>Programme d&apos;entraînement</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Your coach</source>
-        <translation>Votre coach</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Mock exams</source>
         <translation>Examens blancs</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+15"/>
+        <location line="+14"/>
+        <location line="+13"/>
         <source>Report a problem</source>
         <translation>Signaler un problème</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPanel</name>
+    <message>
+        <location filename="../packs/main/ActivityPanel.qml" line="+141"/>
+        <source>Close without sending?</source>
+        <translation>Fermer sans envoyer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -41,96 +54,55 @@
 <context>
     <name>CataloguePanel</name>
     <message>
-        <location filename="../packs/main/CataloguePanel.qml" line="+73"/>
+        <location filename="../packs/main/CataloguePanel.qml" line="+30"/>
         <source>Sign in to see your tests.</source>
         <translation>Connectez-vous pour voir vos tests.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Test variant deleted</source>
-        <translation>Variante de test supprimée</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Your selections</source>
-        <translation>Vos sélections</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>%1 (1 test)</source>
-        <translation>%1 (1 test)</translation>
-    </message>
-    <message>
         <location line="+1"/>
-        <source>%1 (%2 tests)</source>
-        <translation>%1 (%2 tests)</translation>
+        <source>Variant deleted.</source>
+        <translation>Variante supprimée.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>All tests</source>
-        <translation>Tous les tests</translation>
+        <location line="+77"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <location line="+94"/>
-        <source>Test variants</source>
-        <translation>Variantes de test</translation>
+        <location line="+13"/>
+        <source>Yours</source>
+        <translation>La vôtre</translation>
     </message>
     <message>
-        <location line="-76"/>
-        <location line="+92"/>
-        <source> — yours</source>
-        <translation> — la vôtre</translation>
+        <location line="+4"/>
+        <source>last result: class %1 of 9</source>
+        <translation>dernier résultat&#xa0;: classe %1 sur 9</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n test(s)</source>
+        <translation>
+            <numerusform>%n test</numerusform>
+            <numerusform>%n tests</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-53"/>
-        <source>All test variants</source>
-        <translation>Toutes les variantes de test</translation>
+        <location line="+4"/>
+        <source>your class: %1 of 9</source>
+        <translation>votre classe&#xa0;: %1 sur 9</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <location filename="../packs/main/ConfirmDialog.qml" line="+11"/>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Abilities: %1</source>
-        <translation>Aptitudes&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <source>Choose a test variant</source>
-        <translation>Choisissez une variante de test</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Make a copy to change this variant.</source>
-        <translation>Faites une copie pour modifier cette variante.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Questions at most</source>
-        <translation>Nombre maximal de questions</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Allotted time (seconds)</source>
-        <translation>Temps imparti (secondes)</translation>
+        <location line="+75"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -162,19 +134,51 @@
     </message>
 </context>
 <context>
+    <name>CountField</name>
+    <message>
+        <location filename="../packs/main/CountField.qml" line="+13"/>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Saisissez un nombre entier de %1 à %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CountScene</name>
+    <message>
+        <location filename="../packs/tests/counting/CountScene.qml" line="+43"/>
+        <source>Count:</source>
+        <translation>Nombre&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>DurationField</name>
+    <message>
+        <location filename="../packs/main/DurationField.qml" line="+18"/>
+        <source>Enter minutes and seconds from %1 to %2, like 10:00.</source>
+        <translation>Saisissez des minutes et des secondes de %1 à %2, par exemple 10:00.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorNote</name>
+    <message>
+        <location filename="../packs/main/ErrorNote.qml" line="+47"/>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
     <name>ExamTakesPanel</name>
     <message>
-        <location filename="../packs/main/ExamTakesPanel.qml" line="+40"/>
+        <location filename="../packs/main/ExamTakesPanel.qml" line="+103"/>
         <source>You are registered.</source>
         <translation>Vous êtes inscrit.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
         <source>This test of the exam is not available in this version of Trivola.</source>
         <translation>Ce test de l&apos;examen n&apos;est pas disponible dans cette version de Trivola.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+49"/>
         <source>%1, test %2 of %3: %4</source>
         <translation>%1, test %2 sur %3&#xa0;: %4</translation>
     </message>
@@ -184,7 +188,7 @@
         <translation>%1, prochain test&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-49"/>
         <source>You have taken every test of %1.</source>
         <translation>Vous avez passé tous les tests de %1.</translation>
     </message>
@@ -194,22 +198,17 @@
         <translation>Vous avez passé tous les tests de cet examen.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-74"/>
         <source>Mock exams</source>
         <translation>Examens blancs</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+95"/>
         <source>%1, from %2 to %3</source>
         <translation>%1, du %2 au %3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
@@ -219,184 +218,316 @@
         <translation>S&apos;inscrire</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-8"/>
         <source>Ask again</source>
         <translation>Redemander</translation>
     </message>
 </context>
 <context>
-    <name>InstancePanel</name>
-    <message>
-        <location filename="../packs/main/InstancePanel.qml" line="+96"/>
-        <source>Your result is saved on this computer and will be sent when you are online again.</source>
-        <translation>Votre résultat est enregistré sur cet ordinateur et sera envoyé dès que vous serez de nouveau en ligne.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Your result is saved.</source>
-        <translation>Votre résultat est enregistré.</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>Take a test</source>
-        <translation>Passer un test</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>Choose a test</source>
-        <translation>Choisissez un test</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+337"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <location line="-327"/>
-        <source>Creating your test…</source>
-        <translation>Création de votre test…</translation>
+    <name>InstanceBriefing</name>
+    <message numerus="yes">
+        <location filename="../packs/main/InstanceBriefing.qml" line="+17"/>
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+60"/>
-        <source>%n question(s), %1</source>
+        <location line="+2"/>
+        <source>%n second(s)</source>
         <translation>
-            <numerusform>%n question, %1</numerusform>
-            <numerusform>%n questions, %1</numerusform>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+50"/>
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceChooser</name>
+    <message>
+        <location filename="../packs/main/InstanceChooser.qml" line="+68"/>
+        <source>Choose a test</source>
+        <translation>Choisissez un test</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>Question %1 of %2</source>
-        <translation>Question %1 sur %2</translation>
+        <location line="+9"/>
+        <source>Creating your test…</source>
+        <translation>Création de votre test…</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Correction</source>
-        <translation>Correction</translation>
+        <location line="+10"/>
+        <source>Your test could not be started. %1</source>
+        <translation>Votre test n&apos;a pas pu être lancé. %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCountdown</name>
+    <message>
+        <location filename="../packs/main/InstanceCountdown.qml" line="+17"/>
+        <source>Starting in</source>
+        <translation>Début dans</translation>
+    </message>
+</context>
+<context>
+    <name>InstancePanel</name>
+    <message>
+        <location filename="../packs/main/InstancePanel.qml" line="+254"/>
+        <source>Take a test</source>
+        <translation>Passer un test</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>Previous</source>
-        <translation>Précédent</translation>
+        <location line="+78"/>
+        <source>Finish the test?</source>
+        <translation>Terminer le test&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n question(s) still have no answer. They count as wrong.</source>
+        <translation>
+            <numerusform>%n question est encore sans réponse. Elle compte comme fausse.</numerusform>
+            <numerusform>%n questions sont encore sans réponse. Elles comptent comme fausses.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Next</source>
-        <translation>Suivant</translation>
+        <location line="+12"/>
+        <source>Abandon the test?</source>
+        <translation>Abandonner le test&#xa0;?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>An abandoned test gets no score.</source>
+        <translation>Un test abandonné n&apos;obtient aucun score.</translation>
+    </message>
+    <message>
+        <location line="-12"/>
         <source>Finish</source>
         <translation>Terminer</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Previous correction</source>
-        <translation>Correction précédente</translation>
+        <location line="+13"/>
+        <source>Abandon</source>
+        <translation>Abandonner</translation>
     </message>
+</context>
+<context>
+    <name>InstancePauseMenu</name>
     <message>
-        <location line="+8"/>
-        <source>Back to the test</source>
-        <translation>Retour au test</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../packs/main/InstancePauseMenu.qml" line="+55"/>
         <source>Paused</source>
         <translation>En pause</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>The clock stands still until you resume.</source>
+        <translation>Le chronomètre reste arrêté jusqu&apos;à la reprise.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Finish now</source>
         <translation>Terminer maintenant</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>Abandon</source>
         <translation>Abandonner</translation>
     </message>
+</context>
+<context>
+    <name>InstanceResult</name>
     <message>
-        <location line="+16"/>
+        <location filename="../packs/main/InstanceResult.qml" line="+41"/>
         <source>Test finished</source>
         <translation>Test terminé</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Test abandoned</source>
-        <translation>Test abandonné</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Score: %1 of %2</source>
         <translation>Score&#xa0;: %1 sur %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>Test abandoned: no score</source>
+        <translation>Test abandonné&#xa0;: aucun score</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Stanine class: %1</source>
         <translation>Classe stanine&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>Stanine classes go from 1 to 9; 5 is average.</source>
+        <translation>Les classes stanine vont de 1 à 9&#xa0;; 5 est la moyenne.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Your result is saved.</source>
+        <translation>Votre résultat est enregistré.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your result is saved on this computer and will be sent when you are online again.</source>
+        <translation>Votre résultat est enregistré sur cet ordinateur et sera envoyé dès que vous serez de nouveau en ligne.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Calculating your result…</source>
         <translation>Calcul de votre résultat…</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Retry</source>
-        <translation>Réessayer</translation>
+        <location line="+14"/>
+        <source>Send again</source>
+        <translation>Renvoyer</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRunning</name>
+    <message>
+        <location filename="../packs/main/InstanceRunning.qml" line="+151"/>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Correction</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Previous correction</source>
+        <translation>Correction précédente</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Back to the test</source>
+        <translation>Retour au test</translation>
+    </message>
+</context>
+<context>
+    <name>NewsCard</name>
+    <message>
+        <location filename="../packs/main/NewsCard.qml" line="+116"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterEditor</name>
+    <message>
+        <location filename="../packs/main/ParameterEditor.qml" line="+23"/>
+        <source>Enter two whole numbers, like 3;7.</source>
+        <translation>Saisissez deux nombres entiers, par exemple 3;7.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter whole numbers, like [2;4;8].</source>
+        <translation>Saisissez des nombres entiers, par exemple [2;4;8].</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter lists of whole numbers, like [[1;2];[3]].</source>
+        <translation>Saisissez des listes de nombres entiers, par exemple [[1;2];[3]].</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 (milliseconds)</source>
+        <translation>%1 (millisecondes)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (seconds)</source>
+        <translation>%1 (secondes)</translation>
     </message>
 </context>
 <context>
     <name>PollsPanel</name>
     <message>
-        <location filename="../packs/main/PollsPanel.qml" line="+34"/>
+        <location filename="../packs/main/PollsPanel.qml" line="+15"/>
         <source>A question for you</source>
         <translation>Une question pour vous</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>No question for now. Thank you!</source>
         <translation>Aucune question pour le moment. Merci&#xa0;!</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+34"/>
         <source>Your own answer</source>
         <translation>Votre propre réponse</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Send</source>
         <translation>Envoyer</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -467,7 +598,7 @@
         <translation>Réussissez vos tests psychotechniques de pilote en vous entraînant avec %1.</translation>
     </message>
     <message>
-        <location filename="../core/tests/question_file_test.cpp" line="+293"/>
+        <location filename="../core/tests/question_file_test.cpp" line="+299"/>
         <source>Reveal the explanation (not recommended)</source>
         <translation>Afficher l&apos;explication (déconseillé)</translation>
     </message>
@@ -477,9 +608,191 @@
         <translation>Variante par défaut</translation>
     </message>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+94"/>
+        <location filename="../services/selection_fetcher.cpp" line="+98"/>
         <source>Offline mode: could not load the tests</source>
         <translation>Mode hors ligne&#xa0;: impossible de charger les tests</translation>
+    </message>
+    <message>
+        <location filename="../tests/attention/alternating_numbers/question.cpp" line="+67"/>
+        <source>odd</source>
+        <translation>impair</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>even</source>
+        <translation>pair</translation>
+    </message>
+    <message>
+        <location filename="../tests/counting/interrupted_symbol_counting/question.cpp" line="+74"/>
+        <source>Correction</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <location filename="../tests/counting/similar_symbol_counting/question.cpp" line="+17"/>
+        <source>Reference symbol:</source>
+        <translation>Symbole de référence&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../tests/memory/common/sequence_question.cpp" line="+79"/>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../tests/memory/sustained_attention/board.cpp" line="+43"/>
+        <source>NW</source>
+        <comment>North West</comment>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NE</source>
+        <comment>North East</comment>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SW</source>
+        <comment>South West</comment>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SE</source>
+        <comment>South East</comment>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <location filename="../tests/memory/sustained_attention/question.cpp" line="+43"/>
+        <source>Board %1/%2</source>
+        <translation>Tableau %1/%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>In which dials is the character present?</source>
+        <translation>Dans quels cadrans le caractère figure-t-il&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Memorize these characters</source>
+        <translation>Mémorisez ces caractères</translation>
+    </message>
+    <message>
+        <location filename="../tests/space/cube_view/cube_renderer.cpp" line="+64"/>
+        <source>Front</source>
+        <comment>direction</comment>
+        <translation>Devant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Top</source>
+        <comment>direction</comment>
+        <translation>Dessus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Back</source>
+        <comment>direction</comment>
+        <translation>Derrière</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Left</source>
+        <comment>direction</comment>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Right</source>
+        <comment>direction</comment>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bottom</source>
+        <comment>direction</comment>
+        <translation>Dessous</translation>
+    </message>
+    <message>
+        <location filename="../tests/verbal/odd_word/test.cpp" line="+17"/>
+        <location filename="../tests/verbal/odd_word_five_choices/test.cpp" line="+27"/>
+        <source>Find the odd word</source>
+        <translation>Trouvez l&apos;intrus</translation>
+    </message>
+    <message>
+        <location filename="../tests/verbal/synonyms/test.cpp" line="+37"/>
+        <source>Find the synonym of</source>
+        <translation>Trouvez le synonyme de</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <location filename="../packs/tests/tests/106b2af6-70f8-4b5e-80ca-31903345a0c5/Question.qml" line="+27"/>
+        <source>Type the digits from the last to the first</source>
+        <translation>Tapez les chiffres du dernier au premier</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/7c0ed21c-f230-4ec4-895b-997698391083/Question.qml" line="+111"/>
+        <source>Count:</source>
+        <translation>Nombre&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Count</source>
+        <translation>Comptage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Interruption 1</source>
+        <translation>Interruption 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Interruption 2</source>
+        <translation>Interruption 2</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/a37fe120-ba2b-4203-930b-63827927ccf0/Question.qml" line="+105"/>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/f0a5bc6d-9bd1-4dc1-adef-b1726d873917/Question.qml" line="+70"/>
+        <source>The left bar is %1 % of the right bar</source>
+        <translation>La barre de gauche fait %1&#xa0;% de la barre de droite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the part of the right bar that the left bar is</source>
+        <translation>Indiquez quelle part de la barre de droite représente la barre de gauche</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionColumn</name>
+    <message>
+        <location filename="../packs/main/SelectionColumn.qml" line="+22"/>
+        <source>Your selections</source>
+        <translation>Vos sélections</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Tests of %1</source>
+        <translation>Tests de %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All tests</source>
+        <translation>Tous les tests</translation>
     </message>
 </context>
 <context>
@@ -546,7 +859,7 @@
         <translation>La réponse du serveur n&apos;a pas pu être lue.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+195"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>Coach Trivola n&apos;est pas disponible hors ligne.</translation>
     </message>
@@ -557,7 +870,7 @@
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../services/training_handler.cpp" line="+207"/>
+        <location filename="../services/training_handler.cpp" line="+211"/>
         <source>The training exercise is invalid.</source>
         <translation>L&apos;exercice d&apos;entraînement n&apos;est pas valide.</translation>
     </message>
@@ -578,7 +891,7 @@
         <translation>Cette variante du test n&apos;est pas disponible.</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+241"/>
         <source>Calculating your result</source>
         <translation>Calcul de votre résultat</translation>
     </message>
@@ -588,7 +901,7 @@
         <translation>Reconnectez-vous pour envoyer ce résultat d&apos;entraînement.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+131"/>
         <source>Cannot get your last results when offline.</source>
         <translation>Impossible de récupérer vos derniers résultats hors ligne.</translation>
     </message>
@@ -619,7 +932,7 @@
 <context>
     <name>Services::PollHandler</name>
     <message>
-        <location filename="../services/poll_handler.cpp" line="+62"/>
+        <location filename="../services/poll_handler.cpp" line="+66"/>
         <source>Thank you for your answer, and good luck!</source>
         <translation>Merci pour votre réponse, et bonne chance&#xa0;!</translation>
     </message>
@@ -627,7 +940,7 @@
 <context>
     <name>Services::SelectionFetcher</name>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+61"/>
+        <location filename="../services/selection_fetcher.cpp" line="+83"/>
         <source>Fetching your selections</source>
         <translation>Récupération de vos sélections</translation>
     </message>
@@ -645,7 +958,7 @@
 <context>
     <name>Services::SessionHandler</name>
     <message>
-        <location filename="../services/session_handler.cpp" line="+199"/>
+        <location filename="../services/session_handler.cpp" line="+200"/>
         <source>Connecting to your account</source>
         <translation>Connexion à votre compte</translation>
     </message>
@@ -655,7 +968,7 @@
         <translation>La réponse du serveur n&apos;a pas pu être lue. Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Vous devez vous connecter au moins une fois pour utiliser %1 hors ligne.</translation>
     </message>
@@ -673,7 +986,7 @@
         <translation>La réponse du serveur n&apos;a pas pu être lue. Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+130"/>
         <source>Sorry, it is not possible to save your test variant offline.</source>
         <translation>Désolé, il n&apos;est pas possible d&apos;enregistrer votre variante de test hors ligne.</translation>
     </message>
@@ -724,7 +1037,7 @@
 <context>
     <name>Services::TrainingHandler</name>
     <message>
-        <location filename="../services/training_handler.cpp" line="-167"/>
+        <location filename="../services/training_handler.cpp" line="-170"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>Coach Trivola n&apos;est pas disponible hors ligne.</translation>
     </message>
@@ -734,7 +1047,7 @@
         <translation>Cet exercice n&apos;est pas disponible dans cette version de Trivola.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>The selection is not available.</source>
         <translation>La sélection n&apos;est pas disponible.</translation>
     </message>
@@ -769,7 +1082,7 @@
         <translation>Cet exercice ne peut pas encore être commencé.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>The server&apos;s answer could not be read.</source>
         <translation>La réponse du serveur n&apos;a pas pu être lue.</translation>
     </message>
@@ -777,7 +1090,7 @@
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../services/localization.cpp" line="+216"/>
+        <location filename="../services/localization.cpp" line="+219"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -785,108 +1098,189 @@
 <context>
     <name>SignInPanel</name>
     <message>
-        <location filename="../packs/main/SignInPanel.qml" line="+23"/>
+        <location filename="../packs/main/SignInPanel.qml" line="+153"/>
         <source>Connecting to your account…</source>
         <translation>Connexion à votre compte…</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Your account</source>
-        <translation>Votre compte</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+39"/>
+        <location line="-78"/>
+        <location line="+67"/>
         <source>Sign in</source>
         <translation>Se connecter</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-59"/>
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
+        <source>name@example.com</source>
+        <translation>nom@example.com</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>Stay signed in</source>
         <translation>Rester connecté</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Sign out</source>
-        <translation>Se déconnecter</translation>
+        <location line="+10"/>
+        <source>Sign in to take the screenshots.</source>
+        <translation>Connectez-vous pour prendre les captures d&apos;écran.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Signed in as %1</source>
-        <translation>Connecté en tant que %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Signed in offline</source>
-        <translation>Connecté hors ligne</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+24"/>
         <source>Signed out</source>
         <translation>Déconnecté</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+2"/>
+        <source>Your session has expired. Sign in again to go on.</source>
+        <translation>Votre session a expiré. Reconnectez-vous pour continuer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter your e-mail address.</source>
+        <translation>Saisissez votre adresse e-mail.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter your password.</source>
+        <translation>Saisissez votre mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>The server cannot be reached: %1</source>
         <translation>Le serveur est injoignable&#xa0;: %1</translation>
     </message>
 </context>
 <context>
-    <name>TicketPanel</name>
+    <name>TestPreview</name>
     <message>
-        <location filename="../packs/main/TicketPanel.qml" line="+36"/>
-        <source>Your message has been sent. Thank you!</source>
-        <translation>Votre message a été envoyé. Merci&#xa0;!</translation>
+        <location filename="../packs/main/TestPreview.qml" line="+24"/>
+        <source>Choose a test to see its variants.</source>
+        <translation>Choisissez un test pour voir ses variantes.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Abilities: %1</source>
+        <translation>Aptitudes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Variants</source>
+        <translation>Variantes</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Counting::InterruptedSymbolCounting::Question</name>
+    <message>
+        <location filename="../tests/counting/interrupted_symbol_counting/color_word_board.cpp" line="+26"/>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <location filename="../tests/counting/interrupted_symbol_counting/question.cpp" line="+9"/>
+        <source>Select words written in their matching color.</source>
+        <translation>Sélectionnez les mots écrits dans la couleur qu&apos;ils désignent.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select words written in a different color.</source>
+        <translation>Sélectionnez les mots écrits dans une autre couleur.</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
+        <translation>Comptage&#xa0;: %1/50 · Interruption 1&#xa0;: %2/25 · Interruption 2&#xa0;: %3/25</translation>
+    </message>
+</context>
+<context>
+    <name>TicketPanel</name>
+    <message>
+        <location filename="../packs/main/TicketPanel.qml" line="+18"/>
         <source>Report a problem</source>
         <translation>Signaler un problème</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>Your message to the support team has not been sent. It will be lost.</source>
+        <translation>Votre message à l&apos;équipe d&apos;assistance n&apos;a pas été envoyé. Il sera perdu.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Subject</source>
         <translation>Objet</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>What happened?</source>
         <translation>Que s&apos;est-il passé&#xa0;?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+23"/>
         <source>Attach a screenshot of the test</source>
         <translation>Joindre une capture d&apos;écran du test</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Send me a copy</source>
         <translation>M&apos;envoyer une copie</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Tell me when the team answers</source>
         <translation>Me prévenir quand l&apos;équipe répond</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>Send</source>
-        <translation>Envoyer</translation>
+        <location line="+13"/>
+        <source>Your message went to the support team, and a copy to %1.</source>
+        <translation>Votre message a été envoyé à l&apos;équipe d&apos;assistance, et une copie à %1.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <location line="+1"/>
+        <source>Your message went to the support team.</source>
+        <translation>Votre message a été envoyé à l&apos;équipe d&apos;assistance.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Send</source>
+        <translation>Envoyer</translation>
     </message>
 </context>
 <context>
@@ -920,47 +1314,12 @@
         <translation>à faire</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Your training is ready.</source>
-        <translation>Votre entraînement est prêt.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Training abandoned.</source>
-        <translation>Entraînement abandonné.</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>Your coach</source>
-        <translation>Votre coach</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>%1: %2 of %3 exercises done, %4 planned</source>
-        <translation>%1&#xa0;: %2 exercices sur %3 terminés, %4 prévus</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>%1. %2 (%3), %4</source>
-        <translation>%1. %2 (%3), %4</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+105"/>
         <source>Exercise %1 of %2: %3</source>
         <translation>Exercice %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Continue</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+106"/>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
@@ -970,29 +1329,202 @@
         <translation>Commencer</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-16"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-205"/>
+        <source>Training plan</source>
+        <translation>Programme d&apos;entraînement</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Your training plan is ready.</source>
+        <translation>Votre programme d&apos;entraînement est prêt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training plan abandoned.</source>
+        <translation>Programme d&apos;entraînement abandonné.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>%1: %2 of %n exercise(s) done, %3 planned</source>
+        <translation>
+            <numerusform>%1&#xa0;: %2 exercice sur %n fait, %3 prévus</numerusform>
+            <numerusform>%1&#xa0;: %2 exercices sur %n faits, %3 prévus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1. %2, %3, %4</source>
+        <translation>%1. %2, %3, %4</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Abandon the training plan?</source>
+        <translation>Abandonner le programme d&apos;entraînement&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The exercises that are not done will not be offered again.</source>
+        <translation>Les exercices non faits ne seront plus proposés.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+8"/>
         <source>Abandon</source>
         <translation>Abandonner</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>Next exercise</source>
+        <translation>Exercice suivant</translation>
+    </message>
+    <message>
         <location line="+15"/>
+        <source>Prepare my plan</source>
+        <translation>Préparer mon programme</translation>
+    </message>
+    <message>
+        <location line="-92"/>
         <source>Ask for a training plan</source>
         <translation>Demander un programme d&apos;entraînement</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Minutes</source>
         <translation>Minutes</translation>
     </message>
+</context>
+<context>
+    <name>VariantActions</name>
+    <message>
+        <location filename="../packs/main/VariantActions.qml" line="+23"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+23"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Not saved: %1</source>
+        <translation>Non enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not deleted: %1</source>
+        <translation>Non supprimée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete this variant?</source>
+        <translation>Supprimer cette variante&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%1” will be deleted for good.</source>
+        <translation>«&#xa0;%1&#xa0;» sera supprimée définitivement.</translation>
+    </message>
+</context>
+<context>
+    <name>VariantEditor</name>
+    <message>
+        <location filename="../packs/main/VariantEditor.qml" line="+34"/>
+        <source>Choose a variant to see its settings.</source>
+        <translation>Choisissez une variante pour voir ses réglages.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Make a copy to change this variant.</source>
+        <translation>Faites une copie pour modifier cette variante.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the variant a name.</source>
+        <translation>Donnez un nom à la variante.</translation>
+    </message>
     <message>
         <location line="+19"/>
-        <source>Prepare my training</source>
-        <translation>Préparer mon entraînement</translation>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Questions at most</source>
+        <translation>Nombre maximal de questions</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Time allowed (minutes:seconds), set by the test</source>
+        <translation>Temps accordé (minutes:secondes), fixé par le test</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time allowed (minutes:seconds)</source>
+        <translation>Temps accordé (minutes:secondes)</translation>
+    </message>
+</context>
+<context>
+    <name>VariantResults</name>
+    <message>
+        <location filename="../packs/main/VariantResults.qml" line="+22"/>
+        <source>Your results</source>
+        <translation>Vos résultats</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not taken yet.</source>
+        <translation>Pas encore passé.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Taken %n time(s); best rank %1 %.</source>
+        <translation>
+            <numerusform>Passé %n fois&#xa0;; meilleur rang %1&#xa0;%.</numerusform>
+            <numerusform>Passé %n fois&#xa0;; meilleur rang %1&#xa0;%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Taken %n time(s).</source>
+        <translation>
+            <numerusform>Passé %n fois.</numerusform>
+            <numerusform>Passé %n fois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: class %2 of 9</source>
+        <translation>%1&#xa0;: classe %2 sur 9</translation>
     </message>
 </context>
 <context>
@@ -1006,24 +1538,39 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../packs/main/main.qml" line="+53"/>
+        <location filename="../packs/main/main.qml" line="+106"/>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Signed in as %1</source>
+        <translation>Connecté en tant que %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Signed in offline</source>
+        <translation>Connecté hors ligne</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sign out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>System language</source>
         <translation>Langue du système</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+60"/>
         <source>Welcome to %1 %2</source>
         <translation>Bienvenue dans %1 %2</translation>
-    </message>
-    <message>
-        <location line="+138"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
 </context>
 </TS>
