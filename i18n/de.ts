@@ -1090,7 +1090,7 @@
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../services/localization.cpp" line="+219"/>
+        <location filename="../services/localization.cpp" line="+221"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>

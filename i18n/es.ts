@@ -1090,7 +1090,7 @@
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../services/localization.cpp" line="+219"/>
+        <location filename="../services/localization.cpp" line="+221"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -1360,7 +1360,7 @@
         <location line="+17"/>
         <source>%1: %2 of %n exercise(s) done, %3 planned</source>
         <translation>
-            <numerusform>%1: %2 de %n ejercicio hechos, %3 previstos</numerusform>
+            <numerusform>%1: %2 de %n ejercicio hecho, %3 previstos</numerusform>
             <numerusform>%1: %2 de %n ejercicios hechos, %3 previstos</numerusform>
         </translation>
     </message>
@@ -1503,22 +1503,22 @@
     <message>
         <location line="+7"/>
         <source>Not taken yet.</source>
-        <translation>Aún no realizado.</translation>
+        <translation>Aún no se ha realizado.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Taken %n time(s); best rank %1 %.</source>
         <translation>
-            <numerusform>Realizado %n vez; mejor rango %1 %.</numerusform>
-            <numerusform>Realizado %n veces; mejor rango %1 %.</numerusform>
+            <numerusform>%n realización; mejor posición %1 %.</numerusform>
+            <numerusform>%n realizaciones; mejor posición %1 %.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Taken %n time(s).</source>
         <translation>
-            <numerusform>Realizado %n vez.</numerusform>
-            <numerusform>Realizado %n veces.</numerusform>
+            <numerusform>%n realización.</numerusform>
+            <numerusform>%n realizaciones.</numerusform>
         </translation>
     </message>
     <message>

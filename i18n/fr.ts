@@ -35,7 +35,7 @@
     <message>
         <location line="+2"/>
         <source>Discard</source>
-        <translation>Abandonner</translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -1090,7 +1090,7 @@
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../services/localization.cpp" line="+219"/>
+        <location filename="../services/localization.cpp" line="+221"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -1503,22 +1503,22 @@
     <message>
         <location line="+7"/>
         <source>Not taken yet.</source>
-        <translation>Pas encore passé.</translation>
+        <translation>Aucun passage pour l&apos;instant.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Taken %n time(s); best rank %1 %.</source>
         <translation>
-            <numerusform>Passé %n fois&#xa0;; meilleur rang %1&#xa0;%.</numerusform>
-            <numerusform>Passé %n fois&#xa0;; meilleur rang %1&#xa0;%.</numerusform>
+            <numerusform>%n passage&#xa0;; meilleur rang %1&#xa0;%.</numerusform>
+            <numerusform>%n passages&#xa0;; meilleur rang %1&#xa0;%.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Taken %n time(s).</source>
         <translation>
-            <numerusform>Passé %n fois.</numerusform>
-            <numerusform>Passé %n fois.</numerusform>
+            <numerusform>%n passage.</numerusform>
+            <numerusform>%n passages.</numerusform>
         </translation>
     </message>
     <message>

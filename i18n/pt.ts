@@ -1090,7 +1090,7 @@
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../services/localization.cpp" line="+219"/>
+        <location filename="../services/localization.cpp" line="+221"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -1360,7 +1360,7 @@
         <location line="+17"/>
         <source>%1: %2 of %n exercise(s) done, %3 planned</source>
         <translation>
-            <numerusform>%1: %2 de %n exercício feitos, %3 previstos</numerusform>
+            <numerusform>%1: %2 de %n exercício feito, %3 previstos</numerusform>
             <numerusform>%1: %2 de %n exercícios feitos, %3 previstos</numerusform>
         </translation>
     </message>
@@ -1503,22 +1503,22 @@
     <message>
         <location line="+7"/>
         <source>Not taken yet.</source>
-        <translation>Ainda não realizado.</translation>
+        <translation>Ainda sem realizações.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Taken %n time(s); best rank %1 %.</source>
         <translation>
-            <numerusform>Realizado %n vez; melhor posição %1 %.</numerusform>
-            <numerusform>Realizado %n vezes; melhor posição %1 %.</numerusform>
+            <numerusform>%n realização; melhor posição %1 %.</numerusform>
+            <numerusform>%n realizações; melhor posição %1 %.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Taken %n time(s).</source>
         <translation>
-            <numerusform>Realizado %n vez.</numerusform>
-            <numerusform>Realizado %n vezes.</numerusform>
+            <numerusform>%n realização.</numerusform>
+            <numerusform>%n realizações.</numerusform>
         </translation>
     </message>
     <message>
