@@ -4,6 +4,10 @@ import QtQuick
 Grid {
     id: grid
 
+    // As wide as the room the scene gives, up to a comfortable size, so that no column falls off a small window.
+    readonly property real cellWidth: parent && parent.width > 0
+        ? Math.min(112, (parent.width - (columns - 1) * spacing) / Math.max(1, columns)) : 112
+
     rows: question.rowCount
     columns: question.columnCount
     spacing: 6
@@ -15,7 +19,7 @@ Grid {
         Rectangle {
             readonly property var modelData: question.items[index]
 
-            width: 112
+            width: grid.cellWidth
             height: 56
             radius: 4
             visible: modelData !== null
