@@ -776,6 +776,36 @@
         <source>Set the part of the right bar that the left bar is</source>
         <translation>Stellen Sie ein, welchen Anteil des rechten Balkens der linke Balken ausmacht</translation>
     </message>
+    <message>
+        <location filename="../packs/tests/tests/28153513-a280-4f4a-8a6f-89aac08a009f/Question.qml" line="+91"/>
+        <source>Blue %1 of %2, all %3 of %4</source>
+        <translation>Blau %1 von %2, gesamt %3 von %4</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Clear blue lines</source>
+        <translation>Blaue Linien löschen</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Clear purple lines</source>
+        <translation>Lila Linien löschen</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/3dc65306-18d4-4e14-96f9-3c359934db35/Question.qml" line="+61"/>
+        <source>Your board</source>
+        <translation>Ihr Spielfeld</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Rule of signs</source>
+        <translation>Zeichenregel</translation>
+    </message>
 </context>
 <context>
     <name>SelectionColumn</name>

@@ -776,6 +776,36 @@
         <source>Set the part of the right bar that the left bar is</source>
         <translation>Indica qué parte de la barra derecha es la barra izquierda</translation>
     </message>
+    <message>
+        <location filename="../packs/tests/tests/28153513-a280-4f4a-8a6f-89aac08a009f/Question.qml" line="+91"/>
+        <source>Blue %1 of %2, all %3 of %4</source>
+        <translation>Azul %1 de %2, total %3 de %4</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Clear blue lines</source>
+        <translation>Borrar las líneas azules</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Clear purple lines</source>
+        <translation>Borrar las líneas moradas</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/3dc65306-18d4-4e14-96f9-3c359934db35/Question.qml" line="+61"/>
+        <source>Your board</source>
+        <translation>Tu tablero</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Rule of signs</source>
+        <translation>Regla de los signos</translation>
+    </message>
 </context>
 <context>
     <name>SelectionColumn</name>

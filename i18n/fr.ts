@@ -776,6 +776,36 @@
         <source>Set the part of the right bar that the left bar is</source>
         <translation>Indiquez quelle part de la barre de droite représente la barre de gauche</translation>
     </message>
+    <message>
+        <location filename="../packs/tests/tests/28153513-a280-4f4a-8a6f-89aac08a009f/Question.qml" line="+91"/>
+        <source>Blue %1 of %2, all %3 of %4</source>
+        <translation>Bleu %1 sur %2, total %3 sur %4</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Clear blue lines</source>
+        <translation>Effacer les lignes bleues</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Clear purple lines</source>
+        <translation>Effacer les lignes violettes</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/3dc65306-18d4-4e14-96f9-3c359934db35/Question.qml" line="+61"/>
+        <source>Your board</source>
+        <translation>Votre plateau</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Rule of signs</source>
+        <translation>Règle des signes</translation>
+    </message>
 </context>
 <context>
     <name>SelectionColumn</name>

@@ -776,6 +776,36 @@
         <source>Set the part of the right bar that the left bar is</source>
         <translation>Indique que parte da barra direita a barra esquerda representa</translation>
     </message>
+    <message>
+        <location filename="../packs/tests/tests/28153513-a280-4f4a-8a6f-89aac08a009f/Question.qml" line="+91"/>
+        <source>Blue %1 of %2, all %3 of %4</source>
+        <translation>Azul %1 de %2, total %3 de %4</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Clear blue lines</source>
+        <translation>Limpar as linhas azuis</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Clear purple lines</source>
+        <translation>Limpar as linhas roxas</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/3dc65306-18d4-4e14-96f9-3c359934db35/Question.qml" line="+61"/>
+        <source>Your board</source>
+        <translation>O seu tabuleiro</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Rule of signs</source>
+        <translation>Regra dos sinais</translation>
+    </message>
 </context>
 <context>
     <name>SelectionColumn</name>
