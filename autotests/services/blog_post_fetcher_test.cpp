@@ -63,7 +63,7 @@ private slots:
         QTRY_COMPARE(shown.size(), 1);
         const Services::DialogData *dialog = DialogSpawner::instance()->currentDialogData();
         QCOMPARE(dialog->title(), u"Training plans are here"_s);
-        QVERIFY(dialog->content().startsWith(u"<p>Your coach"_s));
+        QVERIFY(dialog->content().startsWith(u"<p>A <b>training plan</b>"_s));
         QVERIFY(dialog->contentIsHtml());
         const QDateTime published = QDateTime::fromString(u"2026-09-20T08:00:00.000Z"_s, Qt::ISODateWithMs);
         // The reader's date and time of day, without seconds or a time zone.
