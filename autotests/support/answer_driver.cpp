@@ -1,8 +1,11 @@
 #include "support/answer_driver.h"
 
+#include <QMetaMethod>
+#include <QQmlListProperty>
 #include <QVariant>
 
 #include "core/answers/answer.h"
+#include "core/questions/question.h"
 #include "support/check_box_driver.h"
 #include "support/typed_input_driver.h"
 
@@ -38,6 +41,53 @@ public:
     }
 };
 
+// The buttons that the properties of question's own class list.
+QList<QObject *> sceneButtons(const Core::Questions::Question *question)
+{
+    QList<QObject *> buttons;
+    const QMetaObject *metaObject = question->metaObject();
+    for (int i = Core::Questions::Question::staticMetaObject.propertyCount(); i < metaObject->propertyCount(); ++i) {
+        const QMetaProperty property = metaObject->property(i);
+        if (property.metaType() != QMetaType::fromType<QQmlListProperty<QObject>>())
+            continue;
+        auto list = property.read(question).value<QQmlListProperty<QObject>>();
+        for (qsizetype j = 0; j < list.count(&list); ++j) {
+            QObject *object = list.at(&list, j);
+            if (object && object->metaObject()->indexOfSignal("clicked()") >= 0)
+                buttons.append(object);
+        }
+    }
+    return buttons;
+}
+
+// Presses its buttons each time press() is called, but not again while their clicks change the
+// question that calls it.
+class ButtonPresser final : public QObject
+{
+    Q_OBJECT
+
+public:
+    ButtonPresser(QList<QObject *> buttons, QObject *parent)
+        : QObject(parent)
+        , m_buttons(std::move(buttons))
+    { }
+
+public slots:
+    void press()
+    {
+        if (m_pressing)
+            return;
+        m_pressing = true;
+        for (QObject *button : std::as_const(m_buttons))
+            QMetaObject::invokeMethod(button, "clicked");
+        m_pressing = false;
+    }
+
+private:
+    const QList<QObject *> m_buttons;
+    bool m_pressing = false;
+};
+
 } // namespace
 
 AnswerDriver::~AnswerDriver() = default;
@@ -54,4 +104,30 @@ const std::vector<std::unique_ptr<AnswerDriver>> &AnswerDriver::drivers()
     return all;
 }
 
+bool SceneButtonDriver::drives(Core::Questions::Question *question)
+{
+    return !sceneButtons(question).isEmpty();
+}
+
+void SceneButtonDriver::answerRightly(Core::Questions::Question *)
+{ }
+
+bool SceneButtonDriver::answerWrongly(Core::Questions::Question *question)
+{
+    QList<QObject *> buttons = sceneButtons(question);
+    if (buttons.isEmpty())
+        return false;
+    auto *presser = new ButtonPresser(std::move(buttons), question);
+    const QMetaMethod press = presser->metaObject()->method(presser->metaObject()->indexOfSlot("press()"));
+    const QMetaObject *metaObject = question->metaObject();
+    for (int i = Core::Questions::Question::staticMetaObject.propertyCount(); i < metaObject->propertyCount(); ++i) {
+        const QMetaProperty property = metaObject->property(i);
+        if (property.hasNotifySignal())
+            QObject::connect(question, property.notifySignal(), presser, press, Qt::UniqueConnection);
+    }
+    return true;
+}
+
 } // namespace TestSupport
+
+#include "answer_driver.moc"

@@ -19,6 +19,14 @@ QList<Core::Answers::Answer *> drivenAnswers(Core::Questions::Question *question
     return answers;
 }
 
+// The questions of the tree that are played with buttons of their own.
+QList<Core::Questions::Question *> playedQuestions(Core::Questions::Question *question)
+{
+    QList<Core::Questions::Question *> questions = QuestionTree::collect<Core::Questions::Question>(question);
+    questions.removeIf([](Core::Questions::Question *found) { return !SceneButtonDriver::drives(found); });
+    return questions;
+}
+
 } // namespace
 
 bool Candidate::answerRightly(Core::Questions::Question *question)
@@ -35,6 +43,10 @@ bool Candidate::answerRightly(Core::Questions::Question *question)
         ChainDriver::answerRightly(chain);
         answered = true;
     }
+    for (auto *played : playedQuestions(question)) {
+        SceneButtonDriver::answerRightly(played);
+        answered = true;
+    }
     return answered;
 }
 
@@ -48,6 +60,8 @@ bool Candidate::answerWrongly(Core::Questions::Question *question)
     }
     for (auto *chain : QuestionTree::collect<Core::Questions::AlternatingPropertySequencesQuestionBase>(question))
         wrong |= ChainDriver::answerWrongly(chain);
+    for (auto *played : playedQuestions(question))
+        wrong |= SceneButtonDriver::answerWrongly(played);
     return wrong;
 }
 
