@@ -728,6 +728,36 @@
         <source>Find the synonym of</source>
         <translation>Finden Sie das Synonym von</translation>
     </message>
+    <message>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+67"/>
+        <source>Result of the calculation: %1</source>
+        <translation>Ergebnis der Rechnung: %1</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Give the result of the following calculation</source>
+        <translation>Geben Sie das Ergebnis der folgenden Rechnung an</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Give the value of &lt;i&gt;%1&lt;/i&gt; according to this equation system</source>
+        <translation>Geben Sie den Wert von &lt;i&gt;%1&lt;/i&gt; nach diesem Gleichungssystem an</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Choose the smallest interval containing the result of</source>
+        <translation>Wählen Sie das kleinste Intervall mit dem Ergebnis von</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No answer is correct</source>
+        <translation>Keine Antwort ist richtig</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check all the intervals containing the result of</source>
+        <translation>Markieren Sie alle Intervalle mit dem Ergebnis von</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>

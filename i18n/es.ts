@@ -728,6 +728,36 @@
         <source>Find the synonym of</source>
         <translation>Encuentra el sinónimo de</translation>
     </message>
+    <message>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+67"/>
+        <source>Result of the calculation: %1</source>
+        <translation>Resultado del cálculo: %1</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Give the result of the following calculation</source>
+        <translation>Da el resultado del siguiente cálculo</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Give the value of &lt;i&gt;%1&lt;/i&gt; according to this equation system</source>
+        <translation>Da el valor de &lt;i&gt;%1&lt;/i&gt; según este sistema de ecuaciones</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Choose the smallest interval containing the result of</source>
+        <translation>Elige el intervalo más pequeño que contiene el resultado de</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No answer is correct</source>
+        <translation>Ninguna respuesta es correcta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check all the intervals containing the result of</source>
+        <translation>Marca todos los intervalos que contienen el resultado de</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>

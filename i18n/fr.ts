@@ -728,6 +728,36 @@
         <source>Find the synonym of</source>
         <translation>Trouvez le synonyme de</translation>
     </message>
+    <message>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+67"/>
+        <source>Result of the calculation: %1</source>
+        <translation>Résultat du calcul&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Give the result of the following calculation</source>
+        <translation>Donnez le résultat du calcul suivant</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Give the value of &lt;i&gt;%1&lt;/i&gt; according to this equation system</source>
+        <translation>Donnez la valeur de &lt;i&gt;%1&lt;/i&gt; d&apos;après ce système d&apos;équations</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Choose the smallest interval containing the result of</source>
+        <translation>Choisissez le plus petit intervalle contenant le résultat de</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No answer is correct</source>
+        <translation>Aucune réponse n&apos;est correcte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check all the intervals containing the result of</source>
+        <translation>Cochez tous les intervalles contenant le résultat de</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>

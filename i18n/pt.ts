@@ -728,6 +728,36 @@
         <source>Find the synonym of</source>
         <translation>Encontre o sinônimo de</translation>
     </message>
+    <message>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+67"/>
+        <source>Result of the calculation: %1</source>
+        <translation>Resultado do cálculo: %1</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Give the result of the following calculation</source>
+        <translation>Dê o resultado do cálculo a seguir</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Give the value of &lt;i&gt;%1&lt;/i&gt; according to this equation system</source>
+        <translation>Dê o valor de &lt;i&gt;%1&lt;/i&gt; de acordo com este sistema de equações</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Choose the smallest interval containing the result of</source>
+        <translation>Escolha o menor intervalo que contém o resultado de</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No answer is correct</source>
+        <translation>Nenhuma resposta está correta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check all the intervals containing the result of</source>
+        <translation>Marque todos os intervalos que contêm o resultado de</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
