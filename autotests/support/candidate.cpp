@@ -5,6 +5,7 @@
 #include "core/questions/alternating_property_sequences_question_base.h"
 #include "support/answer_driver.h"
 #include "support/chain_driver.h"
+#include "support/piece_driver.h"
 #include "support/question_tree.h"
 
 namespace TestSupport {
@@ -43,6 +44,10 @@ bool Candidate::answerRightly(Core::Questions::Question *question)
         ChainDriver::answerRightly(chain);
         answered = true;
     }
+    if (auto *board = QuestionTree::innermost(question); PieceDriver::drives(board)) {
+        PieceDriver::answerRightly(board);
+        answered = true;
+    }
     for (auto *played : playedQuestions(question)) {
         SceneButtonDriver::answerRightly(played);
         answered = true;
@@ -60,6 +65,8 @@ bool Candidate::answerWrongly(Core::Questions::Question *question)
     }
     for (auto *chain : QuestionTree::collect<Core::Questions::AlternatingPropertySequencesQuestionBase>(question))
         wrong |= ChainDriver::answerWrongly(chain);
+    if (auto *board = QuestionTree::innermost(question); PieceDriver::drives(board))
+        wrong |= PieceDriver::answerWrongly(board);
     for (auto *played : playedQuestions(question))
         wrong |= SceneButtonDriver::answerWrongly(played);
     return wrong;

@@ -8,8 +8,8 @@ namespace TestSupport {
 
 // Answers a generated question as a candidate would, through what the scenes write: every answer
 // anywhere in the question's tree, timed wrappers included, of a type that an AnswerDriver drives
-// (check boxes, typed inputs), and every question played with buttons of its own. Other answers
-// (buttons, preset options) are left alone.
+// (check boxes, typed inputs), every question played with buttons of its own, and a board of pieces
+// laid by the scene's drags. Other answers (buttons, preset options) are left alone.
 class Candidate final
 {
 public:

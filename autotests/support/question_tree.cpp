@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QMetaProperty>
+#include <QQmlListReference>
 #include <QSequentialIterable>
 #include <QStringList>
 #include <QUrl>
@@ -131,16 +132,46 @@ QString cellsText(const Core::Base::Visualizable &node)
     return u" cells=["_s + cells.join(u',') + u']';
 }
 
-QString propertiesText(const Core::Base::Visualizable &node)
+QString objectText(const QObject *object, int depth);
+
+// A link to objects that are no nodes (a board of a question, its cells), which the walk does not
+// reach: their properties, a few levels deep. Links to nodes are the nodes below.
+QString linkedText(const QObject &owner, const QMetaProperty &property, int depth)
 {
-    const QMetaObject *metaObject = node.metaObject();
+    if (depth >= 3)
+        return {};
+    if (QByteArray(property.metaType().name()).startsWith("QQmlListProperty<")) {
+        const QQmlListReference list(const_cast<QObject *>(&owner), property.name());
+        QStringList items;
+        for (qsizetype i = 0; i < list.count(); ++i) {
+            if (qobject_cast<const Core::Base::Visualizable *>(list.at(i)))
+                return {};
+            items.append(objectText(list.at(i), depth + 1));
+        }
+        return u'[' + items.join(u',') + u']';
+    }
+    if (!property.metaType().flags().testFlag(QMetaType::PointerToQObject))
+        return {};
+    const auto *object = property.read(&owner).value<QObject *>();
+    return qobject_cast<const Core::Base::Visualizable *>(object) ? QString() : objectText(object, depth + 1);
+}
+
+QString propertyTexts(const QObject &object, int depth)
+{
+    const QMetaObject *metaObject = object.metaObject();
     QStringList parts;
     for (int i = QObject::staticMetaObject.propertyCount(); i < metaObject->propertyCount(); ++i) {
         const QMetaProperty property = metaObject->property(i);
         const QByteArray name = property.name();
-        if (name == "elapsedTime" || name == "remainingTime" || isLinkToNodes(property))
+        if (name == "elapsedTime" || name == "remainingTime")
             continue;
-        const QVariant value = property.read(&node);
+        if (isLinkToNodes(property)) {
+            const QString linked = linkedText(object, property, depth);
+            if (!linked.isEmpty())
+                parts.append(QString::fromLatin1(name) + u'=' + linked);
+            continue;
+        }
+        const QVariant value = property.read(&object);
         QString text;
         if (property.isEnumType()) {
             const QMetaEnum enumerator = property.enumerator();
@@ -154,7 +185,17 @@ QString propertiesText(const Core::Base::Visualizable &node)
         }
         parts.append(QString::fromLatin1(name) + u'=' + text);
     }
-    return parts.join(u' ') + cellsText(node);
+    return parts.join(u' ');
+}
+
+QString objectText(const QObject *object, int depth)
+{
+    return object ? u'{' + propertyTexts(*object, depth) + u'}' : u"null"_s;
+}
+
+QString propertiesText(const Core::Base::Visualizable &node)
+{
+    return propertyTexts(node, 0) + cellsText(node);
 }
 
 void walkNode(Core::Base::Visualizable *node, int depth, const QuestionTree::Visitor &visit)
