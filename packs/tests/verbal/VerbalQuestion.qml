@@ -27,11 +27,13 @@ FocusScope {
     readonly property bool typed: answer !== null && answer.trueAnswers !== undefined
     readonly property bool completed: shownQuestion.completed
 
-    // One choice only: ticking an option unticks the others.
+    // Selection policy 0 is one choice only: ticking an option unticks the others.
+    readonly property bool singleChoice: !answer || answer.selectionPolicy === undefined || answer.selectionPolicy === 0
+
     function choose(index) {
         if (completed || index < 0 || index >= options.length)
             return;
-        for (let i = 0; i < options.length; ++i) {
+        for (let i = 0; i < options.length && singleChoice; ++i) {
             if (i !== index && options[i].checkState !== Qt.Unchecked)
                 options[i].checkState = Qt.Unchecked;
         }
