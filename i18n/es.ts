@@ -729,7 +729,7 @@
         <translation>Encuentra el sinónimo de</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+67"/>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+68"/>
         <source>Result of the calculation: %1</source>
         <translation>Resultado del cálculo: %1</translation>
     </message>
@@ -757,6 +757,11 @@
         <location line="+3"/>
         <source>Check all the intervals containing the result of</source>
         <translation>Marca todos los intervalos que contienen el resultado de</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/false_equations/test.cpp" line="+70"/>
+        <source>Check all the false equations</source>
+        <translation>Marca todas las ecuaciones falsas</translation>
     </message>
 </context>
 <context>
@@ -822,7 +827,7 @@
         <translation>Borrar las líneas moradas</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/3dc65306-18d4-4e14-96f9-3c359934db35/Question.qml" line="+61"/>
+        <location filename="../packs/tests/tests/3dc65306-18d4-4e14-96f9-3c359934db35/Question.qml" line="+65"/>
         <source>Your board</source>
         <translation>Tu tablero</translation>
     </message>
@@ -832,7 +837,7 @@
         <translation>Objetivo</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Rule of signs</source>
         <translation>Regla de los signos</translation>
     </message>
