@@ -14,7 +14,8 @@
 #include "core/statements/textual_statement.h"
 #include "core/statements/visible_when_completed_statement.h"
 #include "core/tests/random_source.h"
-#include "tests/reasoning/mental_calculation/question.h"
+#include "core/tests/kind_question.h"
+#include "tests/reasoning/mental_calculation/test.h"
 
 using namespace Qt::StringLiterals;
 using Core::Statements::TextualStatement;
@@ -47,6 +48,18 @@ QString italicLetters(QString text)
 {
     static const QRegularExpression capital(u"([A-Z])"_s);
     return text.replace(capital, u"<i>\\1</i>"_s);
+}
+
+// The candidate may come back to a calculation and change the answer until the run ends: leaving it
+// does not complete it.
+Core::Questions::Question *question(Core::Statements::Statement *statement, Core::Answers::Answer *answer)
+{
+    auto *made = new Core::Tests::KindQuestion<Test>(statement, answer);
+    made->setCompleteOnLeave(0);
+    made->allowGoingToPrevious();
+    made->allowGoingToNext();
+    made->setSizingPolicy(Core::Questions::Question::Fit);
+    return made;
 }
 
 TextualStatement *text(const QString &text, TextualStatement::Role role)
@@ -159,7 +172,7 @@ Core::Questions::Question *typedResult(const Parameters &parameters, Core::Tests
               TextualStatement::Instruction),
             text(expression->text(), TextualStatement::Lead) },
         mediumSpacing);
-    return new Question(statement, typed(expression->value()));
+    return question(statement, typed(expression->value()));
 }
 
 Core::Questions::Question *equationSystem(
@@ -184,7 +197,7 @@ Core::Questions::Question *equationSystem(
             parts.append(text(italicLetters(line), TextualStatement::Lead));
         parts.append(new Core::Statements::VisibleWhenCompletedStatement(
             text(italicLetters(system->solution), TextualStatement::Normal)));
-        return new Question(new Core::Statements::CompositeStatement(parts, 0), typed(system->answer));
+        return question(new Core::Statements::CompositeStatement(parts, 0), typed(system->answer));
     }
     qWarning().nospace() << "No equation system of literals in " << parameters.shape.minimum << ";"
                          << parameters.shape.maximum << " passed its checks in " << mostSystemDraws
@@ -222,9 +235,9 @@ Core::Questions::Question *narrowestInterval(const Parameters &parameters, Core:
     for (auto it = intervals.begin(); it != intervals.end(); ++it)
         answers.append(intervalAnswer(*it, it == narrowest));
     random.shuffle(answers);
-    return new Question(calculationStatement(QCoreApplication::translate(
-                                                 "QObject", "Choose the smallest interval containing the result of"),
-                            *expression),
+    return question(calculationStatement(
+                        QCoreApplication::translate("QObject", "Choose the smallest interval containing the result of"),
+                        *expression),
         new Core::Answers::CompositeAnswer(answers, Core::Answers::CompositeAnswer::SingleChoice, 0));
 }
 
@@ -253,7 +266,7 @@ Core::Questions::Question *containingIntervals(const Parameters &parameters, Cor
     random.shuffle(answers);
     answers.append(new Core::Answers::CheckableAnswer(new Core::Answers::TextualAnswer(
         QCoreApplication::translate("QObject", "No answer is correct"), attempts == 0)));
-    return new Question(
+    return question(
         calculationStatement(
             QCoreApplication::translate("QObject", "Check all the intervals containing the result of"), *expression),
         new Core::Answers::CompositeAnswer(answers, Core::Answers::CompositeAnswer::MultipleChoice, 0));

@@ -15,9 +15,12 @@
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
 #include "support/unexpected_warnings.h"
+#include "tests/reasoning/calculation_reader.h"
 
 using namespace Qt::StringLiterals;
 using Core::Statements::TextualStatement;
+using ReasoningChecks::CalculationReader;
+using ReasoningChecks::shownValue;
 using Tests::Reasoning::MentalCalculation::Test;
 using TestSupport::KindRunner;
 using TestSupport::QuestionTree;
@@ -30,83 +33,6 @@ QVariantMap parameters(int level, int literalCount = 4, const QString &range = u
     return { { u"level"_s, level }, { u"literal_count"_s, literalCount }, { u"literal_value_range"_s, range },
         { u"ask_for_d_from"_s, askForDFrom }, { u"generate_multiplications"_s, products },
         { u"end_with_multiplication"_s, endWithProduct } };
-}
-
-// Reads a calculation back as it is printed, independently of the trees: numbers with U+2212 and a
-// space, letters of the given values, sums, products with × or implied before "(" or a letter.
-class Reader
-{
-public:
-    Reader(const QString &text, const QHash<QChar, qint64> &letters)
-        : m_text(QString(text).remove(u"<i>"_s).remove(u"</i>"_s).remove(u' ').remove(u','))
-        , m_letters(letters)
-    { }
-
-    std::optional<qint64> read()
-    {
-        const qint64 value = sum();
-        return m_at == m_text.size() && m_valid ? std::optional(value) : std::nullopt;
-    }
-
-private:
-    QChar peek() const { return m_at < m_text.size() ? m_text[m_at] : QChar(); }
-
-    qint64 sum()
-    {
-        qint64 value = product();
-        while (peek() == u'+' || peek() == u'\u2212') {
-            const bool minus = peek() == u'\u2212';
-            ++m_at;
-            // "4 − 3" is the sum of 4 and the literal −3.
-            value += minus ? -product() : product();
-        }
-        return value;
-    }
-
-    qint64 product()
-    {
-        qint64 value = factor();
-        while (peek() == u'\u00D7' || peek() == u'(' || peek().isLetter()) {
-            if (peek() == u'\u00D7')
-                ++m_at;
-            value *= factor();
-        }
-        return value;
-    }
-
-    qint64 factor()
-    {
-        if (peek() == u'\u2212') {
-            ++m_at;
-            return -factor();
-        }
-        if (peek() == u'(') {
-            ++m_at;
-            const qint64 value = sum();
-            m_valid = m_valid && peek() == u')';
-            ++m_at;
-            return value;
-        }
-        if (peek().isLetter()) {
-            m_valid = m_valid && m_letters.contains(peek());
-            return m_letters.value(m_text[m_at++]);
-        }
-        const qsizetype start = m_at;
-        while (peek().isDigit())
-            ++m_at;
-        m_valid = m_valid && m_at > start;
-        return QStringView(m_text).mid(start, m_at - start).toLongLong();
-    }
-
-    const QString m_text;
-    const QHash<QChar, qint64> m_letters;
-    qsizetype m_at = 0;
-    bool m_valid = true;
-};
-
-qint64 shownValue(const QString &text)
-{
-    return QString(text).remove(u' ').remove(u',').replace(u'\u2212', u'-').toLongLong();
 }
 
 QList<TextualStatement *> texts(Core::Questions::Question *question, TextualStatement::Role role)
@@ -124,7 +50,7 @@ qint64 calculationValue(Core::Questions::Question *question)
     const auto leads = texts(question, TextualStatement::Lead);
     if (leads.size() != 1)
         qFatal("a calculation question shows one calculation");
-    const auto value = Reader(leads[0]->text(), {}).read();
+    const auto value = CalculationReader(leads[0]->text(), {}).read();
     if (!value)
         qFatal("the calculation does not read back");
     return *value;
@@ -217,8 +143,8 @@ private slots:
                     const QStringList sides = QString(line->text()).remove(u"<i>"_s).remove(u"</i>"_s).split(u" = "_s);
                     QCOMPARE(sides.size(), 2);
                     QVERIFY2(line->text().contains(u"<i>A</i>"_s) || sides[0] == asked, qPrintable(line->text()));
-                    const auto left = Reader(sides[0], values).read();
-                    const auto right = Reader(sides[1], values).read();
+                    const auto left = CalculationReader(sides[0], values).read();
+                    const auto right = CalculationReader(sides[1], values).read();
                     QVERIFY2(left && right && *left == *right, qPrintable(line->text()));
                 }
                 QVERIFY(lines.last()->text().startsWith(u"<i>%1</i> = "_s.arg(asked)));

@@ -2,7 +2,7 @@
 
 #include "core/questions/statements_answers_question.h"
 
-namespace Tests::Verbal {
+namespace Core::Tests {
 
 // A question shown by the "Question.qml" of its kind's folder in the test pack. It has no meta-object
 // of its own: to QML it is a statements-and-answers question.
@@ -19,4 +19,4 @@ public:
     QUrl qmlUrl() const override { return Kind::sceneUrl(QString::fromLatin1("Question.qml")); }
 };
 
-} // namespace Tests::Verbal
+} // namespace Core::Tests
