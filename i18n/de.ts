@@ -729,7 +729,7 @@
         <translation>Finden Sie das Synonym von</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+68"/>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+81"/>
         <source>Result of the calculation: %1</source>
         <translation>Ergebnis der Rechnung: %1</translation>
     </message>
@@ -744,12 +744,12 @@
         <translation>Geben Sie den Wert von &lt;i&gt;%1&lt;/i&gt; nach diesem Gleichungssystem an</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Choose the smallest interval containing the result of</source>
         <translation>Wählen Sie das kleinste Intervall mit dem Ergebnis von</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>No answer is correct</source>
         <translation>Keine Antwort ist richtig</translation>
     </message>

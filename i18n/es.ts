@@ -729,7 +729,7 @@
         <translation>Encuentra el sinónimo de</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+68"/>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+81"/>
         <source>Result of the calculation: %1</source>
         <translation>Resultado del cálculo: %1</translation>
     </message>
@@ -744,12 +744,12 @@
         <translation>Da el valor de &lt;i&gt;%1&lt;/i&gt; según este sistema de ecuaciones</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Choose the smallest interval containing the result of</source>
         <translation>Elige el intervalo más pequeño que contiene el resultado de</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>No answer is correct</source>
         <translation>Ninguna respuesta es correcta</translation>
     </message>

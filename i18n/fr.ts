@@ -729,7 +729,7 @@
         <translation>Trouvez le synonyme de</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+68"/>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+81"/>
         <source>Result of the calculation: %1</source>
         <translation>Résultat du calcul&#xa0;: %1</translation>
     </message>
@@ -744,12 +744,12 @@
         <translation>Donnez la valeur de &lt;i&gt;%1&lt;/i&gt; d&apos;après ce système d&apos;équations</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Choose the smallest interval containing the result of</source>
         <translation>Choisissez le plus petit intervalle contenant le résultat de</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>No answer is correct</source>
         <translation>Aucune réponse n&apos;est correcte</translation>
     </message>

@@ -729,7 +729,7 @@
         <translation>Encontre o sinônimo de</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+68"/>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+81"/>
         <source>Result of the calculation: %1</source>
         <translation>Resultado do cálculo: %1</translation>
     </message>
@@ -744,12 +744,12 @@
         <translation>Dê o valor de &lt;i&gt;%1&lt;/i&gt; de acordo com este sistema de equações</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Choose the smallest interval containing the result of</source>
         <translation>Escolha o menor intervalo que contém o resultado de</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>No answer is correct</source>
         <translation>Nenhuma resposta está correta</translation>
     </message>
