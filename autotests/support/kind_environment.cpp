@@ -6,7 +6,13 @@
 #include "misc/resource_pack.h"
 #include "misc/startup_hooks.h"
 
+using namespace Qt::StringLiterals;
+
 namespace TestSupport {
+
+KindEnvironment::KindEnvironment()
+    : KindEnvironment(u"" TRIVOLA_BINARY_DIR "/external_resources"_s)
+{ }
 
 KindEnvironment::KindEnvironment(const QString &packFolder)
 {

@@ -25,6 +25,8 @@ public:
     // Loads the packs in packFolder, runs the start-up hooks and makes the kinds. The start-up hooks of
     // a process run once: one environment per process.
     explicit KindEnvironment(const QString &packFolder);
+    // With the packs of the build, beside its executables.
+    KindEnvironment();
     ~KindEnvironment() override;
 
     bool packsRegistered() const;

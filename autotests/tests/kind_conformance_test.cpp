@@ -205,7 +205,7 @@ private:
     }
 
     const KindFile m_file = readKindFile();
-    TestSupport::KindEnvironment m_environment { u"" TRIVOLA_BINARY_DIR "/external_resources"_s };
+    TestSupport::KindEnvironment m_environment;
     Core::Tests::Test *m_kind = nullptr;
 };
 

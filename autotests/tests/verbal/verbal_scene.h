@@ -25,8 +25,6 @@ namespace VerbalScene {
 
 using namespace Qt::StringLiterals;
 
-inline const QString packFolder = u"" TRIVOLA_BINARY_DIR "/external_resources"_s;
-
 // The table of how the three questions are answered and what they score together, from the score
 // of one right and of one wrong answer.
 inline void answerRows(int rightScore, int wrongScore)

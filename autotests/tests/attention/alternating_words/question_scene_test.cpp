@@ -31,7 +31,7 @@ private slots:
     void takesThreeQuestions() { ChainScene::takeThreeQuestions<Question>(*m_kind, QVariantMap {}, 7 + 9 + 2); }
 
 private:
-    TestSupport::KindEnvironment m_environment { u"" TRIVOLA_BINARY_DIR "/external_resources"_s };
+    TestSupport::KindEnvironment m_environment;
     Core::Tests::Test *m_kind = nullptr;
 };
 

@@ -301,7 +301,7 @@ private slots:
     }
 
 private:
-    TestSupport::KindEnvironment m_environment { u"" TRIVOLA_BINARY_DIR "/external_resources"_s };
+    TestSupport::KindEnvironment m_environment;
 };
 
 QTEST_MAIN(WordCategoriesTest)

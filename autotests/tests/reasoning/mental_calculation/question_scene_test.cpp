@@ -79,7 +79,7 @@ private:
             { u"end_with_multiplication"_s, false } };
     }
 
-    TestSupport::KindEnvironment m_environment { VerbalScene::packFolder };
+    TestSupport::KindEnvironment m_environment;
     Test *m_kind = nullptr;
 };
 

@@ -49,7 +49,7 @@ private slots:
     }
 
 private:
-    TestSupport::KindEnvironment m_environment { VerbalScene::packFolder };
+    TestSupport::KindEnvironment m_environment;
     Test *m_kind = nullptr;
 };
 
