@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QUrl>
 
 #include "core/answers/checkable_answer.h"
 #include "core/statements/statement.h"
@@ -45,6 +46,8 @@ public:
     ~GeneralEfficiencyStringTileStatement() override = default;
 
     QString string() const;
+    // In the general-efficiency kind's folder of the test pack.
+    QUrl qmlUrl() const override;
 };
 
 class GeneralEfficiencyStringTileAnswer final : public TileAnswer
@@ -58,6 +61,8 @@ public:
     ~GeneralEfficiencyStringTileAnswer() override = default;
 
     QString string() const;
+    // In the general-efficiency kind's folder of the test pack.
+    QUrl qmlUrl() const override;
 };
 
 class GeneralEfficiencyPixmapTileStatement final : public TileStatement
@@ -71,6 +76,8 @@ public:
     ~GeneralEfficiencyPixmapTileStatement() override = default;
 
     QPixmap pixmap() const;
+    // In the general-efficiency kind's folder of the test pack.
+    QUrl qmlUrl() const override;
 };
 
 class GeneralEfficiencyPixmapTileAnswer final : public TileAnswer
@@ -84,6 +91,8 @@ public:
     ~GeneralEfficiencyPixmapTileAnswer() override = default;
 
     QPixmap pixmap() const;
+    // In the general-efficiency kind's folder of the test pack.
+    QUrl qmlUrl() const override;
 };
 
 } // namespace Tests::Reasoning::GeneralEfficiency
