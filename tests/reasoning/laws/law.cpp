@@ -1,5 +1,6 @@
 #include "tests/reasoning/laws/law.h"
 
+#include "tests/reasoning/laws/figure_laws.h"
 #include "tests/reasoning/laws/number_law.h"
 #include "tests/reasoning/laws/word_law.h"
 
@@ -10,7 +11,7 @@ std::unique_ptr<Law> Law::create(int type)
     if (type < 0 || type >= typeCount)
         return nullptr;
     if (familyOf(type) == Figures)
-        return nullptr;
+        return makeFigureLaw(type);
     if (familyOf(type) == Numbers)
         return NumberLaw::create(type);
     return WordLaw::create(type);
