@@ -5,6 +5,7 @@
 #include "core/questions/alternating_property_sequences_question_base.h"
 #include "support/answer_driver.h"
 #include "support/chain_driver.h"
+#include "support/crossword_driver.h"
 #include "support/piece_driver.h"
 #include "support/question_tree.h"
 
@@ -48,6 +49,10 @@ bool Candidate::answerRightly(Core::Questions::Question *question)
         PieceDriver::answerRightly(board);
         answered = true;
     }
+    if (auto *crossword = QuestionTree::innermost(question); CrosswordDriver::drives(crossword)) {
+        CrosswordDriver::answerRightly(crossword);
+        answered = true;
+    }
     for (auto *played : playedQuestions(question)) {
         SceneButtonDriver::answerRightly(played);
         answered = true;
@@ -67,6 +72,8 @@ bool Candidate::answerWrongly(Core::Questions::Question *question)
         wrong |= ChainDriver::answerWrongly(chain);
     if (auto *board = QuestionTree::innermost(question); PieceDriver::drives(board))
         wrong |= PieceDriver::answerWrongly(board);
+    if (auto *crossword = QuestionTree::innermost(question); CrosswordDriver::drives(crossword))
+        wrong |= CrosswordDriver::answerWrongly(crossword);
     for (auto *played : playedQuestions(question))
         wrong |= SceneButtonDriver::answerWrongly(played);
     return wrong;
