@@ -7,6 +7,7 @@
 #include "core/answers/answer.h"
 #include "core/questions/question.h"
 #include "support/check_box_driver.h"
+#include "support/matrix_driver.h"
 #include "support/typed_input_driver.h"
 
 namespace TestSupport {
@@ -99,6 +100,7 @@ const std::vector<std::unique_ptr<AnswerDriver>> &AnswerDriver::drivers()
         list.push_back(std::make_unique<CheckBoxDriver>());
         list.push_back(std::make_unique<TypedInputDriver>());
         list.push_back(std::make_unique<RatioDriver>());
+        list.push_back(std::make_unique<MatrixDriver>());
         return list;
     }();
     return all;
