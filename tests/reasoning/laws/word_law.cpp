@@ -11,9 +11,13 @@ WordItem::WordItem(const FrenchLexicon::Entry &entry)
     , entry(&entry)
 { }
 
+WordLaw::WordLaw(const FrenchLexicon &lexicon)
+    : lexicon(lexicon)
+{ }
+
 ItemPointer WordLaw::makeItem(Core::Tests::RandomSource &random) const
 {
-    const std::vector<FrenchLexicon::Entry> &entries = FrenchLexicon::instance().entries();
+    const std::vector<FrenchLexicon::Entry> &entries = lexicon.entries();
     // Without a word of the domain the draw below would never end.
     if (!std::any_of(entries.begin(), entries.end(), [this](const auto &entry) { return isCandidate(entry); })) {
         qWarning() << "No word of the lexicon is in the domain of the law" << description();
@@ -35,7 +39,7 @@ bool WordLaw::canDraw() const
 {
     bool follows = false;
     bool breaks = false;
-    for (const FrenchLexicon::Entry &entry : FrenchLexicon::instance().entries()) {
+    for (const FrenchLexicon::Entry &entry : lexicon.entries()) {
         if (!isCandidate(entry))
             continue;
         (holdsFor(entry) ? follows : breaks) = true;

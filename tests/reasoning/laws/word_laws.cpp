@@ -113,8 +113,9 @@ class TableWordLaw final : public WordLaw
     Q_DISABLE_COPY_MOVE(TableWordLaw)
 
 public:
-    explicit TableWordLaw(Rule rule)
-        : m_rule(std::move(rule))
+    TableWordLaw(Rule rule, const FrenchLexicon &lexicon)
+        : WordLaw(lexicon)
+        , m_rule(std::move(rule))
     { }
     ~TableWordLaw() override = default;
 
@@ -268,11 +269,11 @@ Rule ruleOf(int type)
 
 } // namespace
 
-std::unique_ptr<WordLaw> WordLaw::create(int type)
+std::unique_ptr<WordLaw> WordLaw::create(int type, const FrenchLexicon &lexicon)
 {
     if (type < 0 || type > 50 || (type >= 17 && type <= 43))
         return nullptr;
-    return std::make_unique<TableWordLaw>(ruleOf(type));
+    return std::make_unique<TableWordLaw>(ruleOf(type), lexicon);
 }
 
 } // namespace Tests::Reasoning::Laws
