@@ -181,6 +181,11 @@ private:
             Core::Questions::Question *question = composite->currentChild();
             run.answered
                 &= i == 0 && firstWrong ? Candidate::answerWrongly(question) : Candidate::answerRightly(question);
+            // A question of several pages, such as one after its instructions, is gone through page by page.
+            if (const auto *pages = qobject_cast<Core::Questions::CompositeQuestion *>(question)) {
+                while (pages->canGoNext())
+                    composite->goNext();
+            }
             // A question that keeps the candidate until its time is up scores what happened in that
             // time: it runs out as it would on screen. Any other is left once answered.
             if (question->userCanGoToNext() || !question->isTimed())
