@@ -11,7 +11,9 @@ struct Values
 {
     QMutex mutex;
     QColor foregroundColor;
+    QColor disabledLowColor;
     double scaleFactor = 1.0;
+    double fontRatio = 1.0;
 };
 
 Values &values()
@@ -49,6 +51,40 @@ void DesignFeed::setScaleFactor(double scaleFactor)
 double DesignFeed::mediumSpacing()
 {
     return 18 * scaleFactor();
+}
+
+QColor DesignFeed::disabledLowColor()
+{
+    const QMutexLocker locker(&values().mutex);
+    return values().disabledLowColor;
+}
+
+void DesignFeed::setDisabledLowColor(const QColor &color)
+{
+    const QMutexLocker locker(&values().mutex);
+    values().disabledLowColor = color;
+}
+
+double DesignFeed::fontRatio()
+{
+    const QMutexLocker locker(&values().mutex);
+    return values().fontRatio;
+}
+
+void DesignFeed::setFontRatio(double fontRatio)
+{
+    const QMutexLocker locker(&values().mutex);
+    values().fontRatio = fontRatio;
+}
+
+double DesignFeed::normalFontSize()
+{
+    return 12 * fontRatio();
+}
+
+double DesignFeed::leadFontSize()
+{
+    return 16 * fontRatio();
 }
 
 } // namespace Core

@@ -44,6 +44,7 @@ Design::Design()
     const Misc::Settings settings;
     m_stanineClassPrecision = settings.value(stanineClassPrecisionKey, 0u).toUInt();
     m_userFontRatio = settings.value(userFontRatioKey, 1.0).toDouble();
+    Core::DesignFeed::setFontRatio(m_kindFactor * m_userFontRatio);
     m_testZoom = settings.value(testZoomKey, 1.0).toDouble();
     // Until the preferences are saved once, a zoom left from an older version is not trusted.
     if (settings.value(testZoomNeverSavedKey, true).toBool())
@@ -139,6 +140,7 @@ QColor Design::disabledLowColor() const
 void Design::setDisabledLowColor(const QColor &color)
 {
     setColor(m_disabledLowColor, color);
+    Core::DesignFeed::setDisabledLowColor(m_disabledLowColor);
 }
 
 QColor Design::mediumLowColor() const
@@ -241,6 +243,7 @@ void Design::setUserFontRatio(double userFontRatio)
     if (qFuzzyCompare(m_userFontRatio, userFontRatio))
         return;
     m_userFontRatio = userFontRatio;
+    Core::DesignFeed::setFontRatio(m_kindFactor * m_userFontRatio);
     emit fontRatioChanged();
     save();
 }

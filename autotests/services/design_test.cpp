@@ -158,6 +158,9 @@ private slots:
             design.subtitleFontSize(), design.titleFontSize() };
         const QList<double> expected { 10.5, 13.5, 18, 24, 33, 54, 108, 30, 33 };
         QCOMPARE(sizes, expected);
+        // Painted items read the sizes below this layer.
+        QCOMPARE(Core::DesignFeed::normalFontSize(), 18.0);
+        QCOMPARE(Core::DesignFeed::leadFontSize(), 24.0);
     }
 
     // The offscreen screen has 96 logical dots per inch.
@@ -206,6 +209,8 @@ private slots:
         QCOMPARE(colorsChanged.size(), 2);
         QCOMPARE(design.foregroundColor(), QColor(Qt::black));
         QCOMPARE(Core::DesignFeed::foregroundColor(), QColor(Qt::black));
+        design.setDisabledLowColor(Qt::gray);
+        QCOMPARE(Core::DesignFeed::disabledLowColor(), QColor(Qt::gray));
         QVERIFY(Misc::Settings().allKeys().isEmpty());
     }
 
