@@ -1,0 +1,98 @@
+// The fuel truck as the program shows it: the pack's page of instructions, then the route's map with
+// its rows of counts and its total field, answered with clicks or with the keys, and the scores the
+// three questions make.
+#include <QQuickItem>
+#include <QTest>
+
+#include "core/questions/composite_question.h"
+#include "support/candidate.h"
+#include "support/find_item.h"
+#include "support/kind_environment.h"
+#include "support/kind_runner.h"
+#include "support/scene_click.h"
+#include "support/scene_host.h"
+#include "support/unexpected_warnings.h"
+#include "tests/reasoning/fuel_truck/route_reading.h"
+#include "tests/reasoning/fuel_truck/test.h"
+
+using namespace Qt::StringLiterals;
+using Tests::Reasoning::FuelTruck::Test;
+
+class QuestionSceneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_environment.packsRegistered());
+        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
+        QVERIFY(m_kind);
+    }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
+    void takesThreeQuestions_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("withKeys");
+        QTest::addColumn<int>("score");
+        QTest::newRow("clicked right") << true << false << 3;
+        QTest::newRow("clicked wrong") << false << false << 0;
+        QTest::newRow("keyed right") << true << true << 3;
+    }
+
+    void takesThreeQuestions()
+    {
+        QFETCH(bool, right);
+        QFETCH(bool, withKeys);
+        QFETCH(int, score);
+        TestSupport::KindRunner runner(*m_kind, 21, RouteReading::parameters({ { u"level"_s, u"1;1"_s } }), 3);
+        TestSupport::SceneHost scene({ 800, 760 });
+        QVERIFY(scene.show());
+        QQuickWindow *window = scene.window.get();
+        int total = 0;
+        for (int i = 0; i < 3; ++i) {
+            Core::Questions::Question *question = runner.next();
+            QQuickItem *item = scene.showQuestion(question);
+            QVERIFY(item);
+            QQuickItem *instructions = TestSupport::findItem(item, u"instructionText"_s);
+            // Only the first question comes after a page; the instance's Next leaves it.
+            QCOMPARE(instructions->isVisible(), i == 0);
+            if (auto *composite = dynamic_cast<Core::Questions::CompositeQuestion *>(question)) {
+                QVERIFY(instructions->property("text").toString().contains(u"The truck has"_s));
+                composite->goNext();
+                QTRY_VERIFY(!instructions->isVisible());
+            }
+            QQuickItem *map = TestSupport::findItem(item, u"mapHolder"_s);
+            QTRY_COMPARE(map->height(), 428.0);
+            const auto counts = RouteReading::rightCounts(question);
+            for (int group = 0; group < 3; ++group) {
+                const int count = right ? counts.at(std::size_t(group)) : (counts.at(std::size_t(group)) + 1) % 10;
+                if (withKeys) {
+                    if (group == 0)
+                        item->forceActiveFocus();
+                    QTest::keyClick(window, Qt::Key(Qt::Key_0 + count));
+                    QTest::keyClick(window, Qt::Key_Tab);
+                } else {
+                    clickItem(window, TestSupport::findItem(item, u"count_%1_%2"_s.arg(group).arg(count)));
+                }
+                QCOMPARE(RouteReading::choices(question, group).at(count)->checkState(), Qt::Checked);
+            }
+            clickItem(window, TestSupport::findItem(item, u"totalField"_s));
+            for (const QChar digit : RouteReading::total(question)->trueAnswers().at(0))
+                QTest::keyClick(window, digit.toLatin1());
+            QVERIFY(RouteReading::total(question)->verified());
+            total += TestSupport::Candidate::complete(question).score;
+            delete item;
+        }
+        QCOMPARE(total, score);
+    }
+
+private:
+    TestSupport::KindEnvironment m_environment;
+    Test *m_kind = nullptr;
+};
+
+QTEST_MAIN(QuestionSceneTest)
+#include "question_scene_test.moc"

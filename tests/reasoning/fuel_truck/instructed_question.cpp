@@ -1,0 +1,26 @@
+#include "tests/reasoning/fuel_truck/instructed_question.h"
+
+#include "tests/reasoning/fuel_truck/question.h"
+#include "tests/reasoning/fuel_truck/test.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Tests::Reasoning::FuelTruck {
+
+InstructedQuestion::InstructedQuestion(Core::Questions::Question *page, FuelTruck::Question *question)
+    : CompositeQuestion({ page, question })
+{
+    setCompleteOnLeave(1);
+}
+
+QUrl InstructedQuestion::qmlUrl() const
+{
+    return Test::sceneUrl(u"Question.qml"_s);
+}
+
+FuelTruck::Question *InstructedQuestion::question() const
+{
+    return static_cast<FuelTruck::Question *>(childQuestions().back());
+}
+
+} // namespace Tests::Reasoning::FuelTruck
