@@ -26,18 +26,19 @@ Creators &creators()
     return kinds;
 }
 
+// Every kind, in a fixed order whoever registers first: a kind registered again is ignored.
 const Creators &registeredCreators()
 {
-    static const bool registered = [] {
+    static bool registering = false;
+    if (!registering) {
+        registering = true;
         registerArithmeticItemGenerator();
         registerFibonacciItemGenerator();
         registerPowerItemGenerator();
         registerOrdinalItemGenerator();
         registerWordItemGenerator();
         registerLawItemGenerator();
-        return true;
-    }();
-    static_cast<void>(registered);
+    }
     return creators();
 }
 
@@ -63,6 +64,7 @@ std::array<ItemGenerator::List, ItemGenerator::groupCount> buildGroups()
 
 void registerItemGenerator(const ItemGenerator::Creator &creator)
 {
+    registeredCreators();
     const int kind = creator()->kind();
     for (const auto &registered : creators()) {
         if (registered.first == kind)
