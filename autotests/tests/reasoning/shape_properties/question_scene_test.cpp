@@ -1,0 +1,98 @@
+// Shape properties as the program shows them: the pack's scene with the rule and its progress, the
+// shape painted by the shapes provider, then X and N answered by the keyboard or a click, and the
+// scores of three questions on the test clock.
+#include <chrono>
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/answers/checkable_answer.h"
+#include "misc/shapes_image_provider.h"
+#include "support/find_item.h"
+#include "support/kind_environment.h"
+#include "support/kind_runner.h"
+#include "support/manual_clock.h"
+#include "support/scene_click.h"
+#include "support/scene_host.h"
+#include "support/unexpected_warnings.h"
+#include "tests/reasoning/shape_properties/question.h"
+#include "tests/reasoning/shape_properties/test.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using Tests::Reasoning::ShapeProperties::Question;
+using Tests::Reasoning::ShapeProperties::Test;
+
+class QuestionSceneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_environment.packsRegistered());
+        m_kind = m_environment.find(Test::staticUuid());
+        QVERIFY(m_kind);
+    }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
+    // The first answered right by its key once the rule and the shape are gone, the second right by a
+    // click, the third wrong by its key; each at once.
+    void takesThreeQuestions()
+    {
+        TestSupport::ManualClock clock;
+        TestSupport::KindRunner runner(*m_kind, 31, QVariantMap {}, 3);
+        TestSupport::SceneHost scene({ 640, 400 });
+        // The engine owns the provider.
+        scene.engine.addImageProvider(u"shapes"_s, new Misc::ShapesImageProvider);
+        QVERIFY(scene.show());
+        int total = 0;
+        for (int i = 0; i < 3; ++i) {
+            Core::Questions::Question *wrapper = runner.next();
+            auto *question = qobject_cast<Question *>(wrapper->innerQuestion());
+            QVERIFY(question);
+            QQuickItem *item = scene.showQuestion(question);
+            QVERIFY(item);
+            QSignalSpy timeout(wrapper, &Core::Base::TimeableVisualizable::timeout);
+            wrapper->start();
+            QQuickItem *instruction = TestSupport::findItem(item, u"instructionText"_s);
+            QQuickItem *shape = TestSupport::findItem(item, u"shapeImage"_s);
+            QCOMPARE(instruction->isVisible(), i == 0);
+            if (i == 0) {
+                QCOMPARE(instruction->property("text").toString(), question->rule()->instruction());
+                clock.advance(std::chrono::milliseconds(Question::instructionTime));
+                QTRY_VERIFY(shape->isVisible());
+            } else {
+                // The first two are answered right.
+                QCOMPARE(TestSupport::findItem(item, u"lastResultText"_s)->property("text").toString(),
+                    u"Last question: right"_s);
+            }
+            QVERIFY(shape->isVisible());
+            QCOMPARE(shape->property("status").toInt(), 1);
+            clock.advance(std::chrono::milliseconds(Question::flashTime));
+            QTRY_VERIFY(question->answerVisible());
+            const bool x = question->xAnswer()->childAnswer()->verified();
+            const bool pressX = i < 2 ? x : !x;
+            if (i == 1) {
+                clickItem(scene.window.get(), TestSupport::findItem(item, pressX ? u"choiceX"_s : u"choiceN"_s));
+            } else {
+                QTest::keyClick(scene.window.get(), pressX ? Qt::Key_X : Qt::Key_N);
+            }
+            QCOMPARE((pressX ? question->xAnswer() : question->nAnswer())->checkState(), Qt::Checked);
+            QTRY_COMPARE(timeout.count(), 1);
+            wrapper->complete();
+            total += wrapper->score();
+            delete item;
+        }
+        QCOMPARE(total, 2 * int(Test::answerTime));
+    }
+
+private:
+    TestSupport::KindEnvironment m_environment;
+    Core::Tests::Test *m_kind = nullptr;
+};
+
+QTEST_MAIN(QuestionSceneTest)
+#include "question_scene_test.moc"
