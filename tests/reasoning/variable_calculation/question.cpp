@@ -85,12 +85,21 @@ QObject *Question::choice() const
     return m_choice;
 }
 
+int Question::stepsBack(QChar letter)
+{
+    return letter == u'A' ? 0 : letter == u'B' ? 1 : letter == u'C' ? 2 : 3;
+}
+
 QString Question::answerText(QChar letter) const
 {
     if (letter == u'A')
         return QCoreApplication::translate("QObject", "equals %1").arg(Calculation::shownNumber(m_valueOfA));
-    const int back = letter == u'B' ? 1 : letter == u'C' ? 2 : 3;
-    return QCoreApplication::translate("QObject", "equals the N-%1 calculation").arg(back);
+    return QCoreApplication::translate("QObject", "equals the N-%1 calculation").arg(stepsBack(letter));
+}
+
+QString Question::rule() const
+{
+    return u"<i>%1</i> = "_s.arg(m_variable) + answerText(m_variable);
 }
 
 void Question::addResult(int result)

@@ -63,8 +63,13 @@ public:
     QVariantList phases() const;
     QObject *choice() const;
 
+    // How many calculations back the variable refers: 0 for A (a number of its own), 1 for B, 2 for
+    // C, 3 for any later letter.
+    static int stepsBack(QChar letter);
     // What the variable stands for: "equals 7", "equals the N-2 calculation".
     QString answerText(QChar letter) const;
+    // The question's variable in italics, " = " and its answer text.
+    QString rule() const;
 
     // Appended to the results shown so far.
     void addResult(int result);

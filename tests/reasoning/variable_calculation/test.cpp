@@ -128,13 +128,11 @@ void openPhase(Question &question, const Parameters &parameters, Core::Tests::Ra
     const QString heading
         = QCoreApplication::translate("QObject", "During this phase, you will evaluate the variable %1:")
               .arg(italic(letter));
-    const QString rule = italic(letter) + u" = "_s + question.answerText(letter);
-    phases.push_back(
-        { new Core::Statements::CompositeStatement(
-              { text(heading, TextualStatement::Normal), text(rule, TextualStatement::Lead) }, mediumSpacing),
-            { { u"heading"_s, heading }, { u"lead"_s, rule } }, parameters.timing.variableMs, true });
-    const int memorised = letter == u'A' ? 0 : letter == u'B' ? 1 : letter == u'C' ? 2 : 3;
-    for (int i = 0; i < memorised; ++i) {
+    phases.push_back({ new Core::Statements::CompositeStatement(
+                           { text(heading, TextualStatement::Normal), text(question.rule(), TextualStatement::Lead) },
+                           mediumSpacing),
+        { { u"heading"_s, heading }, { u"lead"_s, question.rule() } }, parameters.timing.variableMs, true });
+    for (int i = 0; i < Question::stepsBack(letter); ++i) {
         const auto sum = randomSum(parameters, random);
         question.addResult(sum->value());
         phases.push_back({ text(sum->text(), TextualStatement::Lead), { { u"lead"_s, sum->text() } },
@@ -143,14 +141,11 @@ void openPhase(Question &question, const Parameters &parameters, Core::Tests::Ra
     }
 }
 
+// The phase's opening showed the calculations that the variable refers back to.
 int reference(const Question &question)
 {
-    const std::vector<int> &results = question.results();
-    const QChar letter = question.variable();
-    if (letter == u'A')
-        return question.valueOfA();
-    const std::size_t back = letter == u'B' ? 1 : letter == u'C' ? 2 : 3;
-    return results[results.size() - back];
+    const int back = Question::stepsBack(question.variable());
+    return back == 0 ? question.valueOfA() : question.results()[question.results().size() - std::size_t(back)];
 }
 
 } // namespace
@@ -192,14 +187,14 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
     correctIsRight = calculation->value() == wanted;
     question->addResult(calculation->value());
     const QString result = u"= "_s + Calculation::shownNumber(calculation->value());
-    const QString rule = italic(letter) + u" = "_s + question->answerText(letter);
     phases.push_back(
         { new Core::Statements::CompositeStatement(
               { text(calculation->text(), TextualStatement::Lead),
                   new Core::Statements::VisibleWhenCompletedStatement(text(result, TextualStatement::Normal)),
-                  new Core::Statements::VisibleWhenCompletedStatement(text(rule, TextualStatement::Normal)) },
+                  new Core::Statements::VisibleWhenCompletedStatement(
+                      text(question->rule(), TextualStatement::Normal)) },
               mediumSpacing),
-            { { u"lead"_s, calculation->text() }, { u"result"_s, result }, { u"rule"_s, rule } },
+            { { u"lead"_s, calculation->text() }, { u"result"_s, result }, { u"rule"_s, question->rule() } },
             parameters->timing.calculationMs, true });
     phases.push_back(pause(parameters->timing.pauseMs));
     question->showInTurn(phases);
