@@ -9,7 +9,9 @@
 #include <QColor>
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QImage>
 #include <QMetaProperty>
+#include <QPixmap>
 #include <QQmlListReference>
 #include <QSequentialIterable>
 #include <QStringList>
@@ -80,6 +82,14 @@ QString variantText(const QVariant &value)
         return quoted(value.toUrl().toString());
     case QMetaType::QColor:
         return value.value<QColor>().name(QColor::HexArgb);
+    case QMetaType::QPixmap: {
+        // Its debug text holds a cache key that changes from run to run; its pixels do not.
+        const QImage image = value.value<QPixmap>().toImage();
+        return u"pixmap %1x%2 "_s.arg(image.width()).arg(image.height())
+            + QString::fromLatin1(QCryptographicHash::hash(
+                QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Sha256)
+                                      .toHex());
+    }
     case QMetaType::QVariantMap: {
         const QVariantMap map = value.toMap();
         return mapText(map.keys(), [&map](const QString &key) { return map.value(key); });

@@ -17,6 +17,9 @@ public:
     Test() = default;
     ~Test() override = default;
 
+    // Each law of the three families once at most: the longest run there can be.
+    static int totalQuestions();
+
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Core::Questions::Question *> &previousQuestions) override;
 };
