@@ -170,6 +170,37 @@ private slots:
         QVERIFY2(aboutValues > total / 4 && aboutValues < 3 * total / 4, qPrintable(QString::number(aboutValues)));
     }
 
+    // The places, the colours and the kinds are shuffled in turn, then each dial draws its value, then
+    // the number of true sentences is drawn.
+    void drawsTheDialsInTurn()
+    {
+        Test kind;
+        for (quint64 seed = 1; seed <= 40; ++seed) {
+            KindRunner runner(kind, seed, QVariantMap {}, 1);
+            const Shown shown = shownOf(runner.next());
+            Core::Tests::RandomSource twin(seed);
+            QList<QPoint> positions = places;
+            twin.shuffle(positions);
+            QStringList colours { u"red"_s, u"royalblue"_s, u"black"_s, u"gray"_s, u"purple"_s, u"orange"_s,
+                u"limegreen"_s, u"brown"_s };
+            twin.shuffle(colours);
+            QList<int> kinds { 0, 1, 2, 3, 4, 5 };
+            twin.shuffle(kinds);
+            QCOMPARE(shown.statement->dials().size(), places.size());
+            for (int i = 0; i < int(places.size()); ++i) {
+                const Dial *dial = shown.statement->dials()[i];
+                QCOMPARE(dial->position, positions[i]);
+                QCOMPARE(dial->colour, QColor::fromString(colours[i]));
+                QCOMPARE(dial->kind, kinds[i]);
+                QCOMPARE(dial->value, twin.uniformInt(-2000, 2000));
+            }
+            const int trueCount = twin.uniformInt(1, 3);
+            QCOMPARE(std::count_if(shown.sentences.begin(), shown.sentences.end(),
+                         [](const CheckableAnswer *sentence) { return sentence->childAnswer()->verified(); }),
+                trueCount);
+        }
+    }
+
     // The rows and the half-columns of the triangle, and negation, with the values 10, 20, ... 60.
     void relatesTwoDials_data()
     {
