@@ -1,0 +1,28 @@
+#include "tests/reasoning/picture_choice/question.h"
+
+#include "tests/reasoning/picture_choice/test.h"
+
+namespace Tests::Reasoning::PictureChoice {
+
+Question::Question(QString setName, int number, Core::Statements::Statement *statement, Core::Answers::Answer *answer)
+    : StatementsAnswersQuestion(statement, answer, 0)
+    , m_setName(std::move(setName))
+    , m_number(number)
+{ }
+
+const QString &Question::setName() const
+{
+    return m_setName;
+}
+
+int Question::number() const
+{
+    return m_number;
+}
+
+QUrl Question::qmlUrl() const
+{
+    return Test::sceneUrl(QString::fromLatin1("Question.qml"));
+}
+
+} // namespace Tests::Reasoning::PictureChoice
