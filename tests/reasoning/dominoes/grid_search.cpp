@@ -1,0 +1,149 @@
+#include "tests/reasoning/dominoes/grid_search.h"
+
+#include <algorithm>
+
+#include "core/tests/random_source.h"
+#include "tests/reasoning/dominoes/reading_direction.h"
+
+namespace Tests::Reasoning::Dominoes {
+
+namespace {
+
+// The lines and grids kept after each step: enough variety, and at most 256 x 256 grids a step.
+constexpr std::size_t mostKept = 256;
+constexpr int mostRotationDraws = 256;
+
+template <typename T> void keepSome(std::vector<T> &items, Core::Tests::RandomSource &random)
+{
+    if (items.size() <= mostKept)
+        return;
+    random.shuffle(items.begin(), items.end());
+    items.resize(mostKept);
+}
+
+Domino swapped(const Domino &domino)
+{
+    return { domino.bottom, domino.top };
+}
+
+// The laws but the no-law, and but except, that the grid does not break along check: the grids filled
+// further from it can follow none of the others.
+std::vector<const Law *> unbroken(const Grid &grid, LawCheck check, const Law *except = nullptr)
+{
+    std::vector<const Law *> laws;
+    for (const LawPointer &law : LawBank::allLaws()) {
+        if (law->id() != 0 && !(except && law->id() == except->id() && law->parameter == except->parameter)
+            && (law.get()->*check)(grid) != Law::Broken)
+            laws.push_back(law.get());
+    }
+    return laws;
+}
+
+bool someFollows(const std::vector<const Law *> &laws, const Grid &grid, LawCheck check)
+{
+    return mayBeFollowed(grid, check) && std::any_of(laws.cbegin(), laws.cend(), [&grid, check](const Law *law) {
+        return (law->*check)(grid) == Law::Followed;
+    });
+}
+
+std::optional<FoundGrid> withCandidates(const Grid &grid, const Law &law)
+{
+    if (isExplainedByAnotherLaw(grid, law))
+        return std::nullopt;
+    std::vector<Cell> candidates = missingCandidates(grid);
+    if (candidates.empty())
+        return std::nullopt;
+    return FoundGrid { grid, std::move(candidates) };
+}
+
+// The complete lines that follow the law and no other, possibly many more than are kept.
+std::vector<Grid> lines(const Law &law, const ReadingDirection &direction)
+{
+    std::vector<Grid> found;
+    for (const Domino &domino : allDominoes())
+        found.push_back(direction.appendDomino({}, domino));
+    while (!found.empty() && !direction.isLineComplete(found.front())) {
+        std::vector<Grid> longer;
+        for (const Grid &line : found) {
+            const std::vector<const Law *> others = unbroken(line, direction.along(), &law);
+            for (const Domino &domino : allDominoes()) {
+                Grid next = direction.appendDomino(line, domino);
+                if ((law.*direction.along())(next) != Law::Broken && !someFollows(others, next, direction.along()))
+                    longer.push_back(next);
+            }
+        }
+        found = std::move(longer);
+    }
+    return found;
+}
+
+} // namespace
+
+std::optional<FoundGrid> rotationSearch(const Law &law, Core::Tests::RandomSource &random)
+{
+    for (int draw = 0; draw < mostRotationDraws; ++draw) {
+        Grid grid;
+        grid.rowCount = Grid::rows;
+        grid.columnCount = Grid::columns;
+        for (quint32 c = 0; c < Grid::columns; ++c) {
+            const int bottom = random.uniformInt(0, 6);
+            grid.cell(0, c) = { random.uniformInt(0, 6), bottom };
+        }
+        const int a = random.uniformInt(0, 6);
+        const int b = random.uniformInt(0, 6);
+        const int c = random.uniformInt(0, 6);
+        const int d = random.uniformInt(0, 6);
+        grid.cell(1, 0) = { b, a };
+        grid.cell(1, 1) = { d, c };
+        grid.cell(1, 2) = { c, d };
+        grid.cell(1, 3) = { a, b };
+        for (quint32 column = 0; column < Grid::columns; ++column)
+            grid.cell(2, column) = swapped(grid.cell(0, Grid::columns - 1 - column));
+        if (auto found = withCandidates(grid, law))
+            return found;
+    }
+    return std::nullopt;
+}
+
+std::optional<FoundGrid> lineAndGridSearch(
+    const Law &law, const ReadingDirection &direction, Core::Tests::RandomSource &random)
+{
+    std::vector<Grid> complete = lines(law, direction);
+    if (complete.empty())
+        return std::nullopt;
+    keepSome(complete, random);
+    std::vector<Grid> grids;
+    for (const Grid &line : complete)
+        grids.push_back(direction.appendLine({}, line));
+    keepSome(grids, random);
+    // The crosswise lines must follow no law, already while the grid grows.
+    while (!grids.empty() && !direction.isGridComplete(grids.front())) {
+        // Up to 256 x 256 grids, kept as their grid and line only until they are cut down.
+        // Before the last line no crosswise line is long enough to follow a law.
+        const bool decides = mayBeFollowed(direction.appendLine(grids.front(), complete.front()), direction.across());
+        std::vector<std::pair<std::size_t, std::size_t>> larger;
+        for (std::size_t g = 0; g < grids.size(); ++g) {
+            const std::vector<const Law *> laws
+                = decides ? unbroken(grids[g], direction.across()) : std::vector<const Law *> {};
+            for (std::size_t l = 0; l < complete.size(); ++l) {
+                if (!decides || !someFollows(laws, direction.appendLine(grids[g], complete[l]), direction.across()))
+                    larger.emplace_back(g, l);
+            }
+        }
+        keepSome(larger, random);
+        std::vector<Grid> kept;
+        for (const auto &[g, l] : larger)
+            kept.push_back(direction.appendLine(grids[g], complete[l]));
+        grids = std::move(kept);
+    }
+    while (!grids.empty()) {
+        const auto index = random.uniformInt<std::size_t>(0, grids.size() - 1);
+        const Grid grid = grids[index];
+        grids.erase(grids.begin() + std::ptrdiff_t(index));
+        if (auto found = withCandidates(grid, law))
+            return found;
+    }
+    return std::nullopt;
+}
+
+} // namespace Tests::Reasoning::Dominoes
