@@ -44,11 +44,14 @@ struct Counts
     qint64 spuriousDiscs = 0;
 };
 
+// The share of a panel that so many points and discs cover at their smallest, each with half the gap;
+// the points' centres keep to the inner square.
 double cover(qint64 points, qint64 discs)
 {
-    const double area = std::numbers::pi
-        * (double(points) * pointReach * pointReach + double(discs) * smallestDiscReach * smallestDiscReach);
-    return area / (Test::panelSide * Test::panelSide);
+    const double inner = Test::panelSide - 52;
+    return std::numbers::pi
+        * (double(points) * pointReach * pointReach / (inner * inner)
+            + double(discs) * smallestDiscReach * smallestDiscReach / (Test::panelSide * Test::panelSide));
 }
 
 // Why no question can be made of these parameters; empty when one can.
@@ -66,7 +69,8 @@ QString defect(const Counts &counts, quint32 minAngle, quint32 maxAngle)
             .arg(counts.spuriousDiscs)
             .arg(Test::mostCircles);
     }
-    if (cover(counts.references, counts.sharedDiscs) > Test::mostCover
+    // The other points keep clear of the lettered ones, and the shared discs of every point.
+    if (cover(counts.references + counts.spuriousPoints, counts.sharedDiscs) > Test::mostCover
         || cover(counts.spuriousPoints + 1, counts.sharedDiscs + counts.spuriousDiscs) > Test::mostCover)
         return u"The points and circles overfill the panels"_s;
     if (minAngle > maxAngle || maxAngle > 360)

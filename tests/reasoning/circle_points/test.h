@@ -24,9 +24,9 @@ public:
     static constexpr qint64 mostReferencePoints = 20;
     static constexpr qint64 mostSpuriousPoints = 20;
     static constexpr qint64 mostCircles = 40;
-    // The share of a panel that its circles, each with its gap, may cover at their smallest: random
-    // placement fills a plane to about half before it jams.
-    static constexpr double mostCover = 0.3;
+    // The share of a panel that the circles kept apart, each with its gap, may cover at their
+    // smallest: random placement fills a plane to about half before it jams.
+    static constexpr double mostCover = 0.35;
     // The candidates a question may draw before it is given up.
     static constexpr int mostCandidates = 20000;
 

@@ -187,6 +187,24 @@ private slots:
         }
     }
 
+    // As full as a variant may be: the first draw places everything.
+    void fillsTheFullestPanels_data()
+    {
+        QTest::addColumn<QVariantMap>("parameters");
+        QTest::newRow("lettered points") << parameters(20, 2, 0, 0, u"0;360"_s);
+        QTest::newRow("discs") << parameters(3, 3, 30, 30, u"0;360"_s);
+    }
+
+    void fillsTheFullestPanels()
+    {
+        QFETCH(QVariantMap, parameters);
+        Test kind;
+        for (quint64 seed = 1; seed <= 10; ++seed) {
+            KindRunner runner(kind, seed, parameters, 1);
+            QVERIFY(runner.next());
+        }
+    }
+
     void oneReferencePointIsTheAnswer()
     {
         Test kind;
@@ -223,6 +241,7 @@ private slots:
         QTest::newRow("too many circles") << parameters(4, 3, 8, 41) << u"The circle counts 8 and 41"_s;
         QTest::newRow("overfull reference") << parameters(20, 0, 40, 0) << u"overfill the panels"_s;
         QTest::newRow("overfull search") << parameters(2, 20, 20, 40) << u"overfill the panels"_s;
+        QTest::newRow("points crowding each other") << parameters(20, 20, 0, 0) << u"overfill the panels"_s;
         QTest::newRow("reversed rotation") << parameters(4, 3, 8, 3, u"30;10"_s) << u"The rotation range 30;10"_s;
         QTest::newRow("beyond a turn") << parameters(4, 3, 8, 3, u"0;361"_s) << u"The rotation range 0;361"_s;
         QTest::newRow("huge rotation") << parameters(4, 3, 8, 3, u"0;4294967295"_s)
