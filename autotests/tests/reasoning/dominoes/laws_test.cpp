@@ -2,6 +2,7 @@
 // grids, the bank's laws, and which cells of a grid can be blanked.
 #include <QTest>
 
+#include "core/tests/random_source.h"
 #include "support/unexpected_warnings.h"
 #include "grid_text.h"
 
@@ -91,6 +92,51 @@ private slots:
         QVERIFY(law);
         QCOMPARE(law->checkRows(gridOf(grid)), rows);
         QCOMPARE(law->checkColumns(gridOf(grid)), columns);
+    }
+
+    // What the searches skip relies on it: a law broken by a grid stays broken as the grid is filled
+    // further, and rows are followed only with 4 columns, columns only with 3 rows. Over the grids of
+    // the table and random ones, each cut to every shape.
+    void brokenLawsStayBroken()
+    {
+        std::vector<Grid> grids;
+        for (const QString &text :
+            { added3, subtracted3, addedThenSwapped1, interleaved2, summed, mirroredRows, mirroredColumns, rotated })
+            grids.push_back(gridOf(text));
+        Core::Tests::RandomSource random(17);
+        for (int i = 0; i < 200; ++i) {
+            Grid grid = grids[std::size_t(i) % 8];
+            for (int changes = random.uniformInt(0, 2); changes > 0; --changes)
+                grid.cells[random.uniformInt<std::size_t>(0, 11)]
+                    = { random.uniformInt(0, 6), random.uniformInt(0, 6) };
+            grids.push_back(grid);
+        }
+        const auto cut = [](Grid grid, quint32 rows, quint32 columns) {
+            grid.rowCount = rows;
+            grid.columnCount = columns;
+            return grid;
+        };
+        for (const Grid &grid : grids) {
+            for (const LawPointer &law : LawBank::allLaws()) {
+                if (law->id() == 0)
+                    continue;
+                for (const LawCheck check : { &Law::checkRows, &Law::checkColumns }) {
+                    for (quint32 rows = 0; rows <= Grid::rows; ++rows) {
+                        for (quint32 columns = 0; columns <= Grid::columns; ++columns) {
+                            const Grid smaller = cut(grid, rows, columns);
+                            const Law::Check result = (law.get()->*check)(smaller);
+                            QVERIFY(result != Law::Followed || mayBeFollowed(smaller, check));
+                            if (result != Law::Broken)
+                                continue;
+                            for (quint32 moreRows = rows; moreRows <= Grid::rows; ++moreRows) {
+                                for (quint32 moreColumns = columns; moreColumns <= Grid::columns; ++moreColumns)
+                                    QCOMPARE((law.get()->*check)(cut(grid, moreRows, moreColumns)), Law::Broken);
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 
     void bankHoldsEveryLawOnce()
