@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include "core/design_feed.h"
+
 namespace Tests::Reasoning::TubesAndBalls {
 
 namespace {
@@ -12,10 +14,15 @@ constexpr int ballSide = 52;
 // The bottom of the tubes' straight sides and of the balls' lowest place.
 constexpr int sidesBottom = 192;
 constexpr int floor = 224;
-// The design's "big" font size, in points.
-constexpr int ballFontSize = 22;
-// The design's low colour of disabled things: the tubes are scenery.
-const QColor tubeColor(0x9a, 0xa5, 0xb1);
+// The design's "big" font size, in points at a font ratio of 1.
+constexpr double ballFontSize = 22;
+
+// The tubes are scenery: the design's faint colour, or a grey until the design feeds it.
+QColor tubeColor()
+{
+    const QColor faint = Core::DesignFeed::disabledLowColor();
+    return faint.isValid() ? faint : QColor(0x9a, 0xa5, 0xb1);
+}
 
 } // namespace
 
@@ -80,14 +87,14 @@ void Statement::paint(QPainter *painter) const
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
     QFont font = painter->font();
-    font.setPointSize(ballFontSize);
+    font.setPointSizeF(ballFontSize * Core::DesignFeed::fontRatio());
     font.setWeight(QFont::Bold);
     painter->setFont(font);
     const int step = ballStep(tubes.size());
     for (std::size_t i = 0; i < tubes.size(); ++i) {
         const int x = tubeWidth * int(i);
         const int top = int((widest - tubes[i].capacity) * floor / widest + 2);
-        painter->setPen(QPen(tubeColor, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->setPen(QPen(tubeColor(), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter->setBrush(Qt::NoBrush);
         painter->drawLine(x + 2, top, x + 2, sidesBottom);
         painter->drawLine(x + 66, top, x + 66, sidesBottom);
