@@ -47,34 +47,6 @@ bool fits(const Filling &placed, std::size_t slot, const QString &word)
         placed.begin(), placed.end(), [&word](const QString *other) { return other && *other == word; });
 }
 
-// Slot after slot in a shuffled order, a word drawn among those that agree with the words placed;
-// a slot without one starts the filling over.
-std::optional<Filling> drawFilling(const std::vector<QString> &words, Core::Tests::RandomSource &random)
-{
-    std::vector<const QString *> candidates;
-    for (int restart = 0; restart < Test::maximumRestarts; ++restart) {
-        std::array<std::size_t, Star::slotCount> order { 0, 1, 2, 3, 4, 5 };
-        random.shuffle(order);
-        Filling placed {};
-        bool filled = true;
-        for (const std::size_t slot : order) {
-            candidates.clear();
-            for (const QString &word : words) {
-                if (fits(placed, slot, word))
-                    candidates.push_back(&word);
-            }
-            if (candidates.empty()) {
-                filled = false;
-                break;
-            }
-            placed[slot] = candidates[random.uniformInt<std::size_t>(0, candidates.size() - 1)];
-        }
-        if (filled)
-            return placed;
-    }
-    return std::nullopt;
-}
-
 // Words that share a first letter with a word of the star but fit none of its slots.
 std::vector<const QString *> decoyCandidates(const std::vector<QString> &words, const Filling &solution)
 {
@@ -96,12 +68,17 @@ std::vector<const QString *> decoyCandidates(const std::vector<QString> &words, 
 } // namespace
 
 Test::Test()
-    : m_words(wordsOf(FrenchLexicon::instance()))
+    : Test(wordsOf(FrenchLexicon::instance()))
 { }
 
 Test::Test(std::vector<QString> words)
     : m_words(std::move(words))
-{ }
+{
+    for (std::size_t w = 0; w < m_words.size(); ++w) {
+        for (std::size_t i = 0; i < WordSlot::length && i < std::size_t(m_words[w].size()); ++i)
+            m_byLetter[i][m_words[w].at(qsizetype(i))].push_back(w);
+    }
+}
 
 std::vector<QString> Test::wordsOf(const FrenchLexicon &lexicon)
 {
@@ -118,15 +95,69 @@ std::vector<QString> Test::wordsOf(const FrenchLexicon &lexicon)
     return { set.begin(), set.end() };
 }
 
-std::optional<Test::Words> Test::drawWords(const std::vector<QString> &words, Core::Tests::RandomSource &random)
+std::vector<std::size_t> Test::candidatesFor(std::size_t slot, const Filling &placed) const
 {
+    // Only the words with the letter of one crossing need reading: that of the crossing whose letter
+    // the fewest words share. Without a placed crossing word, all of them.
+    static const std::vector<std::size_t> none;
+    const std::vector<std::size_t> *fewest = nullptr;
+    for (const Star::SlotCrossing &crossing : Star::crossingsOf(slot)) {
+        if (const QString *other = placed[crossing.other]) {
+            const auto found = m_byLetter[crossing.index].constFind(other->at(qsizetype(crossing.otherIndex)));
+            const std::vector<std::size_t> &sharing = found == m_byLetter[crossing.index].cend() ? none : *found;
+            if (!fewest || sharing.size() < fewest->size())
+                fewest = &sharing;
+        }
+    }
+    std::vector<std::size_t> candidates;
+    if (fewest) {
+        std::copy_if(fewest->begin(), fewest->end(), std::back_inserter(candidates),
+            [this, &placed, slot](std::size_t w) { return fits(placed, slot, m_words[w]); });
+        return candidates;
+    }
+    // Every word but the placed ones, found among the words of their first letters.
+    std::vector<bool> taken(m_words.size());
+    for (const QString *word : placed) {
+        if (!word)
+            continue;
+        for (const std::size_t w : m_byLetter[0].value(word->front()))
+            taken[w] = taken[w] || m_words[w] == *word;
+    }
+    for (std::size_t w = 0; w < m_words.size(); ++w) {
+        if (!taken[w])
+            candidates.push_back(w);
+    }
+    return candidates;
+}
+
+std::optional<Test::Words> Test::drawWords(Core::Tests::RandomSource &random) const
+{
+    const std::vector<QString> &words = m_words;
     // The letters compared below are those of seven-letter words only.
     if (std::any_of(words.begin(), words.end(),
             [](const QString &word) { return word.size() != qsizetype(WordSlot::length); })) {
         qWarning() << "The star crossword's words are not all of" << WordSlot::length << "letters: no question is made";
         return std::nullopt;
     }
-    const std::optional<Filling> solution = drawFilling(words, random);
+    // Slot after slot in a shuffled order, a word drawn among those that agree with the words placed;
+    // a slot without one starts the filling over.
+    std::optional<Filling> solution;
+    for (int restart = 0; restart < maximumRestarts && !solution; ++restart) {
+        std::array<std::size_t, Star::slotCount> order { 0, 1, 2, 3, 4, 5 };
+        random.shuffle(order);
+        Filling placed {};
+        bool filled = true;
+        for (const std::size_t slot : order) {
+            const std::vector<std::size_t> candidates = candidatesFor(slot, placed);
+            if (candidates.empty()) {
+                filled = false;
+                break;
+            }
+            placed[slot] = &words[candidates[random.uniformInt<std::size_t>(0, candidates.size() - 1)]];
+        }
+        if (filled)
+            solution = placed;
+    }
     if (!solution) {
         qWarning() << "The star crossword's" << words.size() << "words filled no star in" << maximumRestarts
                    << "attempts: no question is made";
@@ -167,7 +198,7 @@ const std::vector<QString> &Test::words() const
 Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
     const std::vector<Core::Questions::Question *> &)
 {
-    const std::optional<Words> drawn = drawWords(m_words, random);
+    const std::optional<Words> drawn = drawWords(random);
     if (!drawn)
         return nullptr;
     std::array<QString, Question::propositionCount> offered;

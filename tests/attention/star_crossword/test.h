@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include <QHash>
 #include <QString>
 
 #include "core/tests/kind.h"
@@ -48,8 +49,9 @@ public:
     // The lexicon's ordinary words of seven letters without hyphen or apostrophe, capitals without
     // diacritics, in the order of a set hashed with seed 0.
     static std::vector<QString> wordsOf(const FrenchLexicon &lexicon);
-    // A filling of the star and its decoys, or none when the words give neither within the bounds.
-    static std::optional<Words> drawWords(const std::vector<QString> &words, Core::Tests::RandomSource &random);
+    // A filling of the star and its decoys from the kind's words, or none when they give neither within
+    // the bounds.
+    std::optional<Words> drawWords(Core::Tests::RandomSource &random) const;
 
     const std::vector<QString> &words() const;
 
@@ -58,7 +60,13 @@ public:
         const std::vector<Core::Questions::Question *> &previousQuestions) override;
 
 private:
+    std::vector<std::size_t> candidatesFor(
+        std::size_t slot, const std::array<const QString *, Star::slotCount> &placed) const;
+
     const std::vector<QString> m_words;
+    // For each letter index, the indices of the words with each letter there, in the words' order: the
+    // words that agree with a placed word at a crossing, without reading every word.
+    std::array<QHash<QChar, std::vector<std::size_t>>, WordSlot::length> m_byLetter;
 };
 
 } // namespace Tests::Attention::StarCrossword

@@ -72,7 +72,7 @@ private slots:
             Core::Questions::Question *wrapper = runner.next();
             auto *question = qobject_cast<Question *>(wrapper->innerQuestion());
             QVERIFY(question);
-            const std::optional<Test::Words> words = Test::drawWords(dynamic_cast<Test *>(m_kind)->words(), draws);
+            const std::optional<Test::Words> words = dynamic_cast<Test *>(m_kind)->drawWords(draws);
             QVERIFY(words);
             // The kind shuffles the nine words next: the same draws, whatever the words.
             std::array<QString, Question::propositionCount> offered {};

@@ -311,7 +311,7 @@ private slots:
     {
         Test kind;
         Core::Tests::RandomSource random(5);
-        const std::optional<Test::Words> words = Test::drawWords(kind.words(), random);
+        const std::optional<Test::Words> words = kind.drawWords(random);
         QVERIFY(words);
         std::array<QString, Question::propositionCount> offered;
         std::copy(words->solution.begin(), words->solution.end(), offered.begin());
@@ -341,7 +341,7 @@ private slots:
         Test kind;
         for (quint64 seed = 1; seed <= 30; ++seed) {
             Core::Tests::RandomSource random(seed);
-            const std::optional<Test::Words> words = Test::drawWords(kind.words(), random);
+            const std::optional<Test::Words> words = kind.drawWords(random);
             QVERIFY(words);
             QVERIFY(fillsTheStar(*words));
             QStringList all;
