@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QPainter>
 
+#include "core/design_feed.h"
 #include "core/questions/question.h"
 #include "tests/reasoning/fuel_truck/map_statement.h"
 #include "tests/reasoning/fuel_truck/test.h"
@@ -16,8 +17,6 @@ namespace Tests::Reasoning::FuelTruck {
 
 namespace {
 
-// The design's normal font size, in points, at a user font ratio of 1.
-constexpr int normalFontSize = 12;
 // The first cell's centre on the background, and the side of an arrow.
 constexpr int firstCentre = 29;
 constexpr int arrowSide = 42;
@@ -80,7 +79,7 @@ void drawCost(QPainter *painter, const Section &section)
 {
     painter->rotate(-section.angle);
     QFont font = painter->font();
-    font.setPointSize(normalFontSize);
+    font.setPointSizeF(Core::DesignFeed::normalFontSize());
     painter->setFont(font);
     const QString text = QString::number(section.cost());
     const QRect box(QPoint(-arrowSide / 2, -arrowSide / 2), QPoint(arrowSide / 2 - 1, arrowSide / 2 - 1));

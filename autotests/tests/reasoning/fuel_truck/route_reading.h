@@ -22,10 +22,10 @@ using namespace Qt::StringLiterals;
 inline QVariantMap parameters(const QVariantMap &changes = {})
 {
     QVariantMap values { { u"level"_s, u"1;3"_s }, { u"section_count"_s, u"4;8"_s },
-        { u"truck_tank_count"_s, u"1;2"_s }, { u"truck_tank_capacity_multiple"_s, 10 },
-        { u"truck_tank_capacity"_s, u"20;40"_s }, { u"containers_capacity_multiple"_s, 5 },
+        { u"truck_tank_count"_s, u"1;2"_s }, { u"truck_tank_capacity_multiple"_s, 5 },
+        { u"truck_tank_capacity"_s, u"10;15"_s }, { u"containers_capacity_multiple"_s, 5 },
         { u"barrel_capacity"_s, u"50;60"_s }, { u"big_jerrican_capacity"_s, u"20;25"_s },
-        { u"small_jerrican_capacity"_s, u"5;10"_s }, { u"cost_multiple"_s, 5 }, { u"flat_cost"_s, u"10;15"_s },
+        { u"small_jerrican_capacity"_s, u"5;5"_s }, { u"cost_multiple"_s, 5 }, { u"flat_cost"_s, u"10;15"_s },
         { u"slopping_cost"_s, u"15;25"_s }, { u"sinuous_cost"_s, u"-5;10"_s }, { u"wide_cost"_s, u"-10;5"_s },
         { u"dangerous_cost"_s, u"5;10"_s }, { u"safe_cost"_s, u"-10;-5"_s } };
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)

@@ -146,6 +146,17 @@ private slots:
         QVERIFY(withContainers > 0);
     }
 
+    // Whatever the instance draws from the defaults, some route splits: a small jerrican of 5 litres
+    // takes any remainder that the costs, all multiples of 5, leave.
+    void everyInstanceOfTheDefaultsHasRoutes()
+    {
+        Test kind;
+        for (quint64 seed = 1; seed <= 100; ++seed) {
+            KindRunner runner(kind, seed, RouteReading::parameters({ { u"level"_s, u"3;3"_s } }), 12);
+            QVERIFY(runner.next());
+        }
+    }
+
     void sectionKindsFollowTheLevel()
     {
         Test kind;
@@ -277,7 +288,7 @@ private slots:
         QTest::newRow("tanks huge") << QVariantMap { { u"truck_tank_count"_s, u"1;4294967295"_s } } << 5
                                     << u"truck tank count 1;4294967295"_s;
         QTest::newRow("tank multiple negative")
-            << QVariantMap { { u"truck_tank_capacity_multiple"_s, -10 } } << 5 << u"truck tank capacity 20;40"_s;
+            << QVariantMap { { u"truck_tank_capacity_multiple"_s, -10 } } << 5 << u"truck tank capacity 10;15"_s;
         QTest::newRow("tank capacity huge") << QVariantMap { { u"truck_tank_capacity"_s, u"20;2000000000"_s } } << 5
                                             << u"truck tank capacity 20;2000000000"_s;
         QTest::newRow("container multiple 0")
