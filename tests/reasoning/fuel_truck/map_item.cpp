@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include "core/design_feed.h"
-#include "core/questions/question.h"
 #include "tests/reasoning/fuel_truck/map_statement.h"
 #include "tests/reasoning/fuel_truck/test.h"
 
@@ -66,15 +65,6 @@ bool knowsPitch(const QImage &background)
     return true;
 }
 
-const Core::Questions::Question *questionOf(const QObject *object)
-{
-    for (; object; object = object->parent()) {
-        if (const auto *question = qobject_cast<const Core::Questions::Question *>(object))
-            return question;
-    }
-    return nullptr;
-}
-
 void drawCost(QPainter *painter, const Section &section)
 {
     painter->rotate(-section.angle);
@@ -109,8 +99,7 @@ void MapItem::paint(QPainter *painter)
     painter->drawImage(QPoint(0, 0), m_background);
     if (!m_statement || !knowsPitch(m_background))
         return;
-    const Core::Questions::Question *question = questionOf(m_statement);
-    const bool completed = question && question->completed();
+    const bool completed = m_statement->questionCompleted();
     for (const auto &[point, section] : m_statement->sections()) {
         painter->save();
         painter->translate(point.first * cellWidth + firstCentre, point.second * cellHeight + firstCentre);
