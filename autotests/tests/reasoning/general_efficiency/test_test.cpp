@@ -13,6 +13,7 @@
 #include "support/unexpected_warnings.h"
 #include "tests/reasoning/general_efficiency/board.h"
 #include "tests/reasoning/general_efficiency/question.h"
+#include "tests/reasoning/laws/number_law.h"
 #include "tests/reasoning/laws/tiles.h"
 
 using namespace Qt::StringLiterals;
@@ -130,6 +131,33 @@ private slots:
         }
         QCOMPARE(kinds, (QSet<int> { Law::Figures, Law::Numbers, Law::Words }));
         QCOMPARE(followingCounts, (QSet<int> { 0, 1, 2, 3, 4, 5, 6 }));
+    }
+
+    // "Divisible by 3" with examples all divisible by 6 reads otherwise as "divisible by 6" on an odd
+    // multiple of 3; with an odd example among them no law of the family reads them otherwise.
+    void findsARivalReading_data()
+    {
+        QTest::addColumn<QList<int>>("lawExamples");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("rival");
+        QTest::newRow("all divisible by 6, an odd multiple of 3")
+            << QList { 12, 18, 24 } << QList { 9, 30, 4, 8, 10, 14 } << true;
+        QTest::newRow("an odd example") << QList { 12, 15, 21 } << QList { 9, 30, 4, 8, 10, 14 } << false;
+    }
+
+    void findsARivalReading()
+    {
+        QFETCH(QList<int>, lawExamples);
+        QFETCH(QList<int>, answers);
+        const auto numbers = [](const QList<int> &values) {
+            Items items;
+            for (const int value : values)
+                items.push_back(std::make_shared<Tests::Reasoning::Laws::NumberItem>(value));
+            return items;
+        };
+        QTEST(Tests::Reasoning::GeneralEfficiency::findRivalLaw(
+                  Law::Numbers, 29, 3, numbers(lawExamples), numbers({ 7, 11, 13 }), numbers(answers)),
+            "rival");
     }
 
     // A family serves no more questions than it has laws, and a law of the 15 most recent questions is
