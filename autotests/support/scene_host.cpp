@@ -61,4 +61,13 @@ bool near(const QColor &actual, const QColor &expected, int tolerance)
         && std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
+int pixelsNear(const QImage &image, const QRect &rect, const QColor &colour, int tolerance)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += near(image.pixelColor(x, y), colour, tolerance) ? 1 : 0;
+    return count;
+}
+
 } // namespace TestSupport

@@ -41,5 +41,7 @@ public:
 
 // Channels within tolerance, for antialiased and blended pixels.
 bool near(const QColor &actual, const QColor &expected, int tolerance = 24);
+// How many pixels of the rectangle are near the colour.
+int pixelsNear(const QImage &image, const QRect &rect, const QColor &colour, int tolerance = 40);
 
 } // namespace TestSupport
