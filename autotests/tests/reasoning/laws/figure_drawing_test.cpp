@@ -6,6 +6,7 @@
 #include "support/unexpected_warnings.h"
 #include "tests/reasoning/laws/figure.h"
 
+using namespace Qt::StringLiterals;
 using namespace Tests::Reasoning::Laws;
 using Core::Tests::RandomSource;
 
@@ -97,7 +98,7 @@ private slots:
                     const double fromPerpendicular = std::abs(a - 90);
                     QVERIFY2(fromParallel <= 0.5 || fromPerpendicular <= 0.5
                             || (fromParallel >= 15 && fromPerpendicular >= 15),
-                        qPrintable(QStringLiteral("seed %1: %2°").arg(seed).arg(a)));
+                        qPrintable(u"seed %1: %2°"_s.arg(seed).arg(a)));
                 }
             }
             QVERIFY(isPainted(figure->render()));
@@ -156,7 +157,7 @@ private slots:
                 const double opening = openingAngle(angle);
                 // The ends are whole pixels: a few degrees off the drawn opening.
                 QVERIFY2(acute ? opening > 7 && opening < 83 : opening > 97 && opening < 173,
-                    qPrintable(QStringLiteral("seed %1: %2°").arg(seed).arg(opening)));
+                    qPrintable(u"seed %1: %2°"_s.arg(seed).arg(opening)));
                 QCOMPARE(angle.styles.size(), 2u);
                 QVERIFY(isPainted(angle.render()));
             }
