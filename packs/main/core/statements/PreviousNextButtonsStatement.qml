@@ -31,8 +31,9 @@ Row {
         }
     }
 
+    // A statement without button texts still shows which way each button goes.
     BrowseButton {
-        text: statement.previousButtonText
+        text: statement.previousButtonText || "\u2190"
         onClicked: statement.previousButtonClicked()
     }
 
@@ -44,7 +45,7 @@ Row {
     }
 
     BrowseButton {
-        text: statement.nextButtonText
+        text: statement.nextButtonText || "\u2192"
         onClicked: statement.nextButtonClicked()
     }
 }
