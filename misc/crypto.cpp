@@ -6,9 +6,15 @@
 #include <array>
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include <QDebug>
+#include <QIODevice>
 #include <QScopeGuard>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -71,32 +77,60 @@ void cleanse(QByteArray &bytes)
 
 enum class Outcome { Done, KeyDerivationFailed, CipherFailed };
 
+constexpr int BlockSize = 16;
 // EVP lengths are ints: larger inputs go through in slices, still in one pass into one buffer.
 constexpr qsizetype MaxSlice = 1 << 30;
+// A 64 MiB pack makes 64 chunks, enough to share evenly between the threads; each chunk's key schedule and
+// read cost little beside its decryption.
+constexpr qsizetype ChunkSize = 1 << 20;
+// What the streamed encryption holds at a time.
+constexpr qint64 PieceSize = 1 << 20;
+
+// The derived key and IV, wiped when they go.
+struct KeyMaterial
+{
+    KeyMaterial() = default;
+    Q_DISABLE_COPY_MOVE(KeyMaterial)
+    ~KeyMaterial()
+    {
+        cleanse(key);
+        cleanse(iv);
+    }
+
+    Outcome derive(QByteArrayView passphrase, QByteArrayView salt, int digest, int iterations)
+    {
+        if (!Crypto::deriveKeyAndIv(passphrase, salt, digest, iterations, key, iv))
+            return Outcome::KeyDerivationFailed;
+        const EVP_CIPHER *cipher = Crypto::cipher(Crypto::Aes256Cbc);
+        if (key.size() != EVP_CIPHER_get_key_length(cipher) || iv.size() != EVP_CIPHER_get_iv_length(cipher))
+            return Outcome::CipherFailed;
+        return Outcome::Done;
+    }
+
+    bool init(EVP_CIPHER_CTX *context, bool encrypting, const unsigned char *chainIv) const
+    {
+        return EVP_CipherInit_ex(context, Crypto::cipher(Crypto::Aes256Cbc), nullptr,
+                   reinterpret_cast<const unsigned char *>(key.constData()), chainIv, encrypting ? 1 : 0)
+            == 1;
+    }
+
+    QByteArray key;
+    QByteArray iv;
+};
 
 Outcome runCipher(EVP_CIPHER_CTX *context, bool encrypting, QByteArrayView input, QByteArrayView passphrase,
     QByteArrayView salt, int digest, int iterations, QByteArray &output, bool reportFailure = true)
 {
-    QByteArray key;
-    QByteArray iv;
-    const auto wipe = qScopeGuard([&] {
-        cleanse(key);
-        cleanse(iv);
-    });
-    if (!Crypto::deriveKeyAndIv(passphrase, salt, digest, iterations, key, iv))
-        return Outcome::KeyDerivationFailed;
-    const EVP_CIPHER *cipher = Crypto::cipher(Crypto::Aes256Cbc);
-    if (key.size() != EVP_CIPHER_get_key_length(cipher) || iv.size() != EVP_CIPHER_get_iv_length(cipher))
-        return Outcome::CipherFailed;
+    KeyMaterial keys;
+    if (const Outcome derived = keys.derive(passphrase, salt, digest, iterations); derived != Outcome::Done)
+        return derived;
 
-    output = QByteArray(input.size() + EVP_CIPHER_get_block_size(cipher), Qt::Uninitialized);
+    output = QByteArray(input.size() + BlockSize, Qt::Uninitialized);
     adviseHugePages(output);
     auto *out = reinterpret_cast<unsigned char *>(output.data());
     const auto *in = reinterpret_cast<const unsigned char *>(input.data());
     qsizetype produced = 0;
-    bool ok = EVP_CipherInit_ex(context, cipher, nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
-                  reinterpret_cast<const unsigned char *>(iv.constData()), encrypting ? 1 : 0)
-        == 1;
+    bool ok = keys.init(context, encrypting, reinterpret_cast<const unsigned char *>(keys.iv.constData()));
     for (qsizetype consumed = 0; ok && consumed < input.size();) {
         const int slice = int(std::min(input.size() - consumed, MaxSlice));
         int written = 0;
@@ -120,6 +154,45 @@ Outcome runCipher(EVP_CIPHER_CTX *context, bool encrypting, QByteArrayView input
     // Shrinking keeps the allocation: no copy of a large plaintext.
     output.resize(produced);
     return Outcome::Done;
+}
+
+struct Chunk
+{
+    enum State { Pending, Decrypted, ReadFailed, DecryptionFailed };
+
+    qsizetype offset = 0;
+    qsizetype size = 0;
+    qsizetype produced = 0;
+    State state = Pending;
+};
+
+// Only the last chunk carries the padding; the others decrypt whole blocks in place.
+void decryptChunk(Chunk &chunk, bool last, const Crypto::CiphertextReader &read, const KeyMaterial &keys, char *image)
+{
+    std::array<unsigned char, BlockSize> iv {};
+    const auto wipe = qScopeGuard([&] { OPENSSL_cleanse(iv.data(), iv.size()); });
+    char *const data = image + chunk.offset;
+    if (chunk.offset == 0)
+        std::memcpy(iv.data(), keys.iv.constData(), iv.size());
+    else if (!read(chunk.offset - BlockSize, BlockSize, reinterpret_cast<char *>(iv.data())))
+        chunk.state = Chunk::ReadFailed;
+    if (chunk.state == Chunk::Pending && !read(chunk.offset, chunk.size, data))
+        chunk.state = Chunk::ReadFailed;
+    if (chunk.state == Chunk::ReadFailed)
+        return;
+
+    const Crypto::CipherContext context = Crypto::newCipherContext();
+    auto *bytes = reinterpret_cast<unsigned char *>(data);
+    int written = 0;
+    int finalWritten = 0;
+    const bool ok = context && keys.init(context.get(), false, iv.data())
+        && EVP_CIPHER_CTX_set_padding(context.get(), last ? 1 : 0) == 1
+        && EVP_DecryptUpdate(context.get(), bytes, &written, bytes, int(chunk.size)) == 1
+        && (!last || EVP_DecryptFinal_ex(context.get(), bytes + written, &finalWritten) == 1);
+    if (!ok)
+        ERR_print_errors_fp(stderr);
+    chunk.produced = qsizetype(written) + finalWritten;
+    chunk.state = ok ? Chunk::Decrypted : Chunk::DecryptionFailed;
 }
 
 } // namespace
@@ -209,6 +282,86 @@ std::optional<QByteArray> Crypto::encrypt(EVP_CIPHER_CTX *context, QByteArrayVie
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<QByteArray> Crypto::decryptInChunks(qsizetype size, const CiphertextReader &read,
+    QByteArrayView passphrase, QByteArrayView salt, int digest, int iterations)
+{
+    KeyMaterial keys;
+    const Outcome derived = keys.derive(passphrase, salt, digest, iterations);
+    if (derived == Outcome::KeyDerivationFailed)
+        qWarning() << "KIVDF";
+    if (derived != Outcome::Done || size <= 0 || size % BlockSize != 0) {
+        qWarning() << "DF";
+        return std::nullopt;
+    }
+
+    // The ciphertext becomes the plaintext in place: this buffer is the only copy in memory.
+    QByteArray image(size, Qt::Uninitialized);
+    adviseHugePages(image);
+    std::vector<Chunk> chunks;
+    for (qsizetype offset = 0; offset < size; offset += ChunkSize)
+        chunks.push_back({ offset, std::min(ChunkSize, size - offset) });
+    const qsizetype lastOffset = chunks.back().offset;
+    QThread *const caller = QThread::currentThread();
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), chunks, [&](Chunk &chunk) {
+        decryptChunk(chunk, chunk.offset == lastOffset, read, keys, image.data());
+        // A pool thread may live on idle until exit: free OpenSSL's state of this thread (its error queue)
+        // now rather than never. The caller's own thread is the caller's to free.
+        if (QThread::currentThread() != caller)
+            OPENSSL_thread_stop();
+    });
+
+    const auto failed = [&chunks](Chunk::State state) {
+        return std::any_of(chunks.begin(), chunks.end(), [state](const Chunk &chunk) { return chunk.state == state; });
+    };
+    if (failed(Chunk::ReadFailed))
+        return std::nullopt;
+    if (failed(Chunk::DecryptionFailed)) {
+        qWarning() << "DF";
+        return std::nullopt;
+    }
+    // Shrinking keeps the allocation: no copy of a large plaintext.
+    image.resize(lastOffset + chunks.back().produced);
+    return image;
+}
+
+bool Crypto::encrypt(EVP_CIPHER_CTX *context, QIODevice &plaintext, QIODevice &ciphertext, QByteArrayView passphrase,
+    QByteArrayView salt, int digest, int iterations)
+{
+    KeyMaterial keys;
+    const Outcome derived = keys.derive(passphrase, salt, digest, iterations);
+    if (derived != Outcome::Done) {
+        qWarning() << (derived == Outcome::KeyDerivationFailed ? "KIVDF" : "EF");
+        return false;
+    }
+    if (!keys.init(context, true, reinterpret_cast<const unsigned char *>(keys.iv.constData()))) {
+        ERR_print_errors_fp(stderr);
+        qWarning() << "EF";
+        return false;
+    }
+    QByteArray in(PieceSize, Qt::Uninitialized);
+    QByteArray out(PieceSize + BlockSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = plaintext.read(in.data(), PieceSize);
+        if (got < 0)
+            return false;
+        auto *bytes = reinterpret_cast<unsigned char *>(out.data());
+        int written = 0;
+        const bool ok = got == 0 ? EVP_EncryptFinal_ex(context, bytes, &written) == 1
+                                 : EVP_EncryptUpdate(context, bytes, &written,
+                                       reinterpret_cast<const unsigned char *>(in.constData()), int(got))
+                == 1;
+        if (!ok) {
+            ERR_print_errors_fp(stderr);
+            qWarning() << "EF";
+            return false;
+        }
+        if (ciphertext.write(out.constData(), written) != written)
+            return false;
+        if (got == 0)
+            return true;
+    }
 }
 
 std::optional<QByteArray> Crypto::randomBytes(qsizetype count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,6 +11,8 @@
 typedef struct evp_cipher_st EVP_CIPHER;
 typedef struct evp_cipher_ctx_st EVP_CIPHER_CTX;
 typedef struct evp_md_st EVP_MD;
+
+class QIODevice;
 
 namespace Misc {
 
@@ -49,6 +52,19 @@ public:
         QByteArrayView passphrase, QByteArrayView salt, int digest, int iterations);
     static std::optional<QByteArray> encrypt(EVP_CIPHER_CTX *context, QByteArrayView plaintext,
         QByteArrayView passphrase, QByteArrayView salt, int digest, int iterations);
+
+    // Copies `size` ciphertext bytes from `offset` to `to`; false when they cannot all be read.
+    using CiphertextReader = std::function<bool(qsizetype offset, qsizetype size, char *to)>;
+    // As decrypt, for a ciphertext of `size` bytes too large to hold twice: in chunks on the global thread pool
+    // (CBC decrypts each chunk with the ciphertext block before it as its IV), each chunk read by `read`
+    // straight into its place in the result and decrypted there. The caller's thread takes chunks too, so a
+    // pool thread may call it. `read` is called from several threads at once. When `read` fails, no word.
+    static std::optional<QByteArray> decryptInChunks(qsizetype size, const CiphertextReader &read,
+        QByteArrayView passphrase, QByteArrayView salt, int digest, int iterations);
+    // As encrypt, from `plaintext` to its end into `ciphertext`, a piece at a time: the memory it takes does not
+    // grow with the content. False, with no word, when a device fails to read or write.
+    static bool encrypt(EVP_CIPHER_CTX *context, QIODevice &plaintext, QIODevice &ciphertext, QByteArrayView passphrase,
+        QByteArrayView salt, int digest, int iterations);
     // Bytes from OpenSSL's cryptographic random generator; nothing (and no message) when it fails.
     static std::optional<QByteArray> randomBytes(qsizetype count);
 };

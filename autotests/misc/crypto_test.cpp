@@ -1,3 +1,6 @@
+#include <cstring>
+
+#include <QBuffer>
 #include <QFile>
 #include <QSet>
 #include <QTest>
@@ -8,6 +11,7 @@
 #include "support/fixture_file.h"
 #include "support/unexpected_warnings.h"
 
+using namespace Qt::StringLiterals;
 using Misc::Crypto;
 using TestSupport::fixtureFile;
 using TestSupport::fixtureHexValue;
@@ -19,6 +23,32 @@ const QByteArray FixturePassphrase = QByteArrayLiteral(
     "FixturePassphrase0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuv"
     "wxyzABCDEFGHIJKL");
 constexpr qsizetype SaltSize = 8;
+constexpr qsizetype Chunk = 1 << 20;
+const QByteArray Salt = QByteArray::fromHex("a1b2c3d4e5f60718");
+
+QByteArray counting(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char((i * 7) ^ (i >> 11));
+    return bytes;
+}
+
+QByteArray encrypted(const QByteArray &plaintext)
+{
+    const Crypto::CipherContext context = Crypto::newCipherContext();
+    return Crypto::encrypt(context.get(), plaintext, FixturePassphrase, Salt, Crypto::Sha256, 1).value();
+}
+
+Crypto::CiphertextReader readerOf(const QByteArray &ciphertext)
+{
+    return [&ciphertext](qsizetype offset, qsizetype size, char *to) {
+        if (offset < 0 || size < 0 || offset + size > ciphertext.size())
+            return false;
+        std::memcpy(to, ciphertext.constData() + offset, size_t(size));
+        return true;
+    };
+}
 
 } // namespace
 
@@ -41,6 +71,11 @@ private slots:
     void decryptFailures_data();
     void decryptFailures();
     void keyDerivationFailures();
+    void decryptInChunks_data();
+    void decryptInChunks();
+    void decryptInChunksFailures_data();
+    void decryptInChunksFailures();
+    void encryptsAStreamAsAWhole();
     void randomBytes();
 };
 
@@ -265,6 +300,92 @@ void CryptoTest::keyDerivationFailures()
 
     QTest::ignoreMessage(QtWarningMsg, "KIVDF");
     QCOMPARE(Crypto::encrypt(context.get(), "plain", FixturePassphrase, QByteArray(8, 's'), 42, 1), std::nullopt);
+}
+
+// The whole decryption is the reference: chunk borders must chain like the blocks inside a chunk.
+void CryptoTest::decryptInChunks_data()
+{
+    QTest::addColumn<QByteArray>("ciphertext");
+
+    QTest::newRow("empty plaintext") << encrypted(QByteArray());
+    QTest::newRow("the fixture pack") << fixtureFile("packs", "fixture.pak").mid(SaltSize);
+    QTest::newRow("exactly one chunk with its padding") << encrypted(counting(Chunk - 1));
+    QTest::newRow("padding alone in the last chunk") << encrypted(counting(Chunk));
+    QTest::newRow("several chunks and a part") << encrypted(counting(3 * Chunk + 5));
+    // A damaged block garbles itself and flips a bit of the next, here the first block of the next chunk.
+    QByteArray damagedBorder = encrypted(counting(2 * Chunk + 100));
+    damagedBorder[Chunk - 1] = char(damagedBorder.at(Chunk - 1) ^ 0x04);
+    QTest::newRow("damaged block at a chunk border, valid padding") << damagedBorder;
+}
+
+void CryptoTest::decryptInChunks()
+{
+    QFETCH(QByteArray, ciphertext);
+
+    const QByteArray salt = ciphertext == fixtureFile("packs", "fixture.pak").mid(SaltSize)
+        ? fixtureFile("packs", "fixture.pak").left(SaltSize)
+        : Salt;
+    const Crypto::CipherContext context = Crypto::newCipherContext();
+    const std::optional<QByteArray> whole
+        = Crypto::decrypt(context.get(), ciphertext, FixturePassphrase, salt, Crypto::Sha256, 1);
+    QVERIFY(whole);
+    const std::optional<QByteArray> chunked
+        = Crypto::decryptInChunks(ciphertext.size(), readerOf(ciphertext), FixturePassphrase, salt, Crypto::Sha256, 1);
+    QVERIFY(chunked);
+    QCOMPARE(chunked->size(), whole->size());
+    QVERIFY(*chunked == *whole);
+}
+
+void CryptoTest::decryptInChunksFailures_data()
+{
+    QTest::addColumn<QByteArray>("ciphertext");
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<QByteArray>("passphrase");
+    QTest::addColumn<QStringList>("warnings");
+
+    const QByteArray ciphertext = encrypted(counting(2 * Chunk + 100));
+    QByteArray damagedLastBlock = ciphertext;
+    damagedLastBlock[damagedLastBlock.size() - 1] = char(damagedLastBlock.back() ^ 0x01);
+    const QStringList df { u"DF"_s };
+    QTest::newRow("damaged last block") << damagedLastBlock << damagedLastBlock.size() << FixturePassphrase << df;
+    QTest::newRow("wrong passphrase") << ciphertext << ciphertext.size() << FixturePassphrase.chopped(1) << df;
+    QTest::newRow("not a whole number of blocks") << ciphertext << ciphertext.size() - 1 << FixturePassphrase << df;
+    QTest::newRow("empty ciphertext") << QByteArray() << qsizetype(0) << FixturePassphrase << df;
+    // The reader refuses what lies past the bytes it holds: the file shrank. No word of a decryption failure.
+    QTest::newRow("reading fails in the middle chunk")
+        << ciphertext.left(Chunk + 16) << ciphertext.size() << FixturePassphrase << QStringList();
+    QTest::newRow("reading fails in the last chunk")
+        << ciphertext.chopped(16) << ciphertext.size() << FixturePassphrase << QStringList();
+}
+
+void CryptoTest::decryptInChunksFailures()
+{
+    QFETCH(QByteArray, ciphertext);
+    QFETCH(qsizetype, size);
+    QFETCH(QByteArray, passphrase);
+    QFETCH(QStringList, warnings);
+
+    for (const QString &warning : warnings)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QCOMPARE(Crypto::decryptInChunks(size, readerOf(ciphertext), passphrase, Salt, Crypto::Sha256, 1), std::nullopt);
+}
+
+// Pieces of the stream end inside cipher blocks: the ciphertext is still that of the whole plaintext.
+void CryptoTest::encryptsAStreamAsAWhole()
+{
+    QByteArray plaintext = counting(2 * Chunk + 7);
+    QBuffer input(&plaintext);
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    QByteArray ciphertext;
+    QBuffer output(&ciphertext);
+    QVERIFY(output.open(QIODevice::WriteOnly));
+    const Crypto::CipherContext context = Crypto::newCipherContext();
+    QVERIFY(Crypto::encrypt(context.get(), input, output, FixturePassphrase, Salt, Crypto::Sha256, 1));
+    QVERIFY(ciphertext == encrypted(plaintext));
+
+    input.seek(0);
+    QTest::ignoreMessage(QtWarningMsg, "KIVDF");
+    QVERIFY(!Crypto::encrypt(context.get(), input, output, FixturePassphrase, "short", Crypto::Sha256, 1));
 }
 
 void CryptoTest::randomBytes()
