@@ -2,7 +2,12 @@
 
 #include <openssl/crypto.h>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 #include <QDebug>
@@ -53,6 +58,22 @@ QString sizeDefect(qint64 size)
             .arg(BlockSize);
     }
     return {};
+}
+
+// A file that shrank since it was measured ends early: that is a failure, not a shorter pack.
+bool readFully(int descriptor, qint64 offset, qsizetype count, char *to)
+{
+    while (count > 0) {
+        const ssize_t got = ::pread(descriptor, to, size_t(count), off_t(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        to += got;
+        offset += got;
+        count -= got;
+    }
+    return true;
 }
 
 const uchar *imageBytes(const QByteArray &data)
@@ -144,21 +165,32 @@ std::optional<QByteArray> ResourcePack::readImage()
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(u"the file cannot be opened: %1"_s.arg(file.errorString()));
-    // A pipe tells its size only once read to its end; a file is measured before anything is read.
-    QByteArray read = file.isSequential() ? file.readAll() : QByteArray();
-    const qint64 size = file.isSequential() ? read.size() : file.size();
+    // A pipe tells its size only once read to its end, and is held whole; a file is measured before anything is
+    // read, then read in chunks by the decryption, each straight into its place in the image: besides the page
+    // cache, the image is the only copy.
+    const QByteArray piped = file.isSequential() ? file.readAll() : QByteArray();
+    const qint64 size = file.isSequential() ? piped.size() : file.size();
     if (const QString defect = sizeDefect(size); !defect.isEmpty())
         return refuse(defect);
-    // Decrypted straight from the page cache when the file can be mapped: one pass, one buffer.
-    const uchar *mapped = file.isSequential() ? nullptr : file.map(0, size);
-    if (!mapped && !file.isSequential())
-        read = file.readAll();
-    const QByteArrayView bytes = mapped ? QByteArrayView(mapped, size) : QByteArrayView(read);
-    if (bytes.size() != size)
+    const int descriptor = file.isSequential() ? -1 : file.handle();
+    std::atomic<bool> shortRead = false;
+    const auto readAt = [&](qint64 offset, qsizetype count, char *to) {
+        if (descriptor < 0)
+            std::memcpy(to, piped.constData() + offset, size_t(count));
+        else if (!readFully(descriptor, offset, count, to))
+            shortRead = true;
+        return !shortRead;
+    };
+    QByteArray salt(SaltSize, Qt::Uninitialized);
+    std::optional<QByteArray> image;
+    if (readAt(0, SaltSize, salt.data())) {
+        image = Crypto::decryptInChunks(
+            size - SaltSize,
+            [&readAt](qsizetype offset, qsizetype count, char *to) { return readAt(SaltSize + offset, count, to); },
+            packPassphrase(), salt, Crypto::Sha256, 1);
+    }
+    if (shortRead)
         return refuse(u"the file changed while it was read"_s);
-    const Crypto::CipherContext context = Crypto::newCipherContext();
-    std::optional<QByteArray> image = Crypto::decrypt(
-        context.get(), bytes.sliced(SaltSize), packPassphrase(), bytes.first(SaltSize), Crypto::Sha256, 1);
     if (!image)
         return refuse(u"the file does not decrypt with the program's key: it is damaged or not a pack"_s);
     return image;
