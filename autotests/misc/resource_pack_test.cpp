@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +65,7 @@ private slots:
     void resourceFilePathFollowsTheFlavour();
     void newPackIsNotLoaded();
     void loadsAndRegistersAPackMadeByOpenssl();
+    void loadsALargePackMadeByTheTool();
     void failures_data();
     void failures();
     void refusesAHugeFileBeforeDecrypting();
@@ -121,6 +125,34 @@ void ResourcePackTest::loadsAndRegistersAPackMadeByOpenssl()
         QCOMPARE(readAll(u":/fixture/sub/data.txt"_s), QByteArray("Nested file of the fixture pack.\n"));
     }
     // cleanup() checks that the destroyed pack is no longer registered.
+}
+
+// Incompressible content of a few MiB: its image spans several decryption chunks, read and decrypted apart.
+void ResourcePackTest::loadsALargePackMadeByTheTool()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkpath(u"content/sub"_s));
+    QByteArray large(3 * 1024 * 1024 + 5, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(large.data()), large.size() / 4);
+    {
+        QFile file(folder.filePath(u"content/sub/large.bin"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(large), large.size());
+    }
+    const QString path = folder.filePath(u"large.pak"_s);
+    QProcess tool;
+    tool.start(u"" TRIVOLA_PACK_TOOL ""_s, { u"--rcc"_s, u"" TRIVOLA_RCC ""_s, folder.filePath(u"content"_s), path });
+    QVERIFY(tool.waitForFinished(60000));
+    QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0, tool.readAllStandardError());
+    QVERIFY(QFile(path).size() > 3 * 1024 * 1024);
+
+    Misc::ResourcePack pack(path);
+    expectSuccessLine(path);
+    pack.load();
+    pack.loadFuture().waitForFinished();
+    QVERIFY(pack.isRegistered());
+    QVERIFY(readAll(u":/sub/large.bin"_s) == large);
 }
 
 void ResourcePackTest::failures_data()

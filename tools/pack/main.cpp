@@ -92,39 +92,53 @@ bool runRcc(const QString &rcc, const QString &qrcPath, const QString &imagePath
     return true;
 }
 
-std::optional<QByteArray> readFile(const QString &path, QString &error)
+// The image is checked where it lies, mapped, and then encrypted a piece at a time into the pack: the tool's
+// memory does not grow with the content.
+bool checkImage(QFile &image, QString &error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = u"Could not read %1: %2"_s.arg(path, file.errorString());
-        return std::nullopt;
+    const uchar *bytes = image.map(0, image.size());
+    if (!bytes) {
+        error = u"Could not read %1: %2"_s.arg(image.fileName(), image.errorString());
+        return false;
     }
-    return file.readAll();
+    // The program refuses a malformed image: fail here rather than ship a pack it cannot load.
+    const QString defect = Misc::resourceImageDefect(QByteArrayView(bytes, image.size()));
+    image.unmap(const_cast<uchar *>(bytes));
+    if (!defect.isEmpty()) {
+        error = u"The resource compiler wrote a malformed image (%1)"_s.arg(defect);
+        return false;
+    }
+    return true;
 }
 
-std::optional<QByteArray> encryptImage(const QByteArray &image, QString &error)
+bool writePack(const QString &imagePath, const QString &path, QString &error)
 {
+    QFile image(imagePath);
+    if (!image.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error = u"Could not read %1: %2"_s.arg(imagePath, image.errorString());
+        return false;
+    }
+    if (!checkImage(image, error))
+        return false;
     const std::optional<QByteArray> salt = Misc::Crypto::randomBytes(SaltSize);
     if (!salt) {
         error = u"The random generator failed to make a salt"_s;
-        return std::nullopt;
+        return false;
     }
-    const Misc::Crypto::CipherContext context = Misc::Crypto::newCipherContext();
-    const std::optional<QByteArray> ciphertext = context
-        ? Misc::Crypto::encrypt(context.get(), image, Misc::packPassphrase(), *salt, Misc::Crypto::Sha256, 1)
-        : std::nullopt;
-    if (!ciphertext) {
-        error = u"Could not encrypt the resource image"_s;
-        return std::nullopt;
-    }
-    return *salt + *ciphertext;
-}
-
-bool writePack(const QString &path, const QByteArray &pack, QString &error)
-{
     // Written whole or not at all: a build interrupted halfway leaves no truncated pack behind.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pack) != pack.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(*salt) != salt->size()) {
+        error = u"Could not write %1: %2"_s.arg(path, file.errorString());
+        return false;
+    }
+    const Misc::Crypto::CipherContext context = Misc::Crypto::newCipherContext();
+    if (!context
+        || !Misc::Crypto::encrypt(context.get(), image, file, Misc::packPassphrase(), *salt, Misc::Crypto::Sha256, 1)) {
+        error = u"Could not encrypt %1 into %2: %3"_s.arg(
+            imagePath, path, image.error() != QFileDevice::NoError ? image.errorString() : file.errorString());
+        return false;
+    }
+    if (!file.commit()) {
         error = u"Could not write %1: %2"_s.arg(path, file.errorString());
         return false;
     }
@@ -162,18 +176,7 @@ int run(const QString &input, const QString &output, const QString &rcc)
         printError(error);
         return 1;
     }
-    const std::optional<QByteArray> image = readFile(imagePath, error);
-    if (!image) {
-        printError(error);
-        return 1;
-    }
-    // The program refuses a malformed image: fail here rather than ship a pack it cannot load.
-    if (const QString defect = Misc::resourceImageDefect(*image); !defect.isEmpty()) {
-        printError(u"The resource compiler wrote a malformed image (%1)"_s.arg(defect));
-        return 1;
-    }
-    const std::optional<QByteArray> pack = encryptImage(*image, error);
-    if (!pack || !writePack(output, *pack, error)) {
+    if (!writePack(imagePath, output, error)) {
         printError(error);
         return 1;
     }
