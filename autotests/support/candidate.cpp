@@ -6,6 +6,7 @@
 #include "support/answer_driver.h"
 #include "support/chain_driver.h"
 #include "support/crossword_driver.h"
+#include "support/face_driver.h"
 #include "support/piece_driver.h"
 #include "support/question_tree.h"
 
@@ -53,6 +54,10 @@ bool Candidate::answerRightly(Core::Questions::Question *question)
         CrosswordDriver::answerRightly(crossword);
         answered = true;
     }
+    if (auto *die = QuestionTree::innermost(question); FaceDriver::drives(die)) {
+        FaceDriver::answerRightly(die);
+        answered = true;
+    }
     for (auto *played : playedQuestions(question)) {
         SceneButtonDriver::answerRightly(played);
         answered = true;
@@ -74,6 +79,8 @@ bool Candidate::answerWrongly(Core::Questions::Question *question)
         wrong |= PieceDriver::answerWrongly(board);
     if (auto *crossword = QuestionTree::innermost(question); CrosswordDriver::drives(crossword))
         wrong |= CrosswordDriver::answerWrongly(crossword);
+    if (auto *die = QuestionTree::innermost(question); FaceDriver::drives(die))
+        wrong |= FaceDriver::answerWrongly(die);
     for (auto *played : playedQuestions(question))
         wrong |= SceneButtonDriver::answerWrongly(played);
     return wrong;
