@@ -11,6 +11,7 @@ namespace {
 
 // The lines and grids kept after each step: enough variety, and at most 256 x 256 grids a step.
 constexpr std::size_t mostKept = 256;
+static_assert(mostKept <= 256, "grids and lines are kept as 8-bit places");
 constexpr int mostRotationDraws = 256;
 
 template <typename T> void keepSome(std::vector<T> &items, Core::Tests::RandomSource &random)
@@ -118,16 +119,17 @@ std::optional<FoundGrid> lineAndGridSearch(
     keepSome(grids, random);
     // The crosswise lines must follow no law, already while the grid grows.
     while (!grids.empty() && !direction.isGridComplete(grids.front())) {
-        // Up to 256 x 256 grids, kept as their grid and line only until they are cut down.
-        // Before the last line no crosswise line is long enough to follow a law.
+        // Up to 256 x 256 grids, kept as the places of their grid and line until they are cut down: small
+        // enough for the shuffle to stay in the cache. Before the last line no crosswise line is long
+        // enough to follow a law.
         const bool decides = mayBeFollowed(direction.appendLine(grids.front(), complete.front()), direction.across());
-        std::vector<std::pair<std::size_t, std::size_t>> larger;
+        std::vector<std::pair<quint8, quint8>> larger;
         for (std::size_t g = 0; g < grids.size(); ++g) {
             const std::vector<const Law *> laws
                 = decides ? unbroken(grids[g], direction.across()) : std::vector<const Law *> {};
             for (std::size_t l = 0; l < complete.size(); ++l) {
                 if (!decides || !someFollows(laws, direction.appendLine(grids[g], complete[l]), direction.across()))
-                    larger.emplace_back(g, l);
+                    larger.emplace_back(quint8(g), quint8(l));
             }
         }
         keepSome(larger, random);
