@@ -42,15 +42,11 @@ Timer::Timer(qint64 interval, bool repeating)
     : m_clock(Clock::instance())
     , m_countdown(m_clock.createAlarm(Qt::PreciseTimer, repeating, [this] { onTimeout(); }))
     , m_tick(m_clock.createAlarm(Qt::CoarseTimer, true, [this] { onTick(); }))
-    , m_interval(clampedInterval(interval))
 {
     // Lets the slots that take a policy be invoked by name, also through queued calls.
     [[maybe_unused]] static const int startPolicyType = qRegisterMetaType<StartPolicy>("Misc::Timer::StartPolicy");
 
-    if (m_interval != interval)
-        qCWarning(lc()) << "Interval" << interval << "ms is out of range; using" << m_interval << "ms";
-    if (m_interval != 0)
-        m_storedRemaining = milliseconds(m_interval);
+    setInterval(interval);
 }
 
 Timer::~Timer() = default;
@@ -58,6 +54,21 @@ Timer::~Timer() = default;
 qint64 Timer::interval() const
 {
     return m_interval;
+}
+
+void Timer::setInterval(qint64 interval)
+{
+    // The running periods are counted from the interval: a new one would misplace their deadlines.
+    if (m_countdown->isActive()) {
+        qCWarning(lc()) << "The interval of a running timer stays" << m_interval << "ms";
+        return;
+    }
+    m_interval = clampedInterval(interval);
+    if (m_interval != interval)
+        qCWarning(lc()) << "Interval" << interval << "ms is out of range; using" << m_interval << "ms";
+    m_storedRemaining.reset();
+    if (m_interval != 0)
+        m_storedRemaining = milliseconds(m_interval);
 }
 
 qint64 Timer::remainingTime() const

@@ -35,6 +35,9 @@ public:
     ~Timer() override;
 
     qint64 interval() const;
+    // Before a start: the stored remaining time becomes the new interval, clamped as the constructor
+    // clamps it. A running timer keeps its interval, logged.
+    void setInterval(qint64 interval);
     // While the countdown runs, the time left of this run; otherwise the time left at the last pause
     // or stop, or -1 for a zero interval that was never paused. Not 0 after a timeout: see hasExpired.
     qint64 remainingTime() const;
@@ -75,7 +78,7 @@ private:
     const std::unique_ptr<Alarm> m_countdown;
     const std::unique_ptr<Alarm> m_tick;
     Clock::TimePoint m_deadline;
-    const qint64 m_interval;
+    qint64 m_interval;
     // The time left at the last pause or stop; none for a zero interval that was never paused.
     std::optional<std::chrono::nanoseconds> m_storedRemaining;
     // True while the countdown runs for the stored time instead of the interval.

@@ -417,6 +417,35 @@ private slots:
         }
     }
 
+    // A new interval set before a start is the one every period gets; a running timer keeps its own.
+    void changesTheIntervalBeforeAStart()
+    {
+        ManualClock clock;
+        Timer timer(0, true);
+        QCOMPARE(timer.remainingTime(), -1);
+        timer.setInterval(16);
+        QCOMPARE(timer.interval(), 16);
+        QCOMPARE(timer.remainingTime(), 16);
+        QSignalSpy timeout(&timer, &Timer::timeout);
+        timer.start();
+        clock.advance(15ms);
+        QCOMPARE(timeout.count(), 0);
+        clock.advance(1ms);
+        QCOMPARE(timeout.count(), 1);
+        QTest::ignoreMessage(QtWarningMsg, "The interval of a running timer stays 16 ms");
+        timer.setInterval(100);
+        clock.advance(16ms);
+        QCOMPARE(timeout.count(), 2);
+        QCOMPARE(timer.remainingTime(), 16);
+        timer.stop();
+        timer.setInterval(100);
+        timer.start();
+        clock.advance(99ms);
+        QCOMPARE(timeout.count(), 2);
+        clock.advance(1ms);
+        QCOMPARE(timeout.count(), 3);
+    }
+
     // The time left is kept to the nanosecond across pauses: however the runs are cut, the countdown
     // times out exactly when they add up to the interval, and the time spent paused never counts.
     void pausesKeepTheTimeLeftExactly_data()
