@@ -1,9 +1,19 @@
-// Loading a 64 MiB resource pack: read, decrypt and register, the work of the start-up load task.
+// Loading a 64 MiB resource pack: read, decrypt and register, the work of the start-up load task, against
+// OpenSSL's own single-thread decryption speed in 16 KiB blocks (what `openssl speed -evp aes-256-cbc -decrypt`
+// measures), in the same run. After the library's benchmarks, --ratio_runs=N (9 unless given) loads and
+// decryptions interleaved, in alternating order, and prints the minimum, median and maximum of the throughput
+// ratio and of the load's peak memory over the pack's size.
 
+#include <array>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
+#include <vector>
+
+#include <openssl/evp.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
@@ -13,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/samples.h"
 #include "misc/crypto.h"
 #include "misc/pack_passphrase.h"
 #include "misc/resource_pack.h"
@@ -93,15 +104,55 @@ const Pack &pack()
     return instance;
 }
 
+bool loadOnce(const QString &path)
+{
+    Misc::ResourcePack resourcePack(path);
+    resourcePack.load();
+    resourcePack.loadFuture().waitForFinished();
+    return resourcePack.isRegistered();
+}
+
+// The same bytes as the pack decrypted the way OpenSSL's speed test does: one thread, one 16 KiB block again
+// and again, in the cache.
+bool opensslDecrypt(qint64 bytes)
+{
+    static constexpr int Block = 16 * 1024;
+    static const std::array<unsigned char, 32> key {};
+    static const std::array<unsigned char, 16> iv {};
+    static std::array<unsigned char, Block> input {};
+    static std::array<unsigned char, Block> output {};
+    const Misc::Crypto::CipherContext context = Misc::Crypto::newCipherContext();
+    bool ok = context
+        && EVP_DecryptInit_ex(
+               context.get(), Misc::Crypto::cipher(Misc::Crypto::Aes256Cbc), nullptr, key.data(), iv.data())
+            == 1
+        && EVP_CIPHER_CTX_set_padding(context.get(), 0) == 1;
+    for (qint64 done = 0; ok && done < bytes; done += Block) {
+        int written = 0;
+        ok = EVP_DecryptUpdate(context.get(), output.data(), &written, input.data(), Block) == 1;
+    }
+    benchmark::DoNotOptimize(output);
+    return ok;
+}
+
 void loadResourcePack(benchmark::State &state)
 {
     const Pack &source = pack();
     for (auto _ : state) {
-        Misc::ResourcePack resourcePack(source.path());
-        resourcePack.load();
-        resourcePack.loadFuture().waitForFinished();
-        if (!resourcePack.isRegistered()) {
+        if (!loadOnce(source.path())) {
             state.SkipWithError("the pack did not load");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * source.size());
+}
+
+void opensslSpeed(benchmark::State &state)
+{
+    const Pack &source = pack();
+    for (auto _ : state) {
+        if (!opensslDecrypt(source.size())) {
+            state.SkipWithError("OpenSSL failed to decrypt");
             break;
         }
     }
@@ -110,6 +161,102 @@ void loadResourcePack(benchmark::State &state)
 
 // The work runs on a pool thread: measure wall-clock time, not this thread's CPU time.
 BENCHMARK(loadResourcePack)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(opensslSpeed)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// A field of /proc/self/status in KiB, 0 when there is none.
+qint64 statusKib(QByteArrayView field)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().chopped(3).trimmed().toLongLong();
+    }
+    return 0;
+}
+
+// Sets the peak resident size back to the current one, so that the next reading is the peak of what follows.
+bool resetPeakMemory()
+{
+    QFile clearRefs(u"/proc/self/clear_refs"_s);
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+double seconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void printSpread(const char *name, std::vector<double> values)
+{
+    QTextStream(stdout) << name << ": min " << Bench::quantile(values, 0) << ", median " << Bench::quantile(values, 0.5)
+                        << ", max " << Bench::quantile(values, 1) << Qt::endl;
+}
+
+// Machines are shared: each run times both sides back to back, the first side alternating, so that a change of
+// load between runs moves both.
+int printRatios(int runs)
+{
+    const Pack &source = pack();
+    const double megabytes = double(source.size()) / 1e6;
+    std::vector<double> throughputRatios;
+    std::vector<double> loadMBps;
+    std::vector<double> opensslMBps;
+    std::vector<double> peakRatios;
+    for (int run = 0; run < runs; ++run) {
+        double loadSeconds = 0;
+        double opensslSeconds = 0;
+        qint64 peakKib = 0;
+        for (int side = 0; side < 2; ++side) {
+            QElapsedTimer timer;
+            if ((side + run) % 2 == 0) {
+                const bool reset = resetPeakMemory();
+                const qint64 before = statusKib("VmRSS:");
+                timer.start();
+                if (!loadOnce(source.path()))
+                    return 1;
+                loadSeconds = seconds(timer);
+                peakKib = reset ? statusKib("VmHWM:") - before : 0;
+            } else {
+                timer.start();
+                if (!opensslDecrypt(source.size()))
+                    return 1;
+                opensslSeconds = seconds(timer);
+            }
+        }
+        throughputRatios.push_back(opensslSeconds / loadSeconds);
+        loadMBps.push_back(megabytes / loadSeconds);
+        opensslMBps.push_back(megabytes / opensslSeconds);
+        if (peakKib > 0)
+            peakRatios.push_back(double(peakKib) * 1024 / double(source.size()));
+    }
+    QTextStream(stdout) << runs << " interleaved runs, pack of " << source.size() << " bytes" << Qt::endl;
+    printSpread("pack load MB/s", loadMBps);
+    printSpread("OpenSSL decrypt MB/s", opensslMBps);
+    printSpread("pack load throughput / OpenSSL decrypt", throughputRatios);
+    if (peakRatios.empty())
+        QTextStream(stdout) << "peak memory: the peak resident size cannot be reset here" << Qt::endl;
+    else
+        printSpread("pack load peak memory / pack size", peakRatios);
+    return 0;
+}
+
+// Takes --ratio_runs=N out of the arguments, for the library to see only its own.
+int takeRatioRuns(int &argc, char **argv)
+{
+    static constexpr std::string_view flag = "--ratio_runs=";
+    int runs = 9;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with(flag))
+            runs = std::atoi(argv[i] + flag.size());
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return runs;
+}
 
 } // namespace
 
@@ -117,10 +264,11 @@ int main(int argc, char **argv)
 {
     // One success line per iteration would drown the results.
     QLoggingCategory::setFilterRules(u"default.info=false"_s);
+    const int ratioRuns = takeRatioRuns(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return ratioRuns > 0 ? printRatios(ratioRuns) : 0;
 }
