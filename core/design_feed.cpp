@@ -11,6 +11,7 @@ struct Values
 {
     QMutex mutex;
     QColor foregroundColor;
+    QColor backgroundColor;
     QColor disabledLowColor;
     double scaleFactor = 1.0;
     double fontRatio = 1.0;
@@ -51,6 +52,18 @@ void DesignFeed::setScaleFactor(double scaleFactor)
 double DesignFeed::mediumSpacing()
 {
     return 18 * scaleFactor();
+}
+
+QColor DesignFeed::backgroundColor()
+{
+    const QMutexLocker locker(&values().mutex);
+    return values().backgroundColor;
+}
+
+void DesignFeed::setBackgroundColor(const QColor &color)
+{
+    const QMutexLocker locker(&values().mutex);
+    values().backgroundColor = color;
 }
 
 QColor DesignFeed::disabledLowColor()

@@ -22,6 +22,8 @@ public:
     // 18 points, the design's medium spacing.
     static double mediumSpacing();
 
+    static QColor backgroundColor();
+    static void setBackgroundColor(const QColor &color);
     static QColor disabledLowColor();
     static void setDisabledLowColor(const QColor &color);
     // What multiplies the point sizes of the fonts: the kind of device times the user's ratio.

@@ -161,6 +161,7 @@ QColor Design::backgroundColor() const
 void Design::setBackgroundColor(const QColor &color)
 {
     setColor(m_backgroundColor, color);
+    Core::DesignFeed::setBackgroundColor(m_backgroundColor);
 }
 
 double Design::tinyFontSize() const

@@ -209,6 +209,7 @@ private slots:
         QCOMPARE(colorsChanged.size(), 2);
         QCOMPARE(design.foregroundColor(), QColor(Qt::black));
         QCOMPARE(Core::DesignFeed::foregroundColor(), QColor(Qt::black));
+        QCOMPARE(Core::DesignFeed::backgroundColor(), QColor(Qt::white));
         design.setDisabledLowColor(Qt::gray);
         QCOMPARE(Core::DesignFeed::disabledLowColor(), QColor(Qt::gray));
         QVERIFY(Misc::Settings().allKeys().isEmpty());
