@@ -30,7 +30,8 @@ public:
     QQuickItem *createVisualItem(QQuickItem *visualParent, SetupContextFunction setupContextFn = {}) const override;
 };
 
-// Paints a dial from the values copied at creation, so it needs its answer no more.
+// Paints a clock dial with ticks and the angle in its middle, from the values copied at creation, so
+// it needs its answer no more.
 class AnswerItem final : public QQuickPaintedItem
 {
     Q_DISABLE_COPY_MOVE(AnswerItem)
@@ -41,8 +42,6 @@ public:
     AnswerItem(int firstNumber, bool clockwise, int angle, QQuickItem *parent);
     ~AnswerItem() override = default;
 
-    // The number after n around a dial in its direction: 3, 6, 9, 12 and round again.
-    static int nextNumber(int n, bool clockwise);
     // "90 °"; a negative angle written with U+2212 and a space.
     static QString angleText(double angle);
 

@@ -11,6 +11,7 @@
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
 #include "support/unexpected_warnings.h"
+#include "tests/space/clock_dial/clock_dial_statement.h"
 #include "tests/space/hand_angle/answer.h"
 #include "tests/space/hand_angle/statement.h"
 
@@ -167,7 +168,7 @@ private slots:
         QFETCH(QString, text);
         QList<int> read { firstNumber };
         while (read.size() < 4)
-            read.append(AnswerItem::nextNumber(read.back(), clockwise));
+            read.append(Tests::Space::ClockDialItem::nextNumber(read.back(), clockwise));
         QCOMPARE(read, numbers);
         const Answer dial(firstNumber, clockwise, angle, false);
         QCOMPARE(dial.normalisedAngle(), figureAngle);
@@ -226,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HandAngleTest)
+QTEST_GUILESS_MAIN(HandAngleTest)
 #include "test_test.moc"
