@@ -6,6 +6,7 @@
 
 #include "core/answers/answer.h"
 #include "core/questions/question.h"
+#include "support/cell_number_driver.h"
 #include "support/check_box_driver.h"
 #include "support/matrix_driver.h"
 #include "support/typed_input_driver.h"
@@ -101,6 +102,7 @@ const std::vector<std::unique_ptr<AnswerDriver>> &AnswerDriver::drivers()
         list.push_back(std::make_unique<TypedInputDriver>());
         list.push_back(std::make_unique<RatioDriver>());
         list.push_back(std::make_unique<MatrixDriver>());
+        list.push_back(std::make_unique<CellNumberDriver>());
         return list;
     }();
     return all;
