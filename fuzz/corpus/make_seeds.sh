@@ -82,6 +82,14 @@ fresh symbol_families
 # A family of one picture, one without any, and a file that is no picture.
 printf 'only/one.png\nempty/\nnotes/readme.txt\n' > "$here/symbol_families/edges"
 
+fresh cube_symbol
+# The pack's letters and runes, each under the first byte of a name of its own; an outline that draws nothing.
+for svg in "$root"/packs/tests/icons/liberation_serif/F.svg "$root"/packs/tests/icons/futhark/naudiz.svg; do
+    with_byte 02 "$svg" "$here/cube_symbol/$(basename "$svg" .svg)"
+done
+with_byte 00 "$root/packs/tests/icons/futhark/naudiz.svg" "$here/cube_symbol/builtin"
+printf "\\x02<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 192 192'><path d='M0 0'/></svg>" > "$here/cube_symbol/empty"
+
 fresh line_bank
 for bank in "$data"/tests/verbal/text_questions/*.txt; do
     with_byte 00 "$bank" "$here/line_bank/questions-$(basename "$bank" .txt)"
