@@ -1,8 +1,10 @@
 // Loading a 64 MiB resource pack: read, decrypt and register, the work of the start-up load task, against
 // OpenSSL's own single-thread decryption speed in 16 KiB blocks (what `openssl speed -evp aes-256-cbc -decrypt`
-// measures), in the same run. After the library's benchmarks, --ratio_runs=N (9 unless given) loads and
-// decryptions interleaved, in alternating order, and prints the minimum, median and maximum of the throughput
-// ratio and of the load's peak memory over the pack's size.
+// measures, in CPU time as it does), in the same run. After the library's benchmarks, --ratio_runs=N (9 unless
+// given) loads and decryptions interleaved, in alternating order, and prints the minimum, median and maximum of
+// the throughput ratio and of the load's peak memory over the pack's size.
+
+#include <time.h>
 
 #include <array>
 #include <cstdlib>
@@ -112,15 +114,14 @@ bool loadOnce(const QString &path)
     return resourcePack.isRegistered();
 }
 
-// The same bytes as the pack decrypted the way OpenSSL's speed test does: one thread, one 16 KiB block again
-// and again, in the cache.
+// The same bytes as the pack decrypted the way OpenSSL's speed test does: one thread, one 16 KiB block in place
+// again and again, in the cache.
 bool opensslDecrypt(qint64 bytes)
 {
     static constexpr int Block = 16 * 1024;
     static const std::array<unsigned char, 32> key {};
     static const std::array<unsigned char, 16> iv {};
-    static std::array<unsigned char, Block> input {};
-    static std::array<unsigned char, Block> output {};
+    static std::array<unsigned char, Block> block {};
     const Misc::Crypto::CipherContext context = Misc::Crypto::newCipherContext();
     bool ok = context
         && EVP_DecryptInit_ex(
@@ -129,9 +130,9 @@ bool opensslDecrypt(qint64 bytes)
         && EVP_CIPHER_CTX_set_padding(context.get(), 0) == 1;
     for (qint64 done = 0; ok && done < bytes; done += Block) {
         int written = 0;
-        ok = EVP_DecryptUpdate(context.get(), output.data(), &written, input.data(), Block) == 1;
+        ok = EVP_DecryptUpdate(context.get(), block.data(), &written, block.data(), Block) == 1;
     }
-    benchmark::DoNotOptimize(output);
+    benchmark::DoNotOptimize(block);
     return ok;
 }
 
@@ -188,6 +189,15 @@ double seconds(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// OpenSSL's speed test counts the CPU time of its thread, not the wall clock: on a shared machine the wall clock
+// also counts the time the thread waits for a core, which after a load on every thread is long.
+double cpuSeconds(clockid_t clock)
+{
+    timespec now {};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 void printSpread(const char *name, std::vector<double> values)
 {
     QTextStream(stdout) << name << ": min " << Bench::quantile(values, 0) << ", median " << Bench::quantile(values, 0.5)
@@ -204,6 +214,8 @@ int printRatios(int runs)
     std::vector<double> loadMBps;
     std::vector<double> opensslMBps;
     std::vector<double> peakRatios;
+    // How many threads the load kept busy on average: its CPU time over its wall time.
+    std::vector<double> loadThreads;
     for (int run = 0; run < runs; ++run) {
         double loadSeconds = 0;
         double opensslSeconds = 0;
@@ -213,16 +225,18 @@ int printRatios(int runs)
             if ((side + run) % 2 == 0) {
                 const bool reset = resetPeakMemory();
                 const qint64 before = statusKib("VmRSS:");
+                const double cpuStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
                 timer.start();
                 if (!loadOnce(source.path()))
                     return 1;
                 loadSeconds = seconds(timer);
+                loadThreads.push_back((cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / loadSeconds);
                 peakKib = reset ? statusKib("VmHWM:") - before : 0;
             } else {
-                timer.start();
+                const double start = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
                 if (!opensslDecrypt(source.size()))
                     return 1;
-                opensslSeconds = seconds(timer);
+                opensslSeconds = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
             }
         }
         throughputRatios.push_back(opensslSeconds / loadSeconds);
@@ -235,6 +249,7 @@ int printRatios(int runs)
     printSpread("pack load MB/s", loadMBps);
     printSpread("OpenSSL decrypt MB/s", opensslMBps);
     printSpread("pack load throughput / OpenSSL decrypt", throughputRatios);
+    printSpread("pack load CPU time / wall time", loadThreads);
     if (peakRatios.empty())
         QTextStream(stdout) << "peak memory: the peak resident size cannot be reset here" << Qt::endl;
     else
