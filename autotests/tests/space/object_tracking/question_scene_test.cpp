@@ -7,6 +7,7 @@
 #include "support/find_item.h"
 #include "support/kind_environment.h"
 #include "support/kind_runner.h"
+#include "support/loaded_pictures.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
 #include "support/unexpected_warnings.h"
@@ -15,26 +16,6 @@
 
 using namespace Qt::StringLiterals;
 using Tests::Space::ObjectTracking::Test;
-
-namespace {
-
-// Every picture of a view is shown and loaded from the pack.
-void verifyPictures(QQuickItem *view, qsizetype count)
-{
-    QList<QQuickItem *> pending { view };
-    qsizetype shown = 0;
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeLast();
-        pending.append(item->childItems());
-        if (!item->inherits("QQuickImage"))
-            continue;
-        ++shown;
-        QTRY_COMPARE(item->property("status").toInt(), 1);
-    }
-    QCOMPARE(shown, count);
-}
-
-} // namespace
 
 class QuestionSceneTest : public QObject
 {
@@ -76,8 +57,8 @@ private slots:
             QVERIFY(item);
             question->start();
             const auto *views = TrackingReading::views(question);
-            verifyPictures(TestSupport::findItem(item, u"topView"_s), views->topObjects().size());
-            verifyPictures(TestSupport::findItem(item, u"bottomView"_s), views->bottomObjects().size());
+            verifyLoadedPictures(TestSupport::findItem(item, u"topView"_s), views->topObjects().size());
+            verifyLoadedPictures(TestSupport::findItem(item, u"bottomView"_s), views->bottomObjects().size());
             // Right: the right letters ticked; wrong: the first right letter left out.
             QList<int> ticked = TrackingReading::rightLetters(question);
             if (!right)
