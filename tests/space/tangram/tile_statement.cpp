@@ -1,0 +1,30 @@
+#include "tests/space/tangram/tile_statement.h"
+
+namespace Tests::Space::Tangram {
+
+TileStatement::TileStatement(int columns)
+    : m_columns(columns)
+{ }
+
+void TileStatement::append(Tile *tile)
+{
+    tile->setParent(this);
+    m_tiles.append(tile);
+}
+
+const QList<Tile *> &TileStatement::tiles() const
+{
+    return m_tiles;
+}
+
+int TileStatement::columns() const
+{
+    return m_columns;
+}
+
+QQmlListProperty<Tile> TileStatement::tileList()
+{
+    return QQmlListProperty<Tile>(this, &m_tiles);
+}
+
+} // namespace Tests::Space::Tangram
