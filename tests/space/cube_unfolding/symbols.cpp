@@ -91,6 +91,8 @@ QImage turnedBy(const QImage &image, int quarterTurns)
 // Each pixel takes the colour of the first pixel, in row-major order, of its orbit under the turns.
 void symmetrize(QImage &image, int step)
 {
+    // In place: the first pixel of an orbit comes before the others and keeps its own colour.
+    auto *pixels = reinterpret_cast<QRgb *>(image.bits());
     const int last = side - 1;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -106,7 +108,7 @@ void symmetrize(QImage &image, int step)
                     bestY = py;
                 }
             }
-            image.setPixel(x, y, image.pixel(bestX, bestY));
+            pixels[y * side + x] = pixels[bestY * side + bestX];
         }
     }
 }
