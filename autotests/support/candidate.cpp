@@ -7,6 +7,7 @@
 #include "support/chain_driver.h"
 #include "support/crossword_driver.h"
 #include "support/face_driver.h"
+#include "support/maze_driver.h"
 #include "support/piece_driver.h"
 #include "support/question_tree.h"
 
@@ -58,6 +59,8 @@ bool Candidate::answerRightly(Core::Questions::Question *question)
         FaceDriver::answerRightly(die);
         answered = true;
     }
+    if (auto *maze = QuestionTree::innermost(question); MazeDriver::drives(maze))
+        answered = MazeDriver::answerRightly(maze);
     for (auto *played : playedQuestions(question)) {
         SceneButtonDriver::answerRightly(played);
         answered = true;
@@ -81,6 +84,8 @@ bool Candidate::answerWrongly(Core::Questions::Question *question)
         wrong |= CrosswordDriver::answerWrongly(crossword);
     if (auto *die = QuestionTree::innermost(question); FaceDriver::drives(die))
         wrong |= FaceDriver::answerWrongly(die);
+    if (auto *maze = QuestionTree::innermost(question); MazeDriver::drives(maze))
+        wrong |= MazeDriver::answerWrongly(maze);
     for (auto *played : playedQuestions(question))
         wrong |= SceneButtonDriver::answerWrongly(played);
     return wrong;

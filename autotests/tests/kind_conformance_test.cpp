@@ -181,6 +181,9 @@ private:
             Core::Questions::Question *question = composite->currentChild();
             run.answered
                 &= i == 0 && firstWrong ? Candidate::answerWrongly(question) : Candidate::answerRightly(question);
+            // A question that ends itself once answered, as one reaching its goal does, has already made way.
+            if (composite->currentChild() != question)
+                continue;
             // A question of several pages, such as one after its instructions, is gone through page by page.
             if (const auto *pages = qobject_cast<Core::Questions::CompositeQuestion *>(question)) {
                 while (pages->canGoNext())

@@ -1,0 +1,90 @@
+// The rotating maze as the program shows it: the kind made by its start-up hook, its questions in the
+// test pack's scene with the painted maze, and the ball steered with arrow keys pressed in the window.
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support/find_item.h"
+#include "support/kind_environment.h"
+#include "support/kind_runner.h"
+#include "support/maze_driver.h"
+#include "support/scene_click.h"
+#include "support/scene_host.h"
+#include "support/unexpected_warnings.h"
+#include "tests/space/rotating_maze/question.h"
+#include "tests/space/rotating_maze/test.h"
+
+using namespace Qt::StringLiterals;
+using Tests::Space::RotatingMaze::Question;
+using Tests::Space::RotatingMaze::Test;
+
+class QuestionSceneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_environment.packsRegistered());
+        m_kind = m_environment.find(Test::staticUuid());
+        QVERIFY(m_kind);
+    }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
+    void takesThreeQuestions_data()
+    {
+        QTest::addColumn<bool>("steered");
+        QTest::newRow("steered to the end") << true;
+        QTest::newRow("left where it starts") << false;
+    }
+
+    void takesThreeQuestions()
+    {
+        QFETCH(bool, steered);
+        const QVariantMap parameters { { u"maze_row_count"_s, 5 }, { u"maze_column_count"_s, 6 },
+            { u"rotation_speed_deg_per_s"_s, 40 } };
+        TestSupport::KindRunner runner(*m_kind, 29, parameters, 3);
+        TestSupport::SceneHost scene({ 400, 400 });
+        QVERIFY(scene.show());
+        QQuickWindow *window = scene.window.get();
+        int total = 0;
+        int maximum = 0;
+        for (int i = 0; i < 3; ++i) {
+            Core::Questions::Question *made = runner.next();
+            auto *question = qobject_cast<Question *>(made->innerQuestion());
+            QVERIFY(question);
+            QQuickItem *item = scene.showQuestion(made);
+            QVERIFY(item);
+            QQuickItem *holder = TestSupport::findItem(item, u"mazeHolder"_s);
+            QVERIFY(holder && !holder->childItems().isEmpty());
+            QVERIFY(holder->width() > 5 * Question::cellSize);
+            QSignalSpy timeout(question, &Question::timeout);
+            question->start();
+            // Keys pressed in the window reach the question, which takes them.
+            QTest::keyPress(window, Qt::Key_Down);
+            QCOMPARE(question->ballVelocity(), QPointF(0, Question::keySpeed));
+            QTest::keyRelease(window, Qt::Key_Down);
+            QCOMPARE(question->ballVelocity(), QPointF());
+            if (steered)
+                QVERIFY(TestSupport::MazeDriver::answerRightly(question));
+            waitForLayout(window);
+            question->pause();
+            QCOMPARE(timeout.count(), steered ? 1 : 0);
+            made->complete();
+            waitForLayout(window);
+            total += question->score();
+            maximum += int(question->maxScore());
+            delete item;
+        }
+        QVERIFY(maximum > 0);
+        QCOMPARE(total, steered ? maximum : 0);
+    }
+
+private:
+    TestSupport::KindEnvironment m_environment;
+    Core::Tests::Test *m_kind = nullptr;
+};
+
+QTEST_MAIN(QuestionSceneTest)
+#include "question_scene_test.moc"
