@@ -59,6 +59,12 @@ private slots:
             auto *answer = qobject_cast<PuzzleAnswer *>(
                 qobject_cast<Core::Questions::StatementsAnswersQuestion *>(question)->answer());
             QVERIFY(answer);
+            // The pictures are data URLs of the answer: each must decode.
+            for (const QString &picture : { u"net"_s, u"view0"_s, u"view1"_s, u"symbol0"_s }) {
+                QQuickItem *image = TestSupport::findItem(item, picture);
+                QVERIFY(image);
+                QTRY_COMPARE(image->property("status").toInt(), 1);
+            }
             for (int k = 0; k < 6; ++k) {
                 if (k == answer->anchoredSymbol())
                     continue;
