@@ -44,6 +44,159 @@
     </message>
 </context>
 <context>
+    <name>Aircraft gauge compact name</name>
+    <message>
+        <location filename="../tests/reasoning/gauges/quantity.cpp" line="+11"/>
+        <source>Speed</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fuel</source>
+        <translation>Kraftstoff</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tachometer</source>
+        <translation>Drehzahlmesser</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Oil temp.</source>
+        <translation>Öltemp.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Water temp.</source>
+        <translation>Wassertemp.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tire press. (bar)</source>
+        <translation>Reifendr. (bar)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tire press. (psi)</source>
+        <translation>Reifendr. (psi)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turbo press.</source>
+        <translation>Ladedruck</translation>
+    </message>
+</context>
+<context>
+    <name>Aircraft gauge label</name>
+    <message>
+        <location filename="../tests/reasoning/numeric_dials/dial.cpp" line="+11"/>
+        <source>Altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fuel</source>
+        <translation>Kraftstoff</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Engine</source>
+        <translation>Triebwerk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Oil</source>
+        <translation>Öl</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>Aircraft gauge name</name>
+    <message>
+        <location line="+10"/>
+        <source>altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fuel</source>
+        <translation>Kraftstoff</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>engine</source>
+        <translation>Triebwerk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>oil</source>
+        <translation>Öl</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>Aircraft gauge unit</name>
+    <message>
+        <location filename="../tests/reasoning/gauges/gauge_kinds.cpp" line="+245"/>
+        <location filename="../tests/reasoning/gauges/quantity.cpp" line="+19"/>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/gauges/quantity.cpp" line="-9"/>
+        <source>kmph</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rpm ×100</source>
+        <translation>U/min ×100</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationEngine</name>
     <message>
         <location filename="../app/application_engine.cpp" line="+18"/>
@@ -531,6 +684,14 @@
     </message>
 </context>
 <context>
+    <name>PuzzleAnswer</name>
+    <message>
+        <location filename="../packs/tests/tests/bd4d1e7a-6977-4b2e-9f04-2a738047fa80/PuzzleAnswer.qml" line="+41"/>
+        <source>View %1</source>
+        <translation>Ansicht %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../app/command_line.cpp" line="+46"/>
@@ -599,6 +760,9 @@
     </message>
     <message>
         <location filename="../core/tests/question_file_test.cpp" line="+299"/>
+        <location filename="../tests/reasoning/dominoes/question.cpp" line="+113"/>
+        <location filename="../tests/reasoning/general_efficiency/question.cpp" line="+52"/>
+        <location filename="../tests/reasoning/series/item_generator.cpp" line="+126"/>
         <source>Reveal the explanation (not recommended)</source>
         <translation>Erklärung anzeigen (nicht empfohlen)</translation>
     </message>
@@ -624,6 +788,7 @@
     </message>
     <message>
         <location filename="../tests/counting/interrupted_symbol_counting/question.cpp" line="+74"/>
+        <location filename="../tests/reasoning/tubes_and_balls/question.cpp" line="+72"/>
         <source>Correction</source>
         <translation>Korrektur</translation>
     </message>
@@ -749,12 +914,124 @@
         <translation>Wählen Sie das kleinste Intervall mit dem Ergebnis von</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../tests/reasoning/logical_deduction/syllogism.cpp" line="+57"/>
+        <location line="+10"/>
+        <location line="+2"/>
+        <source>All the M are P</source>
+        <translation>Alle M sind P</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+8"/>
+        <location line="+1"/>
+        <source>All the X are M</source>
+        <translation>Alle X sind M</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+4"/>
+        <location line="+1"/>
+        <source>All the P are M</source>
+        <translation>Alle P sind M</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Some X are not M</source>
+        <translation>Einige X sind nicht M</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some M are not P</source>
+        <translation>Einige M sind nicht P</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+10"/>
+        <location line="+2"/>
+        <source>All the M are X</source>
+        <translation>Alle M sind X</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>No M is X</source>
+        <translation>Kein M ist X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No X is M</source>
+        <translation>Kein X ist M</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <location line="+3"/>
+        <source>No M is P</source>
+        <translation>Kein M ist P</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+10"/>
+        <location line="+1"/>
+        <source>No P is M</source>
+        <translation>Kein P ist M</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+8"/>
+        <location line="+1"/>
+        <source>Some X are M</source>
+        <translation>Einige X sind M</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+8"/>
+        <location line="+1"/>
+        <source>Some M are X</source>
+        <translation>Einige M sind X</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Some M are P</source>
+        <translation>Einige M sind P</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some P are M</source>
+        <translation>Einige P sind M</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>All the X are P</source>
+        <translation>Alle X sind P</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some X are P</source>
+        <translation>Einige X sind P</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some X are not P</source>
+        <translation>Einige X sind nicht P</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No X is P</source>
+        <translation>Kein X ist P</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Choose the right answer</source>
+        <translation>Wählen Sie die richtige Antwort</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+29"/>
         <source>No answer is correct</source>
         <translation>Keine Antwort ist richtig</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+3"/>
         <source>Check all the intervals containing the result of</source>
         <translation>Markieren Sie alle Intervalle mit dem Ergebnis von</translation>
     </message>
@@ -762,6 +1039,636 @@
         <location filename="../tests/reasoning/false_equations/test.cpp" line="+70"/>
         <source>Check all the false equations</source>
         <translation>Markieren Sie alle falschen Gleichungen</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/dominoes/law.cpp" line="+100"/>
+        <source>Add %1 to each half, with values cycling from 0 to 6.</source>
+        <translation>Addieren Sie %1 zu jeder Hälfte; die Werte laufen zyklisch von 0 bis 6.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtract %1 from each half, with values cycling from 0 to 6.</source>
+        <translation>Subtrahieren Sie %1 von jeder Hälfte; die Werte laufen zyklisch von 0 bis 6.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add %1 to each half, then swap the top and bottom values. Values cycle from 0 to 6.</source>
+        <translation>Addieren Sie %1 zu jeder Hälfte und tauschen Sie dann den oberen und den unteren Wert. Die Werte laufen zyklisch von 0 bis 6.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Subtract %1 from each half, then swap the top and bottom values. Values cycle from 0 to 6.</source>
+        <translation>Subtrahieren Sie %1 von jeder Hälfte und tauschen Sie dann den oberen und den unteren Wert. Die Werte laufen zyklisch von 0 bis 6.</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/fuel_truck/instructions.cpp" line="+38"/>
+        <source>The truck has &lt;b&gt;%1&lt;/b&gt; tanks of &lt;b&gt;%2 L&lt;/b&gt; each.</source>
+        <translation>Der Lkw hat &lt;b&gt;%1&lt;/b&gt; Tanks zu je &lt;b&gt;%2 L&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It can load &lt;i&gt;barrels&lt;/i&gt; of &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;big jerricans&lt;/i&gt; of &lt;b&gt;%2 L&lt;/b&gt;, and &lt;i&gt;small jerricans&lt;/i&gt; of &lt;b&gt;%3 L&lt;/b&gt;.</source>
+        <translation>Er kann &lt;i&gt;Fässer&lt;/i&gt; zu &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;große Kanister&lt;/i&gt; zu &lt;b&gt;%2 L&lt;/b&gt; und &lt;i&gt;kleine Kanister&lt;/i&gt; zu &lt;b&gt;%3 L&lt;/b&gt; laden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The sections through which the truck passes can either be &lt;i&gt;flat&lt;/i&gt; (cost of &lt;b&gt;%1 L&lt;/b&gt;, example: %2), or &lt;i&gt;slopping&lt;/i&gt; (cost of &lt;b&gt;%3 L&lt;/b&gt;, example: %4).</source>
+        <translation>Die Abschnitte, die der Lkw durchfährt, sind entweder &lt;i&gt;flach&lt;/i&gt; (Verbrauch &lt;b&gt;%1 L&lt;/b&gt;, Beispiel: %2) oder &lt;i&gt;geneigt&lt;/i&gt; (Verbrauch &lt;b&gt;%3 L&lt;/b&gt;, Beispiel: %4).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The sections through which the truck passes can be &lt;i&gt;wide&lt;/i&gt; (additional cost of &lt;b&gt;%1 L&lt;/b&gt;, example: %2), or &lt;i&gt;sinuous&lt;/i&gt; (additional cost of &lt;b&gt;%3 L&lt;/b&gt;, example: %4).</source>
+        <translation>Die Abschnitte, die der Lkw durchfährt, können &lt;i&gt;breit&lt;/i&gt; (Mehrverbrauch &lt;b&gt;%1 L&lt;/b&gt;, Beispiel: %2) oder &lt;i&gt;kurvig&lt;/i&gt; (Mehrverbrauch &lt;b&gt;%3 L&lt;/b&gt;, Beispiel: %4) sein.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The sections through which the truck passes can be &lt;i&gt;safe&lt;/i&gt; (additional cost of &lt;b&gt;%1 L&lt;/b&gt;, example: %2), or &lt;i&gt;dangerous&lt;/i&gt; (additional cost of &lt;b&gt;%3 L&lt;/b&gt;, example: %4).</source>
+        <translation>Die Abschnitte, die der Lkw durchfährt, können &lt;i&gt;sicher&lt;/i&gt; (Mehrverbrauch &lt;b&gt;%1 L&lt;/b&gt;, Beispiel: %2) oder &lt;i&gt;gefährlich&lt;/i&gt; (Mehrverbrauch &lt;b&gt;%3 L&lt;/b&gt;, Beispiel: %4) sein.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The instructions of level 1 still apply.</source>
+        <translation>Die Anweisungen von Stufe 1 gelten weiterhin.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The instructions of levels 1 and 2 still apply.</source>
+        <translation>Die Anweisungen der Stufen 1 und 2 gelten weiterhin.</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/fuel_truck/test.cpp" line="+263"/>
+        <source>Jerricans %1 L</source>
+        <comment>can be put in a truck</comment>
+        <translation>Kanister %1 L</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Total L</source>
+        <comment>total fuel to load in liters</comment>
+        <translation>Gesamt L</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Barrels %1 L</source>
+        <comment>can be put in a truck</comment>
+        <translation>Fässer %1 L</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/general_efficiency/question.cpp" line="-6"/>
+        <source>Law</source>
+        <translation>Gesetz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anti law</source>
+        <translation>Gegengesetz</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/laws/figure_laws.cpp" line="+35"/>
+        <source>Acute angles</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Spitze Winkel</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Lines whose extension intercepts a circle</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Linien, deren Verlängerung einen Kreis schneidet</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Convex polygons</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Konvexe Vielecke</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Concave polygons</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Konkave Vielecke</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Arc of circles outside a large circular arc</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Kreisbögen außerhalb eines großen Kreisbogens</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Parallel lines</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Parallele Linien</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Perpendicular lines</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Senkrechte Linien</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Figure with %1 lines</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Figur mit %1 Linien</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/laws/number_laws.cpp" line="+112"/>
+        <source>Even numbers</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Gerade Zahlen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers that have an even digits sum</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Zahlen mit gerader Quersumme</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers with an even first digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Zahlen mit gerader erster Ziffer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers where the first digit cubed equals the others</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Zahlen, bei denen die erste Ziffer hoch drei die übrigen ergibt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Numbers where the first digit plus the third digit equal the second</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Zahlen, bei denen die erste plus die dritte Ziffer die zweite ergibt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers where the first digit plus the second digit equal the third</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Zahlen, bei denen die erste plus die zweite Ziffer die dritte ergibt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Odd numbers</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Ungerade Zahlen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers with an odd first digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Zahlen mit ungerader erster Ziffer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Perfect square numbers</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Quadratzahlen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Prime numbers</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Primzahlen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers that have a prime digits sum</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Zahlen mit einer Primzahl als Quersumme</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers whose sum of digits equals %1</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Zahlen mit der Quersumme %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers that can be divided by %1</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Durch %1 teilbare Zahlen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers of %1 digits</source>
+        <comment>A law relative to numbers</comment>
+        <translation>%1-stellige Zahlen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers that have %1 as hundreds digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Zahlen mit %1 als Hunderterziffer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Numbers that have %1 as tens digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Zahlen mit %1 als Zehnerziffer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers that have %1 as units digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Zahlen mit %1 als Einerziffer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers whose successive digits are strictly increasing</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Zahlen mit streng steigenden Ziffern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers whose successive digits are strictly decreasing</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Zahlen mit streng fallenden Ziffern</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/laws/word_laws.cpp" line="+163"/>
+        <source>Compound words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Zusammengesetzte Wörter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Words that have a double consonant</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Wörter mit Doppelkonsonant</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Words that end with &quot;%1&quot;</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Wörter, die auf „%1“ enden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feminine words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Feminine Wörter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Feminine words ending with the letter E</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Feminine Wörter, die auf den Buchstaben E enden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Infinitive verbs</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Verben im Infinitiv</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Masculine words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Maskuline Wörter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Words that have the same number of consonants and vowels</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Wörter mit gleich vielen Konsonanten und Vokalen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Palindromes: words that read the same backward as forward</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palindrome: Wörter, die vorwärts und rückwärts gleich gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Plural words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Wörter im Plural</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Present participles</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Partizipien Präsens</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Words that have a %1 etymology</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Wörter aus dem %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Words that make %1 characters</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Wörter mit %1 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Words that have %1 consonants</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Wörter mit %1 Konsonanten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Words that have %1 syllables</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Wörter mit %1 Silben</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Words that have %1 vowels</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Wörter mit %1 Vokalen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Singular words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Wörter im Singular</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/logical_deduction/memory_question.cpp" line="+42"/>
+        <source>Memorize this matrix</source>
+        <translation>Merken Sie sich diese Matrix</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Recall the matrix</source>
+        <translation>Geben Sie die Matrix aus dem Gedächtnis wieder</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/matrix_masks/test.cpp" line="+57"/>
+        <source>Matrix %1</source>
+        <translation>Matrix %1</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/numeric_dials/sentence.cpp" line="+56"/>
+        <source>greater than</source>
+        <comment>relation between two numeric values: the value of X is [greater than] Y</comment>
+        <translation>größer als</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>equal to</source>
+        <comment>relation between two numeric values: the value of X is [equal to] Y</comment>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>to the left of</source>
+        <comment>relative position of dials: X is [to the left of] Y</comment>
+        <translation>links von</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>above</source>
+        <comment>relative position of dials: X is [above] Y</comment>
+        <translation>über</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>lower than</source>
+        <comment>relation between two numeric values: the value of X is [lower than] Y</comment>
+        <translation>kleiner als</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>different from</source>
+        <comment>relation between two numeric values: the value of X is [different from] Y</comment>
+        <translation>ungleich</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>to the right of</source>
+        <comment>relative position of dials: X is [to the right of] Y</comment>
+        <translation>rechts von</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>below</source>
+        <comment>relative position of dials: X is [below] Y</comment>
+        <translation>unter</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>The level of</source>
+        <comment>[The level of] an aircraft dial</comment>
+        <translation>Der Stand von</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>isn&apos;t</source>
+        <comment>X [isn&apos;t] above Y</comment>
+        <translation>ist nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is</source>
+        <comment>X [is] above Y</comment>
+        <translation>ist</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/item_generator.cpp" line="-28"/>
+        <source>Find the last term of the sequence</source>
+        <translation>Finden Sie das letzte Glied der Folge</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/law_item_generator.cpp" line="+39"/>
+        <source>Without order: %1</source>
+        <translation>Ohne Reihenfolge: %1</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/list_item_generator.cpp" line="+44"/>
+        <source>Famous mathematical sequence: %1</source>
+        <translation>Bekannte mathematische Folge: %1</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/number_sequences.cpp" line="+23"/>
+        <source>arithmetic progression of common difference %1</source>
+        <translation>arithmetische Folge mit der Differenz %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Fibonacci</source>
+        <translation>Fibonacci</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>powers of %1</source>
+        <translation>Potenzen von %1</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/ordinal_item_generator.cpp" line="+24"/>
+        <source>%1 number</source>
+        <translation>Nummer (%1)</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>letter</source>
+        <translation>Buchstabe</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/word_item_generator.cpp" line="+29"/>
+        <source>Consonant (as tens) and vowel (as units) count</source>
+        <translation>Anzahl der Konsonanten (als Zehner) und der Vokale (als Einer)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vowel (as tens) and consonant (as units) count</source>
+        <translation>Anzahl der Vokale (als Zehner) und der Konsonanten (als Einer)</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>If</source>
+        <translation>Wenn</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is %2 years old</source>
+        <translation>%1 ist %2 Jahre alt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>how old is %1?</source>
+        <translation>wie alt ist %1?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 years old</source>
+        <translation>%1 Jahre alt</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/shape_properties/rule.cpp" line="+77"/>
+        <source>blue shape</source>
+        <translation>blaue Form</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>orange shape</source>
+        <translation>orange Form</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>green shape</source>
+        <translation>grüne Form</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pink shape</source>
+        <translation>rosa Form</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>purple shape</source>
+        <translation>lila Form</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>diamond</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/tubes_and_balls/question.cpp" line="-22"/>
+        <source>Situation %1</source>
+        <translation>Situation %1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Step %1/%2</source>
+        <translation>Schritt %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/variable_calculation/question.cpp" line="+96"/>
+        <source>equals %1</source>
+        <translation>ist gleich %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>equals the N-%1 calculation</source>
+        <translation>ist gleich der Rechnung N-%1</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Correct</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/variable_calculation/test.cpp" line="+129"/>
+        <source>During this phase, you will evaluate the variable %1:</source>
+        <translation>In dieser Phase werten Sie die Variable %1 aus:</translation>
+    </message>
+    <message>
+        <location filename="../tests/space/cube_unfolding/test.cpp" line="+169"/>
+        <source>Enter each symbol&apos;s cell number on the net, keeping its orientation. Use each number once.</source>
+        <translation>Geben Sie für jedes Symbol die Nummer seines Felds im Netz ein; seine Ausrichtung bleibt erhalten. Verwenden Sie jede Nummer nur einmal.</translation>
+    </message>
+    <message>
+        <location filename="../tests/space/turn_counting/test.cpp" line="+108"/>
+        <source>L</source>
+        <comment>left</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R</source>
+        <comment>right</comment>
+        <translation>R</translation>
     </message>
 </context>
 <context>
@@ -840,6 +1747,51 @@
         <location line="+44"/>
         <source>Rule of signs</source>
         <translation>Zeichenregel</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/4b2f28e8-157e-4494-b000-d1060b5540b3/Question.qml" line="+11"/>
+        <source>Steer the ball to the cross with the arrow keys.</source>
+        <translation>Steuern Sie die Kugel mit den Pfeiltasten zum Kreuz.</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/51018b12-f4a5-4c1b-94b3-8c882be93ef6/Question.qml" line="+50"/>
+        <source>Check the true sentences</source>
+        <translation>Kreuzen Sie die wahren Aussagen an</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/7459ab02-bdd7-4a6c-8e8e-793232fc0af7/Question.qml" line="+52"/>
+        <source>Type the turn in degrees, in the direction of the dial</source>
+        <translation>Geben Sie die Drehung in Grad ein, in der Drehrichtung des Zifferblatts</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/a62e436c-4961-4b92-94e8-2e642e115334/Question.qml" line="+152"/>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/ba9ab474-f918-4ea6-b92c-09b90b8c531b/Question.qml" line="+70"/>
+        <source>Pick the figure in which turning hand O by this angle, the way the dial&apos;s numbers grow, brings it onto hand A</source>
+        <translation>Wählen Sie die Figur, in der eine Drehung von Zeiger O um diesen Winkel, in Richtung der steigenden Zahlen des Zifferblatts, ihn auf Zeiger A bringt</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+127"/>
+        <source>Die</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Rolled die</source>
+        <translation>Gerollter Würfel</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/f9950c5d-6864-400b-ae82-43fcafc06f04/Question.qml" line="+52"/>
+        <source>Check every dial whose turn brings hand O onto hand A</source>
+        <translation>Kreuzen Sie jedes Zifferblatt an, dessen Drehung Zeiger O auf Zeiger A bringt</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +2245,57 @@
         <location line="+183"/>
         <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
         <translation>Zählung: %1/50 · Unterbrechung 1: %2/25 · Unterbrechung 2: %3/25</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Reasoning::ShapeProperties::Property</name>
+    <message>
+        <location filename="../tests/reasoning/shape_properties/rule.cpp" line="-12"/>
+        <source>%1 shape</source>
+        <translation>%1e Form</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>empty</source>
+        <comment>property of a shape</comment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>filled</source>
+        <comment>property of a shape</comment>
+        <translation>gefüllt</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Reasoning::ShapeProperties::Rule</name>
+    <message>
+        <location line="+28"/>
+        <source>%1: X if %2, N if %3</source>
+        <translation>%1: X wenn %2, N wenn %3</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Space::CubeUnfolding::PuzzleAnswer</name>
+    <message>
+        <location filename="../tests/space/cube_unfolding/puzzle_answer.cpp" line="+98"/>
+        <source>Correct: your pattern reproduces all the views, including the orientation of the symbols.</source>
+        <translation>Richtig: Ihr Netz ergibt alle Ansichten, einschließlich der Ausrichtung der Symbole.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your answer is incomplete. A compatible pattern is shown below.</source>
+        <translation>Ihre Antwort ist unvollständig. Unten sehen Sie ein passendes Netz.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Each number must be used exactly once. Several symbols were assigned to the same cell.</source>
+        <translation>Jede Nummer muss genau einmal verwendet werden. Mehreren Symbolen wurde dasselbe Feld zugewiesen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When folded, your pattern cannot reproduce view %1 with the symbols in the shown orientations. Compare it with the compatible pattern below.</source>
+        <translation>Gefaltet kann Ihr Netz Ansicht %1 mit den Symbolen in den gezeigten Ausrichtungen nicht ergeben. Vergleichen Sie es mit dem passenden Netz unten.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,159 @@
     </message>
 </context>
 <context>
+    <name>Aircraft gauge compact name</name>
+    <message>
+        <location filename="../tests/reasoning/gauges/quantity.cpp" line="+11"/>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fuel</source>
+        <translation>Combustible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tachometer</source>
+        <translation>Tacómetro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Oil temp.</source>
+        <translation>Temp. aceite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Water temp.</source>
+        <translation>Temp. agua</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tire press. (bar)</source>
+        <translation>Pres. neum. (bar)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tire press. (psi)</source>
+        <translation>Pres. neum. (psi)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turbo press.</source>
+        <translation>Pres. turbo</translation>
+    </message>
+</context>
+<context>
+    <name>Aircraft gauge label</name>
+    <message>
+        <location filename="../tests/reasoning/numeric_dials/dial.cpp" line="+11"/>
+        <source>Altitude</source>
+        <translation>Altitud</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fuel</source>
+        <translation>Combustible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Engine</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Oil</source>
+        <translation>Aceite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+</context>
+<context>
+    <name>Aircraft gauge name</name>
+    <message>
+        <location line="+10"/>
+        <source>altitude</source>
+        <translation>altitud</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fuel</source>
+        <translation>combustible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>engine</source>
+        <translation>motor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>oil</source>
+        <translation>aceite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pressure</source>
+        <translation>presión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>speed</source>
+        <translation>velocidad</translation>
+    </message>
+</context>
+<context>
+    <name>Aircraft gauge unit</name>
+    <message>
+        <location filename="../tests/reasoning/gauges/gauge_kinds.cpp" line="+245"/>
+        <location filename="../tests/reasoning/gauges/quantity.cpp" line="+19"/>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/gauges/quantity.cpp" line="-9"/>
+        <source>kmph</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rpm ×100</source>
+        <translation>rpm ×100</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationEngine</name>
     <message>
         <location filename="../app/application_engine.cpp" line="+18"/>
@@ -531,6 +684,14 @@
     </message>
 </context>
 <context>
+    <name>PuzzleAnswer</name>
+    <message>
+        <location filename="../packs/tests/tests/bd4d1e7a-6977-4b2e-9f04-2a738047fa80/PuzzleAnswer.qml" line="+41"/>
+        <source>View %1</source>
+        <translation>Vista %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../app/command_line.cpp" line="+46"/>
@@ -599,6 +760,9 @@
     </message>
     <message>
         <location filename="../core/tests/question_file_test.cpp" line="+299"/>
+        <location filename="../tests/reasoning/dominoes/question.cpp" line="+113"/>
+        <location filename="../tests/reasoning/general_efficiency/question.cpp" line="+52"/>
+        <location filename="../tests/reasoning/series/item_generator.cpp" line="+126"/>
         <source>Reveal the explanation (not recommended)</source>
         <translation>Mostrar la explicación (no recomendado)</translation>
     </message>
@@ -624,6 +788,7 @@
     </message>
     <message>
         <location filename="../tests/counting/interrupted_symbol_counting/question.cpp" line="+74"/>
+        <location filename="../tests/reasoning/tubes_and_balls/question.cpp" line="+72"/>
         <source>Correction</source>
         <translation>Corrección</translation>
     </message>
@@ -749,12 +914,124 @@
         <translation>Elige el intervalo más pequeño que contiene el resultado de</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../tests/reasoning/logical_deduction/syllogism.cpp" line="+57"/>
+        <location line="+10"/>
+        <location line="+2"/>
+        <source>All the M are P</source>
+        <translation>Todos los M son P</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+8"/>
+        <location line="+1"/>
+        <source>All the X are M</source>
+        <translation>Todos los X son M</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+4"/>
+        <location line="+1"/>
+        <source>All the P are M</source>
+        <translation>Todos los P son M</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Some X are not M</source>
+        <translation>Algunos X no son M</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some M are not P</source>
+        <translation>Algunos M no son P</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+10"/>
+        <location line="+2"/>
+        <source>All the M are X</source>
+        <translation>Todos los M son X</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>No M is X</source>
+        <translation>Ningún M es X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No X is M</source>
+        <translation>Ningún X es M</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <location line="+3"/>
+        <source>No M is P</source>
+        <translation>Ningún M es P</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+10"/>
+        <location line="+1"/>
+        <source>No P is M</source>
+        <translation>Ningún P es M</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+8"/>
+        <location line="+1"/>
+        <source>Some X are M</source>
+        <translation>Algunos X son M</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+8"/>
+        <location line="+1"/>
+        <source>Some M are X</source>
+        <translation>Algunos M son X</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Some M are P</source>
+        <translation>Algunos M son P</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some P are M</source>
+        <translation>Algunos P son M</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>All the X are P</source>
+        <translation>Todos los X son P</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some X are P</source>
+        <translation>Algunos X son P</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some X are not P</source>
+        <translation>Algunos X no son P</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No X is P</source>
+        <translation>Ningún X es P</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Choose the right answer</source>
+        <translation>Elige la respuesta correcta</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+29"/>
         <source>No answer is correct</source>
         <translation>Ninguna respuesta es correcta</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+3"/>
         <source>Check all the intervals containing the result of</source>
         <translation>Marca todos los intervalos que contienen el resultado de</translation>
     </message>
@@ -762,6 +1039,636 @@
         <location filename="../tests/reasoning/false_equations/test.cpp" line="+70"/>
         <source>Check all the false equations</source>
         <translation>Marca todas las ecuaciones falsas</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/dominoes/law.cpp" line="+100"/>
+        <source>Add %1 to each half, with values cycling from 0 to 6.</source>
+        <translation>Suma %1 a cada mitad; los valores van de 0 a 6 en ciclo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtract %1 from each half, with values cycling from 0 to 6.</source>
+        <translation>Resta %1 a cada mitad; los valores van de 0 a 6 en ciclo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add %1 to each half, then swap the top and bottom values. Values cycle from 0 to 6.</source>
+        <translation>Suma %1 a cada mitad y luego intercambia los valores de arriba y de abajo. Los valores van de 0 a 6 en ciclo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Subtract %1 from each half, then swap the top and bottom values. Values cycle from 0 to 6.</source>
+        <translation>Resta %1 a cada mitad y luego intercambia los valores de arriba y de abajo. Los valores van de 0 a 6 en ciclo.</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/fuel_truck/instructions.cpp" line="+38"/>
+        <source>The truck has &lt;b&gt;%1&lt;/b&gt; tanks of &lt;b&gt;%2 L&lt;/b&gt; each.</source>
+        <translation>El camión tiene &lt;b&gt;%1&lt;/b&gt; depósitos de &lt;b&gt;%2 L&lt;/b&gt; cada uno.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It can load &lt;i&gt;barrels&lt;/i&gt; of &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;big jerricans&lt;/i&gt; of &lt;b&gt;%2 L&lt;/b&gt;, and &lt;i&gt;small jerricans&lt;/i&gt; of &lt;b&gt;%3 L&lt;/b&gt;.</source>
+        <translation>Puede cargar &lt;i&gt;barriles&lt;/i&gt; de &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;bidones grandes&lt;/i&gt; de &lt;b&gt;%2 L&lt;/b&gt; y &lt;i&gt;bidones pequeños&lt;/i&gt; de &lt;b&gt;%3 L&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The sections through which the truck passes can either be &lt;i&gt;flat&lt;/i&gt; (cost of &lt;b&gt;%1 L&lt;/b&gt;, example: %2), or &lt;i&gt;slopping&lt;/i&gt; (cost of &lt;b&gt;%3 L&lt;/b&gt;, example: %4).</source>
+        <translation>Los tramos por los que pasa el camión pueden ser &lt;i&gt;llanos&lt;/i&gt; (coste de &lt;b&gt;%1 L&lt;/b&gt;, ejemplo: %2) o &lt;i&gt;en pendiente&lt;/i&gt; (coste de &lt;b&gt;%3 L&lt;/b&gt;, ejemplo: %4).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The sections through which the truck passes can be &lt;i&gt;wide&lt;/i&gt; (additional cost of &lt;b&gt;%1 L&lt;/b&gt;, example: %2), or &lt;i&gt;sinuous&lt;/i&gt; (additional cost of &lt;b&gt;%3 L&lt;/b&gt;, example: %4).</source>
+        <translation>Los tramos por los que pasa el camión pueden ser &lt;i&gt;anchos&lt;/i&gt; (coste adicional de &lt;b&gt;%1 L&lt;/b&gt;, ejemplo: %2) o &lt;i&gt;sinuosos&lt;/i&gt; (coste adicional de &lt;b&gt;%3 L&lt;/b&gt;, ejemplo: %4).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The sections through which the truck passes can be &lt;i&gt;safe&lt;/i&gt; (additional cost of &lt;b&gt;%1 L&lt;/b&gt;, example: %2), or &lt;i&gt;dangerous&lt;/i&gt; (additional cost of &lt;b&gt;%3 L&lt;/b&gt;, example: %4).</source>
+        <translation>Los tramos por los que pasa el camión pueden ser &lt;i&gt;seguros&lt;/i&gt; (coste adicional de &lt;b&gt;%1 L&lt;/b&gt;, ejemplo: %2) o &lt;i&gt;peligrosos&lt;/i&gt; (coste adicional de &lt;b&gt;%3 L&lt;/b&gt;, ejemplo: %4).</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The instructions of level 1 still apply.</source>
+        <translation>Las instrucciones del nivel 1 siguen vigentes.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The instructions of levels 1 and 2 still apply.</source>
+        <translation>Las instrucciones de los niveles 1 y 2 siguen vigentes.</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/fuel_truck/test.cpp" line="+263"/>
+        <source>Jerricans %1 L</source>
+        <comment>can be put in a truck</comment>
+        <translation>Bidones %1 L</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Total L</source>
+        <comment>total fuel to load in liters</comment>
+        <translation>Total L</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Barrels %1 L</source>
+        <comment>can be put in a truck</comment>
+        <translation>Barriles %1 L</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/general_efficiency/question.cpp" line="-6"/>
+        <source>Law</source>
+        <translation>Ley</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anti law</source>
+        <translation>Antiley</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/laws/figure_laws.cpp" line="+35"/>
+        <source>Acute angles</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Ángulos agudos</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Lines whose extension intercepts a circle</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Líneas cuya prolongación corta un círculo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Convex polygons</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Polígonos convexos</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Concave polygons</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Polígonos cóncavos</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Arc of circles outside a large circular arc</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Arcos de circunferencia fuera de un gran arco circular</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Parallel lines</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Líneas paralelas</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Perpendicular lines</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Líneas perpendiculares</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Figure with %1 lines</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Figura con %1 líneas</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/laws/number_laws.cpp" line="+112"/>
+        <source>Even numbers</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números pares</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers that have an even digits sum</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números cuya suma de cifras es par</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers with an even first digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números cuya primera cifra es par</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers where the first digit cubed equals the others</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números en los que la primera cifra al cubo es igual a las demás</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Numbers where the first digit plus the third digit equal the second</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números en los que la primera cifra más la tercera es igual a la segunda</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers where the first digit plus the second digit equal the third</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números en los que la primera cifra más la segunda es igual a la tercera</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Odd numbers</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números impares</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers with an odd first digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números cuya primera cifra es impar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Perfect square numbers</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Cuadrados perfectos</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Prime numbers</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números primos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers that have a prime digits sum</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números cuya suma de cifras es un número primo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers whose sum of digits equals %1</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números cuya suma de cifras es %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers that can be divided by %1</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números divisibles por %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers of %1 digits</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números de %1 cifras</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers that have %1 as hundreds digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números con %1 como cifra de las centenas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Numbers that have %1 as tens digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números con %1 como cifra de las decenas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers that have %1 as units digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números con %1 como cifra de las unidades</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers whose successive digits are strictly increasing</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números cuyas cifras sucesivas son estrictamente crecientes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers whose successive digits are strictly decreasing</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Números cuyas cifras sucesivas son estrictamente decrecientes</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/laws/word_laws.cpp" line="+163"/>
+        <source>Compound words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras compuestas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Words that have a double consonant</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras con una consonante doble</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Words that end with &quot;%1&quot;</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras que terminan en «%1»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feminine words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras femeninas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Feminine words ending with the letter E</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras femeninas que terminan en la letra E</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Infinitive verbs</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Verbos en infinitivo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Masculine words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras masculinas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Words that have the same number of consonants and vowels</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras con tantas consonantes como vocales</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Palindromes: words that read the same backward as forward</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palíndromos: palabras que se leen igual al derecho y al revés</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Plural words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras en plural</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Present participles</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Participios de presente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Words that have a %1 etymology</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras de etimología %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Words that make %1 characters</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras de %1 caracteres</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Words that have %1 consonants</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras con %1 consonantes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Words that have %1 syllables</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras con %1 sílabas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Words that have %1 vowels</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras con %1 vocales</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Singular words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palabras en singular</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/logical_deduction/memory_question.cpp" line="+42"/>
+        <source>Memorize this matrix</source>
+        <translation>Memoriza esta matriz</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Recall the matrix</source>
+        <translation>Recuerda la matriz</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/matrix_masks/test.cpp" line="+57"/>
+        <source>Matrix %1</source>
+        <translation>Matriz %1</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/numeric_dials/sentence.cpp" line="+56"/>
+        <source>greater than</source>
+        <comment>relation between two numeric values: the value of X is [greater than] Y</comment>
+        <translation>mayor que</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>equal to</source>
+        <comment>relation between two numeric values: the value of X is [equal to] Y</comment>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>to the left of</source>
+        <comment>relative position of dials: X is [to the left of] Y</comment>
+        <translation>a la izquierda de</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>above</source>
+        <comment>relative position of dials: X is [above] Y</comment>
+        <translation>encima de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>lower than</source>
+        <comment>relation between two numeric values: the value of X is [lower than] Y</comment>
+        <translation>menor que</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>different from</source>
+        <comment>relation between two numeric values: the value of X is [different from] Y</comment>
+        <translation>distinto de</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>to the right of</source>
+        <comment>relative position of dials: X is [to the right of] Y</comment>
+        <translation>a la derecha de</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>below</source>
+        <comment>relative position of dials: X is [below] Y</comment>
+        <translation>debajo de</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>The level of</source>
+        <comment>[The level of] an aircraft dial</comment>
+        <translation>El nivel de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>isn&apos;t</source>
+        <comment>X [isn&apos;t] above Y</comment>
+        <translation>no es</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is</source>
+        <comment>X [is] above Y</comment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/item_generator.cpp" line="-28"/>
+        <source>Find the last term of the sequence</source>
+        <translation>Encuentra el último término de la sucesión</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/law_item_generator.cpp" line="+39"/>
+        <source>Without order: %1</source>
+        <translation>Sin orden: %1</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/list_item_generator.cpp" line="+44"/>
+        <source>Famous mathematical sequence: %1</source>
+        <translation>Sucesión matemática famosa: %1</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/number_sequences.cpp" line="+23"/>
+        <source>arithmetic progression of common difference %1</source>
+        <translation>progresión aritmética de diferencia %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Fibonacci</source>
+        <translation>Fibonacci</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>powers of %1</source>
+        <translation>potencias de %1</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/ordinal_item_generator.cpp" line="+24"/>
+        <source>%1 number</source>
+        <translation>número de %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>month</source>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>letter</source>
+        <translation>letra</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/word_item_generator.cpp" line="+29"/>
+        <source>Consonant (as tens) and vowel (as units) count</source>
+        <translation>Número de consonantes (como decenas) y de vocales (como unidades)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vowel (as tens) and consonant (as units) count</source>
+        <translation>Número de vocales (como decenas) y de consonantes (como unidades)</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>If</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is %2 years old</source>
+        <translation>%1 tiene %2 años</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>how old is %1?</source>
+        <translation>¿cuántos años tiene %1?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 years old</source>
+        <translation>%1 años</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/shape_properties/rule.cpp" line="+77"/>
+        <source>blue shape</source>
+        <translation>forma azul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>orange shape</source>
+        <translation>forma naranja</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>green shape</source>
+        <translation>forma verde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pink shape</source>
+        <translation>forma rosa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>purple shape</source>
+        <translation>forma morada</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>purple</source>
+        <translation>morada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>square</source>
+        <translation>cuadrado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>triangle</source>
+        <translation>triángulo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>diamond</source>
+        <translation>rombo</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/tubes_and_balls/question.cpp" line="-22"/>
+        <source>Situation %1</source>
+        <translation>Situación %1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Step %1/%2</source>
+        <translation>Paso %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/variable_calculation/question.cpp" line="+96"/>
+        <source>equals %1</source>
+        <translation>es igual a %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>equals the N-%1 calculation</source>
+        <translation>es igual al cálculo N-%1</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Correct</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/variable_calculation/test.cpp" line="+129"/>
+        <source>During this phase, you will evaluate the variable %1:</source>
+        <translation>En esta fase, evaluarás la variable %1:</translation>
+    </message>
+    <message>
+        <location filename="../tests/space/cube_unfolding/test.cpp" line="+169"/>
+        <source>Enter each symbol&apos;s cell number on the net, keeping its orientation. Use each number once.</source>
+        <translation>Introduce el número de casilla de cada símbolo en el desarrollo, conservando su orientación. Usa cada número una sola vez.</translation>
+    </message>
+    <message>
+        <location filename="../tests/space/turn_counting/test.cpp" line="+108"/>
+        <source>L</source>
+        <comment>left</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R</source>
+        <comment>right</comment>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -840,6 +1747,51 @@
         <location line="+44"/>
         <source>Rule of signs</source>
         <translation>Regla de los signos</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/4b2f28e8-157e-4494-b000-d1060b5540b3/Question.qml" line="+11"/>
+        <source>Steer the ball to the cross with the arrow keys.</source>
+        <translation>Lleva la bola hasta la cruz con las teclas de flecha.</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/51018b12-f4a5-4c1b-94b3-8c882be93ef6/Question.qml" line="+50"/>
+        <source>Check the true sentences</source>
+        <translation>Marca las frases verdaderas</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/7459ab02-bdd7-4a6c-8e8e-793232fc0af7/Question.qml" line="+52"/>
+        <source>Type the turn in degrees, in the direction of the dial</source>
+        <translation>Escribe el giro en grados, en el sentido de la esfera</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/a62e436c-4961-4b92-94e8-2e642e115334/Question.qml" line="+152"/>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/ba9ab474-f918-4ea6-b92c-09b90b8c531b/Question.qml" line="+70"/>
+        <source>Pick the figure in which turning hand O by this angle, the way the dial&apos;s numbers grow, brings it onto hand A</source>
+        <translation>Elige la figura en la que girar la aguja O este ángulo, en el sentido en que crecen los números de la esfera, la lleva sobre la aguja A</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+127"/>
+        <source>Die</source>
+        <translation>Dado</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Rolled die</source>
+        <translation>Dado girado</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Solution</source>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/f9950c5d-6864-400b-ae82-43fcafc06f04/Question.qml" line="+52"/>
+        <source>Check every dial whose turn brings hand O onto hand A</source>
+        <translation>Marca cada esfera cuyo giro lleva la aguja O sobre la aguja A</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +2245,57 @@
         <location line="+183"/>
         <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
         <translation>Recuento: %1/50 · Interrupción 1: %2/25 · Interrupción 2: %3/25</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Reasoning::ShapeProperties::Property</name>
+    <message>
+        <location filename="../tests/reasoning/shape_properties/rule.cpp" line="-12"/>
+        <source>%1 shape</source>
+        <translation>forma %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>empty</source>
+        <comment>property of a shape</comment>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>filled</source>
+        <comment>property of a shape</comment>
+        <translation>rellena</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Reasoning::ShapeProperties::Rule</name>
+    <message>
+        <location line="+28"/>
+        <source>%1: X if %2, N if %3</source>
+        <translation>%1: X si %2, N si %3</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Space::CubeUnfolding::PuzzleAnswer</name>
+    <message>
+        <location filename="../tests/space/cube_unfolding/puzzle_answer.cpp" line="+98"/>
+        <source>Correct: your pattern reproduces all the views, including the orientation of the symbols.</source>
+        <translation>Correcto: tu desarrollo reproduce todas las vistas, incluida la orientación de los símbolos.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your answer is incomplete. A compatible pattern is shown below.</source>
+        <translation>Tu respuesta está incompleta. Abajo se muestra un desarrollo compatible.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Each number must be used exactly once. Several symbols were assigned to the same cell.</source>
+        <translation>Cada número debe usarse exactamente una vez. Se asignaron varios símbolos a la misma casilla.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When folded, your pattern cannot reproduce view %1 with the symbols in the shown orientations. Compare it with the compatible pattern below.</source>
+        <translation>Al plegarlo, tu desarrollo no puede reproducir la vista %1 con los símbolos en las orientaciones mostradas. Compáralo con el desarrollo compatible de abajo.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,159 @@
     </message>
 </context>
 <context>
+    <name>Aircraft gauge compact name</name>
+    <message>
+        <location filename="../tests/reasoning/gauges/quantity.cpp" line="+11"/>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fuel</source>
+        <translation>Carburant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tachometer</source>
+        <translation>Compte-tours</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Oil temp.</source>
+        <translation>Temp. huile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Water temp.</source>
+        <translation>Temp. eau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tire press. (bar)</source>
+        <translation>Press. pneus (bar)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tire press. (psi)</source>
+        <translation>Press. pneus (psi)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turbo press.</source>
+        <translation>Press. turbo</translation>
+    </message>
+</context>
+<context>
+    <name>Aircraft gauge label</name>
+    <message>
+        <location filename="../tests/reasoning/numeric_dials/dial.cpp" line="+11"/>
+        <source>Altitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fuel</source>
+        <translation>Carburant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Engine</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Oil</source>
+        <translation>Huile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+</context>
+<context>
+    <name>Aircraft gauge name</name>
+    <message>
+        <location line="+10"/>
+        <source>altitude</source>
+        <translation>altitude</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fuel</source>
+        <translation>carburant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>engine</source>
+        <translation>moteur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>oil</source>
+        <translation>huile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pressure</source>
+        <translation>pression</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>speed</source>
+        <translation>vitesse</translation>
+    </message>
+</context>
+<context>
+    <name>Aircraft gauge unit</name>
+    <message>
+        <location filename="../tests/reasoning/gauges/gauge_kinds.cpp" line="+245"/>
+        <location filename="../tests/reasoning/gauges/quantity.cpp" line="+19"/>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/gauges/quantity.cpp" line="-9"/>
+        <source>kmph</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rpm ×100</source>
+        <translation>tr/min ×100</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationEngine</name>
     <message>
         <location filename="../app/application_engine.cpp" line="+18"/>
@@ -531,6 +684,14 @@
     </message>
 </context>
 <context>
+    <name>PuzzleAnswer</name>
+    <message>
+        <location filename="../packs/tests/tests/bd4d1e7a-6977-4b2e-9f04-2a738047fa80/PuzzleAnswer.qml" line="+41"/>
+        <source>View %1</source>
+        <translation>Vue %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../app/command_line.cpp" line="+46"/>
@@ -599,6 +760,9 @@
     </message>
     <message>
         <location filename="../core/tests/question_file_test.cpp" line="+299"/>
+        <location filename="../tests/reasoning/dominoes/question.cpp" line="+113"/>
+        <location filename="../tests/reasoning/general_efficiency/question.cpp" line="+52"/>
+        <location filename="../tests/reasoning/series/item_generator.cpp" line="+126"/>
         <source>Reveal the explanation (not recommended)</source>
         <translation>Afficher l&apos;explication (déconseillé)</translation>
     </message>
@@ -624,6 +788,7 @@
     </message>
     <message>
         <location filename="../tests/counting/interrupted_symbol_counting/question.cpp" line="+74"/>
+        <location filename="../tests/reasoning/tubes_and_balls/question.cpp" line="+72"/>
         <source>Correction</source>
         <translation>Correction</translation>
     </message>
@@ -749,12 +914,124 @@
         <translation>Choisissez le plus petit intervalle contenant le résultat de</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../tests/reasoning/logical_deduction/syllogism.cpp" line="+57"/>
+        <location line="+10"/>
+        <location line="+2"/>
+        <source>All the M are P</source>
+        <translation>Tous les M sont P</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+8"/>
+        <location line="+1"/>
+        <source>All the X are M</source>
+        <translation>Tous les X sont M</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+4"/>
+        <location line="+1"/>
+        <source>All the P are M</source>
+        <translation>Tous les P sont M</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Some X are not M</source>
+        <translation>Certains X ne sont pas M</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some M are not P</source>
+        <translation>Certains M ne sont pas P</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+10"/>
+        <location line="+2"/>
+        <source>All the M are X</source>
+        <translation>Tous les M sont X</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>No M is X</source>
+        <translation>Aucun M n&apos;est X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No X is M</source>
+        <translation>Aucun X n&apos;est M</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <location line="+3"/>
+        <source>No M is P</source>
+        <translation>Aucun M n&apos;est P</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+10"/>
+        <location line="+1"/>
+        <source>No P is M</source>
+        <translation>Aucun P n&apos;est M</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+8"/>
+        <location line="+1"/>
+        <source>Some X are M</source>
+        <translation>Certains X sont M</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+8"/>
+        <location line="+1"/>
+        <source>Some M are X</source>
+        <translation>Certains M sont X</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Some M are P</source>
+        <translation>Certains M sont P</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some P are M</source>
+        <translation>Certains P sont M</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>All the X are P</source>
+        <translation>Tous les X sont P</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some X are P</source>
+        <translation>Certains X sont P</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some X are not P</source>
+        <translation>Certains X ne sont pas P</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No X is P</source>
+        <translation>Aucun X n&apos;est P</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Choose the right answer</source>
+        <translation>Choisissez la bonne réponse</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+29"/>
         <source>No answer is correct</source>
         <translation>Aucune réponse n&apos;est correcte</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../tests/reasoning/mental_calculation/levels.cpp" line="+3"/>
         <source>Check all the intervals containing the result of</source>
         <translation>Cochez tous les intervalles contenant le résultat de</translation>
     </message>
@@ -762,6 +1039,636 @@
         <location filename="../tests/reasoning/false_equations/test.cpp" line="+70"/>
         <source>Check all the false equations</source>
         <translation>Cochez toutes les équations fausses</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/dominoes/law.cpp" line="+100"/>
+        <source>Add %1 to each half, with values cycling from 0 to 6.</source>
+        <translation>Ajoutez %1 à chaque moitié, les valeurs bouclant de 0 à 6.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtract %1 from each half, with values cycling from 0 to 6.</source>
+        <translation>Soustrayez %1 de chaque moitié, les valeurs bouclant de 0 à 6.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add %1 to each half, then swap the top and bottom values. Values cycle from 0 to 6.</source>
+        <translation>Ajoutez %1 à chaque moitié, puis échangez les valeurs du haut et du bas. Les valeurs bouclent de 0 à 6.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Subtract %1 from each half, then swap the top and bottom values. Values cycle from 0 to 6.</source>
+        <translation>Soustrayez %1 de chaque moitié, puis échangez les valeurs du haut et du bas. Les valeurs bouclent de 0 à 6.</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/fuel_truck/instructions.cpp" line="+38"/>
+        <source>The truck has &lt;b&gt;%1&lt;/b&gt; tanks of &lt;b&gt;%2 L&lt;/b&gt; each.</source>
+        <translation>Le camion a &lt;b&gt;%1&lt;/b&gt; réservoirs de &lt;b&gt;%2 L&lt;/b&gt; chacun.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It can load &lt;i&gt;barrels&lt;/i&gt; of &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;big jerricans&lt;/i&gt; of &lt;b&gt;%2 L&lt;/b&gt;, and &lt;i&gt;small jerricans&lt;/i&gt; of &lt;b&gt;%3 L&lt;/b&gt;.</source>
+        <translation>Il peut charger des &lt;i&gt;fûts&lt;/i&gt; de &lt;b&gt;%1 L&lt;/b&gt;, des &lt;i&gt;grands jerricans&lt;/i&gt; de &lt;b&gt;%2 L&lt;/b&gt; et des &lt;i&gt;petits jerricans&lt;/i&gt; de &lt;b&gt;%3 L&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The sections through which the truck passes can either be &lt;i&gt;flat&lt;/i&gt; (cost of &lt;b&gt;%1 L&lt;/b&gt;, example: %2), or &lt;i&gt;slopping&lt;/i&gt; (cost of &lt;b&gt;%3 L&lt;/b&gt;, example: %4).</source>
+        <translation>Les tronçons que traverse le camion peuvent être soit &lt;i&gt;plats&lt;/i&gt; (coût de &lt;b&gt;%1 L&lt;/b&gt;, exemple&#xa0;: %2), soit &lt;i&gt;en pente&lt;/i&gt; (coût de &lt;b&gt;%3 L&lt;/b&gt;, exemple&#xa0;: %4).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The sections through which the truck passes can be &lt;i&gt;wide&lt;/i&gt; (additional cost of &lt;b&gt;%1 L&lt;/b&gt;, example: %2), or &lt;i&gt;sinuous&lt;/i&gt; (additional cost of &lt;b&gt;%3 L&lt;/b&gt;, example: %4).</source>
+        <translation>Les tronçons que traverse le camion peuvent être &lt;i&gt;larges&lt;/i&gt; (coût supplémentaire de &lt;b&gt;%1 L&lt;/b&gt;, exemple&#xa0;: %2) ou &lt;i&gt;sinueux&lt;/i&gt; (coût supplémentaire de &lt;b&gt;%3 L&lt;/b&gt;, exemple&#xa0;: %4).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The sections through which the truck passes can be &lt;i&gt;safe&lt;/i&gt; (additional cost of &lt;b&gt;%1 L&lt;/b&gt;, example: %2), or &lt;i&gt;dangerous&lt;/i&gt; (additional cost of &lt;b&gt;%3 L&lt;/b&gt;, example: %4).</source>
+        <translation>Les tronçons que traverse le camion peuvent être &lt;i&gt;sûrs&lt;/i&gt; (coût supplémentaire de &lt;b&gt;%1 L&lt;/b&gt;, exemple&#xa0;: %2) ou &lt;i&gt;dangereux&lt;/i&gt; (coût supplémentaire de &lt;b&gt;%3 L&lt;/b&gt;, exemple&#xa0;: %4).</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The instructions of level 1 still apply.</source>
+        <translation>Les consignes du niveau 1 restent valables.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The instructions of levels 1 and 2 still apply.</source>
+        <translation>Les consignes des niveaux 1 et 2 restent valables.</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/fuel_truck/test.cpp" line="+263"/>
+        <source>Jerricans %1 L</source>
+        <comment>can be put in a truck</comment>
+        <translation>Jerricans %1 L</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Total L</source>
+        <comment>total fuel to load in liters</comment>
+        <translation>Total L</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Barrels %1 L</source>
+        <comment>can be put in a truck</comment>
+        <translation>Fûts %1 L</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/general_efficiency/question.cpp" line="-6"/>
+        <source>Law</source>
+        <translation>Loi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anti law</source>
+        <translation>Anti-loi</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/laws/figure_laws.cpp" line="+35"/>
+        <source>Acute angles</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Angles aigus</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Lines whose extension intercepts a circle</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Lignes dont le prolongement coupe un cercle</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Convex polygons</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Polygones convexes</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Concave polygons</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Polygones concaves</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Arc of circles outside a large circular arc</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Arcs de cercle à l&apos;extérieur d&apos;un grand arc de cercle</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Parallel lines</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Lignes parallèles</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Perpendicular lines</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Lignes perpendiculaires</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Figure with %1 lines</source>
+        <comment>A law relative to a geometrical figure</comment>
+        <translation>Figure à %1 lignes</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/laws/number_laws.cpp" line="+112"/>
+        <source>Even numbers</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres pairs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers that have an even digits sum</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres dont la somme des chiffres est paire</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers with an even first digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres dont le premier chiffre est pair</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers where the first digit cubed equals the others</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres dont le premier chiffre au cube donne les suivants</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Numbers where the first digit plus the third digit equal the second</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres dont le premier chiffre plus le troisième égale le deuxième</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers where the first digit plus the second digit equal the third</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres dont le premier chiffre plus le deuxième égale le troisième</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Odd numbers</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres impairs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers with an odd first digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres dont le premier chiffre est impair</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Perfect square numbers</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Carrés parfaits</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Prime numbers</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres premiers</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers that have a prime digits sum</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres dont la somme des chiffres est un nombre premier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers whose sum of digits equals %1</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres dont la somme des chiffres vaut %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers that can be divided by %1</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres divisibles par %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers of %1 digits</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres à %1 chiffres</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers that have %1 as hundreds digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres dont le chiffre des centaines est %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Numbers that have %1 as tens digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres dont le chiffre des dizaines est %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers that have %1 as units digit</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres dont le chiffre des unités est %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbers whose successive digits are strictly increasing</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres dont les chiffres successifs sont strictement croissants</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers whose successive digits are strictly decreasing</source>
+        <comment>A law relative to numbers</comment>
+        <translation>Nombres dont les chiffres successifs sont strictement décroissants</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/laws/word_laws.cpp" line="+163"/>
+        <source>Compound words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots composés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Words that have a double consonant</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots qui ont une consonne double</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Words that end with &quot;%1&quot;</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots qui se terminent par «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feminine words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots féminins</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Feminine words ending with the letter E</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots féminins se terminant par la lettre E</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Infinitive verbs</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Verbes à l&apos;infinitif</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Masculine words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots masculins</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Words that have the same number of consonants and vowels</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots qui ont autant de consonnes que de voyelles</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Palindromes: words that read the same backward as forward</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Palindromes&#xa0;: mots qui se lisent de la même façon dans les deux sens</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Plural words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots au pluriel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Present participles</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Participes présents</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Words that have a %1 etymology</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots d&apos;étymologie %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Words that make %1 characters</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots de %1 caractères</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Words that have %1 consonants</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots qui ont %1 consonnes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Words that have %1 syllables</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots qui ont %1 syllabes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Words that have %1 vowels</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots qui ont %1 voyelles</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Singular words</source>
+        <comment>A law relative to words or letters</comment>
+        <translation>Mots au singulier</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/logical_deduction/memory_question.cpp" line="+42"/>
+        <source>Memorize this matrix</source>
+        <translation>Mémorisez cette matrice</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Recall the matrix</source>
+        <translation>Retrouvez la matrice</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/matrix_masks/test.cpp" line="+57"/>
+        <source>Matrix %1</source>
+        <translation>Matrice %1</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/numeric_dials/sentence.cpp" line="+56"/>
+        <source>greater than</source>
+        <comment>relation between two numeric values: the value of X is [greater than] Y</comment>
+        <translation>supérieur à</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>equal to</source>
+        <comment>relation between two numeric values: the value of X is [equal to] Y</comment>
+        <translation>égal à</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>to the left of</source>
+        <comment>relative position of dials: X is [to the left of] Y</comment>
+        <translation>à gauche de</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>above</source>
+        <comment>relative position of dials: X is [above] Y</comment>
+        <translation>au-dessus de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>lower than</source>
+        <comment>relation between two numeric values: the value of X is [lower than] Y</comment>
+        <translation>inférieur à</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>different from</source>
+        <comment>relation between two numeric values: the value of X is [different from] Y</comment>
+        <translation>différent de</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>to the right of</source>
+        <comment>relative position of dials: X is [to the right of] Y</comment>
+        <translation>à droite de</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>below</source>
+        <comment>relative position of dials: X is [below] Y</comment>
+        <translation>au-dessous de</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>The level of</source>
+        <comment>[The level of] an aircraft dial</comment>
+        <translation>Le niveau de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>isn&apos;t</source>
+        <comment>X [isn&apos;t] above Y</comment>
+        <translation>n&apos;est pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is</source>
+        <comment>X [is] above Y</comment>
+        <translation>est</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/item_generator.cpp" line="-28"/>
+        <source>Find the last term of the sequence</source>
+        <translation>Trouvez le dernier terme de la suite</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/law_item_generator.cpp" line="+39"/>
+        <source>Without order: %1</source>
+        <translation>Sans ordre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/list_item_generator.cpp" line="+44"/>
+        <source>Famous mathematical sequence: %1</source>
+        <translation>Suite mathématique célèbre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/number_sequences.cpp" line="+23"/>
+        <source>arithmetic progression of common difference %1</source>
+        <translation>suite arithmétique de raison %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Fibonacci</source>
+        <translation>Fibonacci</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>powers of %1</source>
+        <translation>puissances de %1</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/ordinal_item_generator.cpp" line="+24"/>
+        <source>%1 number</source>
+        <translation>numéro de %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>month</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>letter</source>
+        <translation>lettre</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/series/word_item_generator.cpp" line="+29"/>
+        <source>Consonant (as tens) and vowel (as units) count</source>
+        <translation>Nombre de consonnes (en dizaines) et de voyelles (en unités)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vowel (as tens) and consonant (as units) count</source>
+        <translation>Nombre de voyelles (en dizaines) et de consonnes (en unités)</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>If</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is %2 years old</source>
+        <translation>%1 a %2 ans</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>how old is %1?</source>
+        <translation>quel âge a %1&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 years old</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/shape_properties/rule.cpp" line="+77"/>
+        <source>blue shape</source>
+        <translation>forme bleue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>orange shape</source>
+        <translation>forme orange</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>green shape</source>
+        <translation>forme verte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pink shape</source>
+        <translation>forme rose</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>purple shape</source>
+        <translation>forme violette</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>blue</source>
+        <translation>bleue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>green</source>
+        <translation>verte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>purple</source>
+        <translation>violette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>square</source>
+        <translation>carré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>triangle</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>diamond</source>
+        <translation>losange</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/tubes_and_balls/question.cpp" line="-22"/>
+        <source>Situation %1</source>
+        <translation>Situation %1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Step %1/%2</source>
+        <translation>Étape %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/variable_calculation/question.cpp" line="+96"/>
+        <source>equals %1</source>
+        <translation>égale %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>equals the N-%1 calculation</source>
+        <translation>égale le calcul N-%1</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Correct</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect</source>
+        <translation>Incorrect</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/variable_calculation/test.cpp" line="+129"/>
+        <source>During this phase, you will evaluate the variable %1:</source>
+        <translation>Pendant cette phase, vous évaluerez la variable %1&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../tests/space/cube_unfolding/test.cpp" line="+169"/>
+        <source>Enter each symbol&apos;s cell number on the net, keeping its orientation. Use each number once.</source>
+        <translation>Saisissez le numéro de la case de chaque symbole sur le patron, en gardant son orientation. Utilisez chaque numéro une seule fois.</translation>
+    </message>
+    <message>
+        <location filename="../tests/space/turn_counting/test.cpp" line="+108"/>
+        <source>L</source>
+        <comment>left</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R</source>
+        <comment>right</comment>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -840,6 +1747,51 @@
         <location line="+44"/>
         <source>Rule of signs</source>
         <translation>Règle des signes</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/4b2f28e8-157e-4494-b000-d1060b5540b3/Question.qml" line="+11"/>
+        <source>Steer the ball to the cross with the arrow keys.</source>
+        <translation>Guidez la bille jusqu&apos;à la croix avec les touches fléchées.</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/51018b12-f4a5-4c1b-94b3-8c882be93ef6/Question.qml" line="+50"/>
+        <source>Check the true sentences</source>
+        <translation>Cochez les phrases vraies</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/7459ab02-bdd7-4a6c-8e8e-793232fc0af7/Question.qml" line="+52"/>
+        <source>Type the turn in degrees, in the direction of the dial</source>
+        <translation>Saisissez la rotation en degrés, dans le sens du cadran</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/a62e436c-4961-4b92-94e8-2e642e115334/Question.qml" line="+152"/>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/ba9ab474-f918-4ea6-b92c-09b90b8c531b/Question.qml" line="+70"/>
+        <source>Pick the figure in which turning hand O by this angle, the way the dial&apos;s numbers grow, brings it onto hand A</source>
+        <translation>Choisissez la figure dans laquelle tourner l&apos;aiguille O de cet angle, dans le sens croissant des nombres du cadran, l&apos;amène sur l&apos;aiguille A</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+127"/>
+        <source>Die</source>
+        <translation>Dé</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Rolled die</source>
+        <translation>Dé tourné</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/f9950c5d-6864-400b-ae82-43fcafc06f04/Question.qml" line="+52"/>
+        <source>Check every dial whose turn brings hand O onto hand A</source>
+        <translation>Cochez chaque cadran dont la rotation amène l&apos;aiguille O sur l&apos;aiguille A</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +2245,57 @@
         <location line="+183"/>
         <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
         <translation>Comptage&#xa0;: %1/50 · Interruption 1&#xa0;: %2/25 · Interruption 2&#xa0;: %3/25</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Reasoning::ShapeProperties::Property</name>
+    <message>
+        <location filename="../tests/reasoning/shape_properties/rule.cpp" line="-12"/>
+        <source>%1 shape</source>
+        <translation>forme %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>empty</source>
+        <comment>property of a shape</comment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>filled</source>
+        <comment>property of a shape</comment>
+        <translation>pleine</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Reasoning::ShapeProperties::Rule</name>
+    <message>
+        <location line="+28"/>
+        <source>%1: X if %2, N if %3</source>
+        <translation>%1&#xa0;: X si %2, N si %3</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Space::CubeUnfolding::PuzzleAnswer</name>
+    <message>
+        <location filename="../tests/space/cube_unfolding/puzzle_answer.cpp" line="+98"/>
+        <source>Correct: your pattern reproduces all the views, including the orientation of the symbols.</source>
+        <translation>Correct&#xa0;: votre patron reproduit toutes les vues, y compris l&apos;orientation des symboles.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your answer is incomplete. A compatible pattern is shown below.</source>
+        <translation>Votre réponse est incomplète. Un patron compatible est affiché ci-dessous.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Each number must be used exactly once. Several symbols were assigned to the same cell.</source>
+        <translation>Chaque numéro doit être utilisé exactement une fois. Plusieurs symboles ont été placés dans la même case.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When folded, your pattern cannot reproduce view %1 with the symbols in the shown orientations. Compare it with the compatible pattern below.</source>
+        <translation>Une fois plié, votre patron ne peut pas reproduire la vue %1 avec les symboles dans les orientations montrées. Comparez-le avec le patron compatible ci-dessous.</translation>
     </message>
 </context>
 <context>
