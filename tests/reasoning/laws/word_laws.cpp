@@ -78,18 +78,18 @@ bool endsWithEnding(const QString &word, qsizetype p)
     return lower.endsWith(ending);
 }
 
+// The disambiguation is written out in each call: lupdate extracts only literal arguments.
 QString etymologyName(qint8 code)
 {
-    const char *const context = "the original language of an etymology";
     switch (code) {
     case 3:
-        return QCoreApplication::translate("QObject", "german", context);
+        return QCoreApplication::translate("QObject", "german", "the original language of an etymology");
     case 5:
-        return QCoreApplication::translate("QObject", "english", context);
+        return QCoreApplication::translate("QObject", "english", "the original language of an etymology");
     case 6:
-        return QCoreApplication::translate("QObject", "arabic", context);
+        return QCoreApplication::translate("QObject", "arabic", "the original language of an etymology");
     default:
-        return QCoreApplication::translate("QObject", "italian", context);
+        return QCoreApplication::translate("QObject", "italian", "the original language of an etymology");
     }
 }
 
