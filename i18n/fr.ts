@@ -1286,7 +1286,31 @@
         <translation>Nombres dont les chiffres successifs sont strictement décroissants</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/laws/word_laws.cpp" line="+163"/>
+        <location filename="../tests/reasoning/laws/word_laws.cpp" line="+86"/>
+        <source>german</source>
+        <comment>the original language of an etymology</comment>
+        <translation>allemande</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>english</source>
+        <comment>the original language of an etymology</comment>
+        <translation>anglaise</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>arabic</source>
+        <comment>the original language of an etymology</comment>
+        <translation>arabe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>italian</source>
+        <comment>the original language of an etymology</comment>
+        <translation>italienne</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Compound words</source>
         <comment>A law relative to words or letters</comment>
         <translation>Mots composés</translation>
