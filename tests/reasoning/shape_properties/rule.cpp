@@ -12,9 +12,11 @@ namespace Tests::Reasoning::ShapeProperties {
 
 namespace {
 
-QString tr(const char *text, const char *disambiguation = nullptr)
+// Texts marked for the QObject context elsewhere; the literal ones call QCoreApplication::translate() themselves,
+// since lupdate files a bare tr() call under the enclosing class.
+QString translated(const char *text)
 {
-    return QCoreApplication::translate("QObject", text, disambiguation);
+    return QCoreApplication::translate("QObject", text);
 }
 
 // Every pair of colours but blue with purple and pink with purple, which look too much alike.
@@ -79,9 +81,10 @@ QString Property::description() const
         QT_TRANSLATE_NOOP("QObject", "pink shape"), QT_TRANSLATE_NOOP("QObject", "purple shape") };
     switch (kind) {
     case Color:
-        return value >= 0 && value < 5 ? tr(colors[std::size_t(value)]) : QString();
+        return value >= 0 && value < 5 ? translated(colors[std::size_t(value)]) : QString();
     case Filling:
-        return value == 0 || value == 1 ? tr("%1 shape").arg(valueText()) : QString();
+        return value == 0 || value == 1 ? QCoreApplication::translate("QObject", "%1 shape").arg(valueText())
+                                        : QString();
     default:
         return valueText();
     }
@@ -96,13 +99,13 @@ QString Property::valueText() const
         QT_TRANSLATE_NOOP("QObject", "triangle"), QT_TRANSLATE_NOOP("QObject", "diamond") };
     switch (kind) {
     case Color:
-        return value >= 0 && value < 5 ? tr(colors[std::size_t(value)]) : QString();
+        return value >= 0 && value < 5 ? translated(colors[std::size_t(value)]) : QString();
     case Filling:
         if (value == 0)
-            return tr("empty", "property of a shape");
-        return value == 1 ? tr("filled", "property of a shape") : QString();
+            return QCoreApplication::translate("QObject", "empty", "property of a shape");
+        return value == 1 ? QCoreApplication::translate("QObject", "filled", "property of a shape") : QString();
     default:
-        return value >= 0 && value < 3 ? tr(forms[std::size_t(value)]) : QString();
+        return value >= 0 && value < 3 ? translated(forms[std::size_t(value)]) : QString();
     }
 }
 
@@ -128,7 +131,7 @@ Rule Rule::draw(Core::Tests::RandomSource &random)
 
 QString Rule::instruction() const
 {
-    const QString line = tr("%1: X if %2, N if %3");
+    const QString line = QCoreApplication::translate("QObject", "%1: X if %2, N if %3");
     return line.arg(condition.description(), whenTrue.valueText(), whenTrue.opposite().valueText()) + u'\n'
         + line.arg(condition.opposite().description(), whenFalse.valueText(), whenFalse.opposite().valueText());
 }
