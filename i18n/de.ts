@@ -1578,7 +1578,7 @@
         <translation>%1 Jahre alt</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/shape_properties/rule.cpp" line="+77"/>
+        <location filename="../tests/reasoning/shape_properties/rule.cpp" line="+79"/>
         <source>blue shape</source>
         <translation>blaue Form</translation>
     </message>
@@ -1603,7 +1603,12 @@
         <translation>lila Form</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
+        <source>%1 shape</source>
+        <translation>%1e Form</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>blue</source>
         <translation>blau</translation>
     </message>
@@ -1641,6 +1646,23 @@
         <location line="+0"/>
         <source>diamond</source>
         <translation>Raute</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>empty</source>
+        <comment>property of a shape</comment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>filled</source>
+        <comment>property of a shape</comment>
+        <translation>gefüllt</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1: X if %2, N if %3</source>
+        <translation>%1: X wenn %2, N wenn %3</translation>
     </message>
     <message>
         <location filename="../tests/reasoning/tubes_and_balls/question.cpp" line="-22"/>
@@ -2269,34 +2291,6 @@
         <location line="+183"/>
         <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
         <translation>Zählung: %1/50 · Unterbrechung 1: %2/25 · Unterbrechung 2: %3/25</translation>
-    </message>
-</context>
-<context>
-    <name>Tests::Reasoning::ShapeProperties::Property</name>
-    <message>
-        <location filename="../tests/reasoning/shape_properties/rule.cpp" line="-12"/>
-        <source>%1 shape</source>
-        <translation>%1e Form</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>empty</source>
-        <comment>property of a shape</comment>
-        <translation>leer</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>filled</source>
-        <comment>property of a shape</comment>
-        <translation>gefüllt</translation>
-    </message>
-</context>
-<context>
-    <name>Tests::Reasoning::ShapeProperties::Rule</name>
-    <message>
-        <location line="+28"/>
-        <source>%1: X if %2, N if %3</source>
-        <translation>%1: X wenn %2, N wenn %3</translation>
     </message>
 </context>
 <context>

@@ -1578,7 +1578,7 @@
         <translation>%1 años</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/shape_properties/rule.cpp" line="+77"/>
+        <location filename="../tests/reasoning/shape_properties/rule.cpp" line="+79"/>
         <source>blue shape</source>
         <translation>forma azul</translation>
     </message>
@@ -1603,7 +1603,12 @@
         <translation>forma morada</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
+        <source>%1 shape</source>
+        <translation>forma %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>blue</source>
         <translation>azul</translation>
     </message>
@@ -1641,6 +1646,23 @@
         <location line="+0"/>
         <source>diamond</source>
         <translation>rombo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>empty</source>
+        <comment>property of a shape</comment>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>filled</source>
+        <comment>property of a shape</comment>
+        <translation>rellena</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1: X if %2, N if %3</source>
+        <translation>%1: X si %2, N si %3</translation>
     </message>
     <message>
         <location filename="../tests/reasoning/tubes_and_balls/question.cpp" line="-22"/>
@@ -2269,34 +2291,6 @@
         <location line="+183"/>
         <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
         <translation>Recuento: %1/50 · Interrupción 1: %2/25 · Interrupción 2: %3/25</translation>
-    </message>
-</context>
-<context>
-    <name>Tests::Reasoning::ShapeProperties::Property</name>
-    <message>
-        <location filename="../tests/reasoning/shape_properties/rule.cpp" line="-12"/>
-        <source>%1 shape</source>
-        <translation>forma %1</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>empty</source>
-        <comment>property of a shape</comment>
-        <translation>vacía</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>filled</source>
-        <comment>property of a shape</comment>
-        <translation>rellena</translation>
-    </message>
-</context>
-<context>
-    <name>Tests::Reasoning::ShapeProperties::Rule</name>
-    <message>
-        <location line="+28"/>
-        <source>%1: X if %2, N if %3</source>
-        <translation>%1: X si %2, N si %3</translation>
     </message>
 </context>
 <context>
