@@ -42,10 +42,6 @@ public:
     AnswerItem(const Answer *answer, QQuickItem *parent);
     ~AnswerItem() override = default;
 
-    // Hands O and A from the centre of bounds, each hand unit 0.7 of the half side, with their labels
-    // beyond them; with the angle, the angle from O to A written at the top.
-    static void paintHands(QPainter *painter, const QRectF &bounds, const Answer &hands, bool withAngle);
-
     void paint(QPainter *painter) override;
 
 private:

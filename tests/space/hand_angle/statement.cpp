@@ -40,22 +40,19 @@ StatementItem::StatementItem(const Statement *statement, QQuickItem *parent)
     setImplicitSize(side, side);
 }
 
-void StatementItem::paint(QPainter *painter)
+void paintHands(QPainter *painter, const QRectF &bounds, const Hands &hands, bool withAngle)
 {
-    if (!m_statement)
-        return;
-    const QRectF bounds = boundingRect();
     const QPointF centre = bounds.center();
-    const double radius = std::min(width(), height()) / 2;
+    const double radius = std::min(bounds.width(), bounds.height()) / 2;
     const double unit = 0.7 * radius;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
     QFont font = painter->font();
     font.setPointSizeF(Core::DesignFeed::normalFontSize());
     painter->setFont(font);
-    if (m_statement->questionCompleted()) {
+    if (withAngle) {
         painter->setPen(Core::DesignFeed::disabledLowColor());
-        painter->drawText(bounds, Qt::AlignTop | Qt::AlignHCenter, AnswerItem::angleText(m_statement->angleFromOToA));
+        painter->drawText(bounds, Qt::AlignTop | Qt::AlignHCenter, AnswerItem::angleText(hands.angleFromOToA));
     }
     painter->setPen(QPen(QBrush(Core::DesignFeed::foregroundColor()), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     const struct
@@ -63,15 +60,24 @@ void StatementItem::paint(QPainter *painter)
         QString label;
         double angle;
         double length;
-    } hands[] = { { u"O"_s, m_statement->handOAngle, m_statement->handOLength * unit },
-        { u"A"_s, m_statement->handOAngle + m_statement->angleFromOToA, m_statement->handALength * unit } };
-    for (const auto &hand : hands) {
+    } drawn[] = { { u"O"_s, hands.handOAngle, hands.handOLength * unit },
+        { u"A"_s, hands.handOAngle + hands.angleFromOToA, hands.handALength * unit } };
+    for (const auto &hand : drawn) {
         QLineF line(centre, centre + QPointF(hand.length, 0));
         line.setAngle(hand.angle);
         painter->drawLine(line);
         painter->drawText(Misc::textRectOnCircle(hand.label, font, centre, hand.length + (radius - unit) / 1.75,
                               -hand.angle * std::numbers::pi / 180),
             hand.label, QTextOption());
+    }
+}
+
+void StatementItem::paint(QPainter *painter)
+{
+    if (m_statement) {
+        paintHands(painter, boundingRect(),
+            { m_statement->handOAngle, m_statement->angleFromOToA, m_statement->handOLength, m_statement->handALength },
+            m_statement->questionCompleted());
     }
 }
 

@@ -7,6 +7,19 @@
 
 namespace Tests::Space::HandAngle {
 
+// Where two hands point and how long they are, as the hand-angle and clock-angle figures give them.
+struct Hands
+{
+    double handOAngle;
+    double angleFromOToA;
+    double handOLength;
+    double handALength;
+};
+
+// Hands O and A from the centre of bounds, each hand unit 0.7 of the half side, with their labels beyond
+// them; with the angle, the angle from O to A written at the top.
+void paintHands(QPainter *painter, const QRectF &bounds, const Hands &hands, bool withAngle);
+
 // Two hands from a common centre, O and A, in figure angles: 0 points right and positive angles turn
 // counter-clockwise on screen. Lengths are fractions of the hand unit, in [0.5, 1].
 class Statement final : public Core::Statements::Statement
