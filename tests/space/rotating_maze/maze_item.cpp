@@ -95,6 +95,17 @@ void MazeItem::paint(QPainter *painter)
         }
     }
 
+    // The application's name, faint, in the room below the maze.
+    QFont font = painter->font();
+    font.setPixelSize(12);
+    painter->setFont(font);
+    QColor mark(0x00, 0x91, 0xd9);
+    mark.setAlpha(80);
+    painter->setPen(mark);
+    const double below = (bounds.height() - double(maze.rows()) * cell) / 2;
+    painter->drawText(QRectF(0, double(maze.rows()) * cell, double(maze.columns()) * cell, below), Qt::AlignCenter,
+        QCoreApplication::applicationName());
+
     painter->setPen(Qt::NoPen);
     painter->setBrush(QColor(0x00, 0x91, 0xd9));
     const QPointF position = question.ballPosition() * cell;
