@@ -20,11 +20,16 @@ qint64 byteCount(size_t size, size_t count)
 
 } // namespace
 
-AssimpIOStream::AssimpIOStream(std::unique_ptr<QIODevice> device)
+AssimpIOStream::AssimpIOStream(std::unique_ptr<QIODevice> device, std::function<void(AssimpIOStream *)> destroyed)
     : m_device(std::move(device))
+    , m_destroyed(std::move(destroyed))
 { }
 
-AssimpIOStream::~AssimpIOStream() = default;
+AssimpIOStream::~AssimpIOStream()
+{
+    if (m_destroyed)
+        m_destroyed(this);
+}
 
 std::optional<QIODevice::OpenMode> AssimpIOStream::openModeOf(const QByteArray &mode)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,7 +13,8 @@ namespace Misc {
 class AssimpIOStream final : public Assimp::IOStream
 {
 public:
-    explicit AssimpIOStream(std::unique_ptr<QIODevice> device);
+    // destroyed, when given, is called from the destructor.
+    explicit AssimpIOStream(std::unique_ptr<QIODevice> device, std::function<void(AssimpIOStream *)> destroyed = {});
     ~AssimpIOStream() override;
     Q_DISABLE_COPY_MOVE(AssimpIOStream)
 
@@ -33,6 +35,7 @@ public:
 
 private:
     std::unique_ptr<QIODevice> m_device;
+    const std::function<void(AssimpIOStream *)> m_destroyed;
 };
 
 } // namespace Misc

@@ -7,7 +7,12 @@
 
 namespace Misc {
 
-AssimpIOSystem::~AssimpIOSystem() = default;
+AssimpIOSystem::~AssimpIOSystem()
+{
+    // Each stream takes itself off the list as it goes.
+    while (!m_open.empty())
+        delete m_open.back();
+}
 
 bool AssimpIOSystem::Exists(const char *path) const
 {
@@ -27,7 +32,9 @@ Assimp::IOStream *AssimpIOSystem::Open(const char *path, const char *mode)
     auto file = std::make_unique<QFile>(QString::fromUtf8(path));
     if (!file->open(*openMode))
         return nullptr;
-    return new AssimpIOStream(std::move(file));
+    auto *stream = new AssimpIOStream(std::move(file), [this](AssimpIOStream *gone) { std::erase(m_open, gone); });
+    m_open.push_back(stream);
+    return stream;
 }
 
 void AssimpIOSystem::Close(Assimp::IOStream *stream)

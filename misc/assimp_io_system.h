@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QtGlobal>
 #include <assimp/IOSystem.hpp>
 
@@ -7,7 +9,7 @@ namespace Misc {
 
 // The files of the model importer, read through Qt's file classes, so that models and the material
 // files beside them are found among the registered resources (":/…") as well as on disk. One per
-// importer, which owns it.
+// importer, which owns it. Streams left open when it goes are deleted with it.
 class AssimpIOSystem final : public Assimp::IOSystem
 {
 public:
@@ -23,6 +25,11 @@ public:
     // the mode is unknown or the file cannot be opened.
     Assimp::IOStream *Open(const char *path, const char *mode = "rb") override;
     void Close(Assimp::IOStream *stream) override;
+
+private:
+    // The streams opened here and not deleted yet: on some of its error paths the importer drops a
+    // stream without closing it.
+    std::vector<Assimp::IOStream *> m_open;
 };
 
 } // namespace Misc

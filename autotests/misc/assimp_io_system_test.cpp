@@ -218,6 +218,27 @@ private slots:
         QCOMPARE(material->GetTexture(aiTextureType_DIFFUSE, 0, &texture), aiReturn_SUCCESS);
         QCOMPARE(QString::fromUtf8(texture.C_Str()), u"painted.png"_s);
     }
+
+    // The importer drops, without closing it, a stream it opened for a model whose faces it refuses after
+    // reading the material file: the system deletes it with itself (the leak check of the sanitizers
+    // fails this test otherwise).
+    void deletesTheStreamsTheImporterLeaves()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"model.obj"_s);
+        QFile model(path);
+        QVERIFY(model.open(QIODevice::WriteOnly));
+        model.write("mtllib model.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 ///0\nv 0 1 0\nv 0.5 1.5 0\nvn 0 0 1\nusemtl M\n"
+                    "f 0 0 1\nusemtl M\nf -5//1 -4//1 -3//1 -1//1 -2//1\nl 1 2\np 3\nf 1 2 3");
+        model.close();
+        QFile material(folder.filePath(u"model.mtl"_s));
+        QVERIFY(material.open(QIODevice::WriteOnly));
+        material.write("ne 0.5");
+        material.close();
+        Assimp::Importer importer;
+        importer.SetIOHandler(new AssimpIOSystem);
+        QVERIFY(!importer.ReadFile(path.toUtf8().constData(), Misc::modelImportFlags));
+    }
 };
 
 QTEST_GUILESS_MAIN(AssimpIOSystemTest)
