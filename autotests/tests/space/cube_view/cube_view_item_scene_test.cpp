@@ -293,4 +293,4 @@ private:
 };
 
 QTEST_MAIN(CubeViewItemTest)
-#include "cube_view_item_test.moc"
+#include "cube_view_item_scene_test.moc"
