@@ -198,6 +198,11 @@ void Server::clearScripts()
     m_scripts.clear();
 }
 
+bool Server::hasScripts(const QByteArray &method, const QString &path) const
+{
+    return !m_scripts.value(QString::fromLatin1(method) + u' ' + path).isEmpty();
+}
+
 void Server::expireSession(const QString &sessionId)
 {
     const auto session = m_sessions.find(sessionId);

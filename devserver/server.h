@@ -59,6 +59,8 @@ public:
     // channel's handshake with its status and body, as a plain answer and not an upgrade.
     void script(const QByteArray &method, const QString &path, const RouteScript &script);
     void clearScripts();
+    // Whether scripts of the route are still waiting for their requests.
+    bool hasScripts(const QByteArray &method, const QString &path) const;
     // Faults at random (RandomFaults) on the requests that no script answers; none by default.
     void setRandomFaults(double rate, quint32 seed);
     // Writes what it applied (RecordsFile) to the file now and again after every request that changes it;

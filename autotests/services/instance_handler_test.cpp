@@ -976,8 +976,10 @@ private slots:
                         QTest::ignoreMessage(QtWarningMsg, "Instance submit error: 500 {}");
                 }
                 QVERIFY(fetchLastInstances(*run));
-                // The resends answered, the next creations meet no fault.
-                QTest::qWait(100);
+                // The resend of a result made offline meets its fault before the next creations, which
+                // meet none.
+                if (resendsOfflineResult && resendFault != 0)
+                    QTRY_VERIFY_WITH_TIMEOUT(!m_server->hasScripts("POST", u"/api/instances"_s), 10000);
                 m_server->clearScripts();
                 break;
             }
