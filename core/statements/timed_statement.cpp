@@ -2,11 +2,27 @@
 
 #include <utility>
 
+#include "core/statements/timed_statement_observer.h"
+
 namespace Core::Statements {
+
+namespace {
+
+void tell(const TimedStatement *statement, TimedStatementObserver::Change change, Misc::Clock::TimePoint at)
+{
+    if (TimedStatementObserver *observer = TimedStatementObserver::installed())
+        observer->timedStatementChanged(statement, change, at);
+}
+
+} // namespace
 
 TimedStatement::TimedStatement(Statement *statement, qint64 allottedTime)
     : HasTimedChild(this, statement, allottedTime)
-{ }
+{
+    // Connected before anyone else can connect: the time is taken before a sequence moves on to its next phase.
+    connect(this, &TimeableVisualizable::timeout, this,
+        [this] { tell(this, TimedStatementObserver::Change::Offset, Misc::Clock::instance().now()); });
+}
 
 Statement *TimedStatement::childStatement() const
 {
@@ -36,7 +52,10 @@ qint64 TimedStatement::remainingTime() const
 
 void TimedStatement::start()
 {
+    // The time the countdown counts from, before the child's start runs.
+    const Misc::Clock::TimePoint at = Misc::Clock::instance().now();
     startTimerAndChild();
+    tell(this, TimedStatementObserver::Change::Onset, at);
 }
 
 void TimedStatement::pause()

@@ -4,14 +4,45 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/statements/timed_statement_observer.h"
 #include "statement_fixtures.h"
+#include "support/manual_clock.h"
 #include "support/unexpected_warnings.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using Core::Statements::Statement;
 using Core::Statements::TimedStatement;
+using Core::Statements::TimedStatementObserver;
 using Fixtures::ItemStatement;
 using Fixtures::waitTimeout;
+using TestSupport::ManualClock;
+
+namespace {
+
+// Installed for its lifetime: "<object name> onset|offset <ms of the clock since the log was made>".
+class ChangeLog final : public TimedStatementObserver
+{
+    Q_DISABLE_COPY_MOVE(ChangeLog)
+
+public:
+    ChangeLog() { install(this); }
+    ~ChangeLog() override { install(nullptr); }
+
+    void timedStatementChanged(const TimedStatement *statement, Change change, Misc::Clock::TimePoint at) override
+    {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(at - m_made).count();
+        changes.append(u"%1 %2 %3"_s.arg(
+            statement->objectName(), change == Change::Onset ? u"onset"_s : u"offset"_s, QString::number(ms)));
+    }
+
+    QStringList changes;
+
+private:
+    const Misc::Clock::TimePoint m_made = Misc::Clock::instance().now();
+};
+
+} // namespace
 
 class TimedStatementTest : public QObject
 {
@@ -90,6 +121,34 @@ private slots:
         QSignalSpy childCompleted(child, &Statement::questionCompletedChanged);
         emit statement.questionCompletedChanged(true);
         QCOMPARE(childCompleted.size(), 0);
+    }
+
+    // At the clock's time: when the countdown starts, and when it runs out or a skip ends it. Neither a
+    // pause nor a resume is a change.
+    void tellsTheObserverWhenItShowsAndHides()
+    {
+        ManualClock clock;
+        TimedStatement counted(new ItemStatement, 1000);
+        counted.setObjectName(u"counted"_s);
+        TimedStatement skipped(new ItemStatement, 1000);
+        skipped.setObjectName(u"skipped"_s);
+        const ChangeLog log;
+
+        clock.advance(250ms);
+        counted.start();
+        clock.advance(100ms);
+        skipped.start();
+        counted.pause();
+        clock.advance(500ms);
+        counted.resume();
+        clock.advance(200ms);
+        // What a skip button does, and the sequence that then pauses the phase.
+        emit skipped.timeout();
+        skipped.pause();
+        clock.advance(2s);
+        QCOMPARE(log.changes,
+            QStringList({ u"counted onset 250"_s, u"skipped onset 350"_s, u"skipped offset 1050"_s,
+                u"counted offset 1750"_s }));
     }
 
     void withoutChildOnlyTimesOut()
