@@ -1,6 +1,10 @@
 #include "app/application_engine.h"
 
+#include <time.h>
+#include <unistd.h>
+
 #include <QDebug>
+#include <QFile>
 #include <QScreen>
 
 #include "app/local_network_access_manager_factory.h"
@@ -53,6 +57,25 @@ QByteArray fallbackScene()
                             "}\n");
 }
 
+// Since the process started, as the system counts it, so that the time before main counts too; -1 when
+// the system does not say.
+qint64 millisecondsSinceProcessStart()
+{
+    QFile stat(u"/proc/self/stat"_s);
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The command's name, in parentheses, may hold spaces: the fields are counted from its end. The start
+    // time, the 22nd field, is the 20th after the name, in clock ticks since boot.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    bool ok = false;
+    const qint64 startTicks = fields.value(19).toLongLong(&ok);
+    timespec now {};
+    if (!ok || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return -1;
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 - startTicks * 1000 / sysconf(_SC_CLK_TCK);
+}
+
 } // namespace
 
 ApplicationEngine::ApplicationEngine(Services::Design *design)
@@ -86,6 +109,11 @@ void ApplicationEngine::onObjectCreated(QObject *object, const QUrl &url)
     m_mainWindow = qobject_cast<QQuickWindow *>(object);
     if (!m_mainWindow)
         return;
+    // Logged by the render thread as the frame is swapped, for whoever times the start-up from outside.
+    connect(
+        m_mainWindow, &QQuickWindow::frameSwapped, this,
+        [] { qCInfo(lc()) << "First frame after" << millisecondsSinceProcessStart() << "ms"; },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     m_mainWindow->setVisible(true);
     onScreenChanged(m_mainWindow->screen());
     connect(m_mainWindow, &QWindow::screenChanged, this, &ApplicationEngine::onScreenChanged);

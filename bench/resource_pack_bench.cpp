@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include <openssl/evp.h>
@@ -25,7 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/samples.h"
+#include "bench/ratio_runs.h"
 #include "misc/crypto.h"
 #include "misc/pack_passphrase.h"
 #include "misc/resource_pack.h"
@@ -198,12 +197,6 @@ double cpuSeconds(clockid_t clock)
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-void printSpread(const char *name, std::vector<double> values)
-{
-    QTextStream(stdout) << name << ": min " << Bench::quantile(values, 0) << ", median " << Bench::quantile(values, 0.5)
-                        << ", max " << Bench::quantile(values, 1) << Qt::endl;
-}
-
 // Machines are shared: each run times both sides back to back, the first side alternating, so that a change of
 // load between runs moves both.
 int printRatios(int runs)
@@ -246,31 +239,15 @@ int printRatios(int runs)
             peakRatios.push_back(double(peakKib) * 1024 / double(source.size()));
     }
     QTextStream(stdout) << runs << " interleaved runs, pack of " << source.size() << " bytes" << Qt::endl;
-    printSpread("pack load MB/s", loadMBps);
-    printSpread("OpenSSL decrypt MB/s", opensslMBps);
-    printSpread("pack load throughput / OpenSSL decrypt", throughputRatios);
-    printSpread("pack load CPU time / wall time", loadThreads);
+    Bench::printSpread("pack load MB/s", loadMBps);
+    Bench::printSpread("OpenSSL decrypt MB/s", opensslMBps);
+    Bench::printSpread("pack load throughput / OpenSSL decrypt", throughputRatios);
+    Bench::printSpread("pack load CPU time / wall time", loadThreads);
     if (peakRatios.empty())
         QTextStream(stdout) << "peak memory: the peak resident size cannot be reset here" << Qt::endl;
     else
-        printSpread("pack load peak memory / pack size", peakRatios);
+        Bench::printSpread("pack load peak memory / pack size", peakRatios);
     return 0;
-}
-
-// Takes --ratio_runs=N out of the arguments, for the library to see only its own.
-int takeRatioRuns(int &argc, char **argv)
-{
-    static constexpr std::string_view flag = "--ratio_runs=";
-    int runs = 9;
-    int kept = 0;
-    for (int i = 0; i < argc; ++i) {
-        if (std::string_view(argv[i]).starts_with(flag))
-            runs = std::atoi(argv[i] + flag.size());
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    return runs;
 }
 
 } // namespace
@@ -279,7 +256,7 @@ int main(int argc, char **argv)
 {
     // One success line per iteration would drown the results.
     QLoggingCategory::setFilterRules(u"default.info=false"_s);
-    const int ratioRuns = takeRatioRuns(argc, argv);
+    const int ratioRuns = Bench::takeRatioRuns(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
