@@ -80,11 +80,14 @@ private slots:
         m_server.reset();
     }
 
-    // Before sign-in nothing is fetched, and the catalogue gives way to the sign-in card.
+    // Before sign-in nothing is fetched, and the catalogue gives way to the sign-in card: neither it nor the
+    // tests over it are made before an account signs in.
     void asksToSignInFirst()
     {
-        QTRY_COMPARE(m_scene->text("catalogueStatusLabel"), u"Sign in to see your tests."_s);
+        QVERIFY(m_scene->item("signInPanel")->isVisible());
         QVERIFY(!m_scene->item("catalogueLoader")->isVisible());
+        for (const char *loader : { "catalogueLoader", "instanceLoader" })
+            QVERIFY2(!qvariant_cast<QObject *>(m_scene->item(loader)->property("item")), loader);
         QCOMPARE(ServerFixture::countRequests(*m_server, "GET", u"/api/selections"_s), 0);
     }
 
@@ -97,8 +100,9 @@ private slots:
         m_scene->type(DevServer::Server::demoPassword());
         m_scene->click("signInButton");
 
-        QQuickItem *selections = m_scene->item("selectionList");
+        // The catalogue is made once the account has signed in.
         QTRY_VERIFY_WITH_TIMEOUT(m_client->variantNamed(u"My exam rehearsal"_s), 10000);
+        QQuickItem *selections = m_scene->item("selectionList");
         QTRY_COMPARE(selections->property("count").toInt(), 2);
         QCOMPARE(m_scene->delegate(selections, 0)->property("text").toString(), u"Airline pilot selection"_s);
         // Before a test is chosen the variant column says what to do, and lists nothing.
@@ -418,6 +422,9 @@ private slots:
             m_client->session.logout();
         }
         QTRY_COMPARE(qvariant_cast<QObject *>(panel->property("chosenVariant")), nullptr);
+        // Made at the first sign-in, the panel stays for the next: it is not made again.
+        QCOMPARE(m_scene->item("cataloguePanel"), panel);
+        QTRY_COMPARE(m_scene->text("catalogueStatusLabel"), u"Sign in to see your tests."_s);
         QCOMPARE(qvariant_cast<QObject *>(panel->property("chosenSelection")), nullptr);
         QCOMPARE(qvariant_cast<QObject *>(panel->property("previewedTest")), nullptr);
         QVERIFY(!m_scene->item("saveButton")->isVisible());

@@ -8,6 +8,9 @@ Window {
     id: mainWindow
 
     property bool signedIn: false
+    // Once an account has signed in, for good: what only an account shows is made at its first sign-in,
+    // not at the start, and keeps its state across sign-outs.
+    property bool accountShown: false
     // The activity bar lies over the bottom of the window: the content stays above it.
     readonly property real bottomBarHeight: (activityLoader.item && activityLoader.item.barHeight) || 0
 
@@ -17,6 +20,11 @@ Window {
     visible: true
     title: Qt.application.name
     color: Design.backgroundColor
+
+    onSignedInChanged: {
+        if (signedIn)
+            accountShown = true;
+    }
 
     // The scenes choose these colours of the design; everything else reads them from there.
     Component.onCompleted: {
@@ -258,7 +266,7 @@ Window {
                 bottom: parent.bottom
                 topMargin: Design.mediumSpacing
             }
-            active: typeof SelectionFetcher !== "undefined"
+            active: typeof SelectionFetcher !== "undefined" && mainWindow.accountShown
             // Signed out, the sign-in card says what to do, and there is nothing of an account to show.
             visible: mainWindow.signedIn && item !== null && height > 0
                      && (SelectionFetcher.selections.length > 0 || item.status !== "")
@@ -266,13 +274,14 @@ Window {
         }
     }
 
-    // The tests themselves, over the catalogue, once the application has published the instance service.
+    // The tests themselves, over the catalogue, once the application has published the instance service;
+    // only an account has tests to take.
     Loader {
         id: instanceLoader
 
         objectName: "instanceLoader"
         anchors.fill: parent
-        active: typeof InstanceHandler !== "undefined"
+        active: typeof InstanceHandler !== "undefined" && mainWindow.accountShown
         source: "InstancePanel.qml"
         onLoaded: {
             if ("preferredVariant" in item)
