@@ -34,6 +34,19 @@ QJsonObject variant(const QString &id, const QString &testOfVariant, const QStri
         { "scrap_paper_allowed"_L1, false }, { "test_variant_parameters"_L1, QJsonArray() } };
 }
 
+// The lines of the frame-pacing table that name a part, split into their cells.
+QList<QStringList> framePacingRows(const QString &out)
+{
+    QList<QStringList> rows;
+    for (const QString &line : out.split(u'\n')) {
+        if (!line.startsWith(u"| "_s) || line.startsWith(u"| part |"_s))
+            continue;
+        QStringList cells = line.mid(2, line.size() - 4).split(u" | "_s);
+        rows.append(cells);
+    }
+    return rows;
+}
+
 // The store of one key, encrypted as the program reads it: with the device id and no account token.
 void storeOfflineCopy(QChar key, const QJsonArray &content)
 {
@@ -78,18 +91,7 @@ private slots:
 
     void showsEveryVariantOfARegisteredKind()
     {
-        Misc::Settings().setValue(u"d"_s, deviceId);
-        const QJsonObject test { { "id"_L1, testId }, { "names"_L1, names(u"Reading comprehension"_s) },
-            { "abilities"_L1, QJsonArray() }, { "parameters"_L1, QJsonArray() } };
-        storeOfflineCopy(u'p',
-            { QJsonObject { { "id"_L1, selectionId }, { "names"_L1, names(u"Airline pilot selection"_s) },
-                { "exams"_L1, QJsonArray() }, { "tests"_L1, QJsonArray { test } } } });
-        // The third variant's test is not in the catalogue: the variant list drops it.
-        storeOfflineCopy(u'r',
-            { variant(u"variant-a"_s, testId, u"Default variant"_s),
-                variant(u"variant-b"_s, testId, u"Quick practice"_s),
-                variant(u"variant-c"_s, u"00000000-0000-4000-8000-0000000000ff"_s, u"Unknown test"_s) });
-
+        storeTwoVariants();
         const Run run = start({ u"--force-seed"_s, u"1234"_s });
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(
@@ -104,13 +106,49 @@ private slots:
         QVERIFY(run.log.filter(u".critical]"_s).isEmpty());
     }
 
+    // Rendered on the display: the scene and then each question have their line in the table printed at
+    // the end, and in the log, and each of them showed frames.
+    void printsTheFramePacingOfEachPart()
+    {
+        storeTwoVariants();
+        const Run run = start({}, u"xcb"_s);
+        QCOMPARE(run.exitCode, 0);
+        const QList<QStringList> rows = framePacingRows(run.out);
+        QVERIFY2(rows.size() == 3, qPrintable(run.out));
+        const QStringList parts { u"benchmark scene"_s, u"1. Reading comprehension"_s,
+            u"2. Reading comprehension (Quick practice)"_s };
+        for (qsizetype part = 0; part < parts.size(); ++part) {
+            QCOMPARE(rows[part].size(), 7);
+            QCOMPARE(rows[part][0], parts[part]);
+            QVERIFY2(rows[part][1].toInt() > 0, qPrintable(run.out));
+            QVERIFY(!run.log.filter(u"[FramePacingRecorder.info] "_s + parts[part] + u": "_s).isEmpty());
+        }
+    }
+
 private:
-    // Nothing may reach a real server.
-    Run start(const QStringList &arguments = {})
+    // A catalogue of one test of the text bank, and three variants of which two are of that test.
+    void storeTwoVariants()
+    {
+        Misc::Settings().setValue(u"d"_s, deviceId);
+        const QJsonObject test { { "id"_L1, testId }, { "names"_L1, names(u"Reading comprehension"_s) },
+            { "abilities"_L1, QJsonArray() }, { "parameters"_L1, QJsonArray() } };
+        storeOfflineCopy(u'p',
+            { QJsonObject { { "id"_L1, selectionId }, { "names"_L1, names(u"Airline pilot selection"_s) },
+                { "exams"_L1, QJsonArray() }, { "tests"_L1, QJsonArray { test } } } });
+        // The third variant's test is not in the catalogue: the variant list drops it.
+        storeOfflineCopy(u'r',
+            { variant(u"variant-a"_s, testId, u"Default variant"_s),
+                variant(u"variant-b"_s, testId, u"Quick practice"_s),
+                variant(u"variant-c"_s, u"00000000-0000-4000-8000-0000000000ff"_s, u"Unknown test"_s) });
+    }
+
+    // Nothing may reach a real server. The program renders on the platform given.
+    Run start(const QStringList &arguments = {}, const QString &platform = u"offscreen"_s)
     {
         return m_home.run(QStringList { u"--benchmark"_s, u"--disable-telemetry"_s } + arguments, 0,
-            [](QProcessEnvironment &environment) {
+            [platform](QProcessEnvironment &environment) {
                 environment.insert(u"TRIVOLA_SERVER_URL"_s, u"http://127.0.0.1:9"_s);
+                environment.insert(u"QT_QPA_PLATFORM"_s, platform);
             });
     }
 

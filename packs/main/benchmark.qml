@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Benchmark
 import Services
 
 // One question of every variant of every test kind, each for its fixed time; the program ends when
@@ -17,6 +18,12 @@ Window {
     color: Design.backgroundColor
 
     Component.onCompleted: Qt.callLater(InstanceHandler.createBenchmarkInstance)
+
+    // The frames of this scene and of each question, printed when the benchmark has finished.
+    FramePacingRecorder {
+        window: window
+        benchmark: window.benchmark
+    }
 
     Connections {
         target: InstanceHandler
