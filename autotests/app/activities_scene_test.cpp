@@ -120,8 +120,13 @@ private slots:
         QVERIFY(!m_scene->item("pollsButton")->isVisible());
         QVERIFY(!m_scene->item("trainingButton")->isVisible());
         QVERIFY(!m_scene->item("examsButton")->isVisible());
+        // The support team's card is made when it is first asked for, those of an account at its sign-in.
+        QQuickItem *content = m_scene->window()->contentItem();
+        for (const QString &card : { u"ticketPanel"_s, u"pollsPanel"_s, u"trainingPanel"_s, u"examTakesPanel"_s })
+            QVERIFY2(!TestSupport::findItem(content, card), qPrintable(card));
         m_scene->click("reportProblemButton");
         QTRY_VERIFY(m_scene->item("ticketPanel")->isVisible());
+        QQuickItem *ticketCard = m_scene->item("ticketPanel");
         QVERIFY(!m_scene->item("attachScreenshotBox")->isVisible());
         QVERIFY(!m_scene->item("sendTicketButton")->isEnabled());
         m_scene->click("ticketSubjectField");
@@ -144,6 +149,15 @@ private slots:
         // A sent message is not lost by closing: nothing to ask.
         m_scene->click("closeTicketButton");
         QTRY_VERIFY(!m_scene->item("ticketPanel")->isVisible());
+        for (const QString &card : { u"pollsPanel"_s, u"trainingPanel"_s, u"examTakesPanel"_s })
+            QVERIFY2(TestSupport::findItem(content, card), qPrintable(card));
+
+        // Asked for again, the card that was made opens again: it is not made anew.
+        m_scene->click("reportProblemButton");
+        QTRY_VERIFY(ticketCard->isVisible());
+        QCOMPARE(m_scene->item("ticketPanel"), ticketCard);
+        m_scene->click("closeTicketButton");
+        QTRY_VERIFY(!ticketCard->isVisible());
     }
 
     void fitsTheWindow_data()

@@ -17,8 +17,22 @@ Item {
     readonly property real barHeight: Math.max(activityButtons.implicitHeight, reportButton.implicitHeight)
                                       + 2 * Design.smallSpacing
 
+    // Once an account has signed in, for good: the cards of an account are made at its first sign-in, not
+    // at the start, and keep their state across sign-outs.
+    property bool accountShown: false
+
     objectName: "activityBar"
 
+    // The support team's card is made when it is first asked for, and kept.
+    function startTicket(aboutTheTestOnScreen) {
+        ticket.active = true;
+        ticket.item.start(aboutTheTestOnScreen);
+    }
+
+    onSignedInChanged: {
+        if (signedIn)
+            accountShown = true;
+    }
     Component.onCompleted: signedIn = typeof SessionHandler !== "undefined" && SessionHandler.user !== null
 
     Connections {
@@ -73,21 +87,21 @@ Item {
                 objectName: "pollsButton"
                 visible: bar.signedIn && PollHandler.polls.length > 0
                 text: qsTr("A question for you (%1)").arg(PollHandler.polls.length)
-                onClicked: polls.open()
+                onClicked: polls.item.open()
             }
 
             ActionButton {
                 objectName: "trainingButton"
                 visible: bar.signedIn && SelectionFetcher.selections.length > 0
                 text: qsTr("Training plan")
-                onClicked: training.open()
+                onClicked: training.item.open()
             }
 
             ActionButton {
                 objectName: "examsButton"
-                visible: bar.signedIn && exams.exams.length > 0
+                visible: bar.signedIn && exams.item !== null && exams.item.exams.length > 0
                 text: qsTr("Mock exams")
-                onClicked: exams.open()
+                onClicked: exams.item.open()
             }
         }
 
@@ -101,7 +115,7 @@ Item {
                 rightMargin: Design.mediumSpacing
             }
             text: qsTr("Report a problem")
-            onClicked: ticket.start(false)
+            onClicked: bar.startTicket(false)
         }
     }
 
@@ -112,24 +126,36 @@ Item {
             top: parent.top
             margins: Design.mediumSpacing
         }
-        visible: bar.testOnScreen && !ticket.opened
+        visible: bar.testOnScreen && !(ticket.item && ticket.item.opened)
         text: qsTr("Report a problem")
-        onClicked: ticket.start(true)
+        onClicked: bar.startTicket(true)
     }
 
-    PollsPanel {
+    Loader {
         id: polls
+
+        active: bar.accountShown
+        source: "PollsPanel.qml"
     }
 
-    TrainingPanel {
+    Loader {
         id: training
+
+        active: bar.accountShown
+        source: "TrainingPanel.qml"
     }
 
-    ExamTakesPanel {
+    Loader {
         id: exams
+
+        active: bar.accountShown
+        source: "ExamTakesPanel.qml"
     }
 
-    TicketPanel {
+    Loader {
         id: ticket
+
+        active: false
+        source: "TicketPanel.qml"
     }
 }
