@@ -19,6 +19,13 @@ using namespace Qt::StringLiterals;
 int main(int argc, char *argv[])
 {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // The scene graph makes its atlas of small images, with the first one shown, as large as the window
+    // rounded up to powers of two: 8 MiB for the main window. The scenes' small images fit in 1 MiB; a larger
+    // image, or one that finds the atlas full, takes a texture of its own.
+    for (const char *side : { "QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT" }) {
+        if (!qEnvironmentVariableIsSet(side))
+            qputenv(side, "512");
+    }
     QCoreApplication::setApplicationName(u"Trivola"_s);
     QCoreApplication::setApplicationVersion(QString::fromUtf8(TRIVOLA_VERSION));
     QCoreApplication::setOrganizationName(u"Trivola"_s);
