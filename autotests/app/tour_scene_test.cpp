@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/find_item_by_object_name.h"
 #include "core/instance.h"
 #include "devserver/server.h"
 #include "models/test.h"
@@ -61,6 +62,8 @@ private slots:
         m_instances = m_application->instanceHandler();
         QVERIFY(loadMainScene(m_application));
         m_scene.setWindow(Application::mainWindow());
+        // Signed out, the catalogue is not made yet.
+        QVERIFY(!Misc::findItemByObjectName(u"swtf"_s));
         startDemoSignIn(m_application);
         QTRY_COMPARE_WITH_TIMEOUT(m_variants->testVariants().size(), 3, 10000);
     }
@@ -68,6 +71,14 @@ private slots:
     void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void cleanupTestCase() { ServerFixture::verifyNoViolations(*m_server); }
+
+    // The tour looks its items up by name as it goes: those of the catalogue and of the test panel, made at
+    // the sign-in, are there for it once the account has signed in.
+    void findsTheItemsMadeAtTheSignIn()
+    {
+        for (const QString &name : { u"swtf"_s, u"testPreviewForm"_s, u"instancePanel"_s, u"instanceForm"_s })
+            QVERIFY2(Misc::findItemByObjectName(name), qPrintable(name));
+    }
 
     void previewsATest()
     {
