@@ -172,7 +172,6 @@ void FramePacingRecorder::report()
     std::fflush(stdout);
     Misc::ConsoleCapture::resume();
     m_pacing.reset();
-    emit reported();
 }
 
 } // namespace Benchmark

@@ -59,8 +59,6 @@ public:
 signals:
     void windowChanged();
     void benchmarkChanged();
-    // After the table has been printed.
-    void reported();
 
 private:
     void startRecording();
