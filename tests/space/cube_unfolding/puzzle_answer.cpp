@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QPainter>
+#include <QtConcurrentRun>
 
 #include "tests/space/cube_unfolding/symbols.h"
 #include "tests/space/cube_unfolding/test.h"
@@ -68,6 +69,12 @@ PuzzleAnswer::PuzzleAnswer(Puzzle puzzle, const QColor &symbolColor)
         const auto anchor = std::size_t(m_puzzle.anchoredSymbol);
         m_inputs[anchor] = m_puzzle.arrangement[anchor];
     }
+    m_pictures = QtConcurrent::run([this] { return makePictures(); });
+}
+
+PuzzleAnswer::~PuzzleAnswer()
+{
+    m_pictures.waitForFinished();
 }
 
 QUrl PuzzleAnswer::qmlUrl() const
@@ -131,41 +138,41 @@ const Arrangement &PuzzleAnswer::correction() const
     return m_correction;
 }
 
+PuzzleAnswer::Pictures PuzzleAnswer::makePictures() const
+{
+    Pictures pictures;
+    for (const Symbol &symbol : m_puzzle.symbols) {
+        QImage image(192, 192, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        drawSymbol(painter, symbol, m_symbolColor, image.rect());
+        painter.end();
+        pictures.symbols.append(toPngDataUrl(image));
+    }
+    for (qsizetype view = 0; view < m_puzzle.views.size(); ++view)
+        pictures.views.append(toPngDataUrl(viewPicture(view)));
+    Arrangement assignment { -1, -1, -1, -1, -1, -1 };
+    if (m_puzzle.anchored) {
+        const auto anchor = std::size_t(m_puzzle.anchoredSymbol);
+        assignment[anchor] = m_puzzle.arrangement[anchor];
+    }
+    pictures.net = toPngDataUrl(netPicture(assignment, true));
+    return pictures;
+}
+
 QStringList PuzzleAnswer::symbolImages() const
 {
-    if (m_symbolImages.isEmpty()) {
-        for (const Symbol &symbol : m_puzzle.symbols) {
-            QImage image(192, 192, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            drawSymbol(painter, symbol, m_symbolColor, image.rect());
-            painter.end();
-            m_symbolImages.append(toPngDataUrl(image));
-        }
-    }
-    return m_symbolImages;
+    return m_pictures.result().symbols;
 }
 
 QStringList PuzzleAnswer::viewImages() const
 {
-    if (m_viewImages.isEmpty()) {
-        for (qsizetype view = 0; view < m_puzzle.views.size(); ++view)
-            m_viewImages.append(toPngDataUrl(viewPicture(view)));
-    }
-    return m_viewImages;
+    return m_pictures.result().views;
 }
 
 QString PuzzleAnswer::netImage() const
 {
-    if (m_netImage.isEmpty()) {
-        Arrangement assignment { -1, -1, -1, -1, -1, -1 };
-        if (m_puzzle.anchored) {
-            const auto anchor = std::size_t(m_puzzle.anchoredSymbol);
-            assignment[anchor] = m_puzzle.arrangement[anchor];
-        }
-        m_netImage = toPngDataUrl(netPicture(assignment, true));
-    }
-    return m_netImage;
+    return m_pictures.result().net;
 }
 
 int PuzzleAnswer::netImageCellSize() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFuture>
 #include <QStringList>
 
 #include "core/answers/answer.h"
@@ -10,7 +11,9 @@ namespace Tests::Space::CubeUnfolding {
 
 // The cell number that the candidate gives each symbol of a puzzle, right when the folded net
 // reproduces every view, each symbol up to its symmetry; once completed, the compatible placement
-// closest to the candidate's, and why the candidate's is not one. The pictures are PNG data URLs.
+// closest to the candidate's, and why the candidate's is not one. The pictures are PNG data URLs, made on
+// the thread pool from the construction on: the question is made ahead of its showing, and the scene that
+// shows it then finds them ready instead of encoding them while its first frame waits.
 class PuzzleAnswer final : public Core::Answers::Answer
 {
     Q_OBJECT
@@ -32,7 +35,8 @@ public:
     // Symbols and lines in symbolColor; the faces are left clear, so that the scene's background
     // fills them.
     PuzzleAnswer(Puzzle puzzle, const QColor &symbolColor);
-    ~PuzzleAnswer() override = default;
+    // Waits for the pictures, which read the puzzle.
+    ~PuzzleAnswer() override;
 
     QUrl qmlUrl() const override;
     bool answered() const override;
@@ -68,6 +72,14 @@ private:
     QImage netPicture(const Arrangement &assignment, bool largeNumbers) const;
     QImage viewPicture(qsizetype view) const;
 
+    struct Pictures
+    {
+        QStringList symbols;
+        QStringList views;
+        QString net;
+    };
+    Pictures makePictures() const;
+
     const QColor m_symbolColor;
     const QColor m_faceColor = Qt::transparent;
     const QColor m_numberColor = QColor::fromRgba(0xff0091d9);
@@ -75,9 +87,8 @@ private:
     Arrangement m_inputs { -1, -1, -1, -1, -1, -1 };
     Arrangement m_correction;
     QString m_feedback;
-    mutable QStringList m_symbolImages;
-    mutable QStringList m_viewImages;
-    mutable QString m_netImage;
+    // Last: started once everything it reads is set.
+    QFuture<Pictures> m_pictures;
 };
 
 } // namespace Tests::Space::CubeUnfolding

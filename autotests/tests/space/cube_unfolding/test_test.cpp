@@ -1,6 +1,7 @@
 #include "tests/space/cube_unfolding/test.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "support/kind_runner.h"
 #include "support/unexpected_warnings.h"
 #include "tests/space/cube_unfolding/puzzle_answer.h"
+#include "tests/space/cube_unfolding/symbols.h"
 
 using namespace Qt::StringLiterals;
 using namespace Tests::Space::CubeUnfolding;
@@ -50,6 +52,26 @@ QList<QImage> symbolImages(const Puzzle &puzzle)
     for (const Symbol &symbol : puzzle.symbols)
         images.append(symbol.image);
     return images;
+}
+
+QImage decoded(const QString &dataUrl)
+{
+    const QString prefix = u"data:image/png;base64,"_s;
+    if (!dataUrl.startsWith(prefix))
+        return {};
+    return QImage::fromData(QByteArray::fromBase64(dataUrl.mid(prefix.size()).toLatin1()), "PNG")
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The symbol as the scene shows it, drawn on this thread.
+QImage drawnHere(const Symbol &symbol, const QColor &colour)
+{
+    QImage image(192, 192, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawSymbol(painter, symbol, colour, image.rect());
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -332,6 +354,37 @@ private slots:
         QVERIFY(answer->userNetImage().startsWith("data:image/png;base64,"_L1));
         answer->setInput(0, QString());
         QCOMPARE(answer->inputs(), typed);
+    }
+
+    void makesThePicturesOfItsPuzzle_data() { drawsSolvablePuzzles_data(); }
+
+    // The pictures are made on the thread pool, those of several answers at once: each symbol is the one
+    // drawn here, every picture decodes, and answers of the same puzzles have the very same pictures.
+    void makesThePicturesOfItsPuzzle()
+    {
+        QFETCH(QVariantMap, variant);
+        const QColor colour = QColor::fromRgb(0x2f6fb2);
+        KindRunner runner(*m_kind, 17, variant, 4);
+        std::vector<std::unique_ptr<PuzzleAnswer>> answers;
+        std::vector<std::unique_ptr<PuzzleAnswer>> again;
+        for (Core::Questions::Question *question : runner.next(4)) {
+            answers.push_back(std::make_unique<PuzzleAnswer>(answerOf(question)->puzzle(), colour));
+            again.push_back(std::make_unique<PuzzleAnswer>(answerOf(question)->puzzle(), colour));
+        }
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            const PuzzleAnswer &answer = *answers[i];
+            const Puzzle &puzzle = answer.puzzle();
+            QCOMPARE(answer.symbolImages().size(), 6);
+            for (qsizetype k = 0; k < 6; ++k)
+                QCOMPARE(decoded(answer.symbolImages().at(k)), drawnHere(puzzle.symbols[std::size_t(k)], colour));
+            QCOMPARE(answer.viewImages().size(), puzzle.views.size());
+            for (const QString &view : answer.viewImages())
+                QCOMPARE(decoded(view).size(), QSize(400, 400));
+            QVERIFY(!decoded(answer.netImage()).isNull());
+            QCOMPARE(again[i]->symbolImages(), answer.symbolImages());
+            QCOMPARE(again[i]->viewImages(), answer.viewImages());
+            QCOMPARE(again[i]->netImage(), answer.netImage());
+        }
     }
 
     void scoresRightAndWrongAnswers_data()
