@@ -44,7 +44,6 @@ Application::Application(int &argc, char **argv, Misc::Logger *logger)
           &m_testVariantHandler)
     , m_screenshotTour(&m_instanceHandler, &m_selectionFetcher, &m_testVariantHandler)
     , m_ticketSubmitter(&m_instanceHandler, &m_networkManager, &m_sessionHandler)
-    , m_joystickService(Services::Joysticks::JoystickService::instance())
     , m_engine(std::make_unique<ApplicationEngine>(&m_design))
     , m_shaderLibrary(std::make_unique<Misc::ShaderLibrary>())
 {
@@ -67,6 +66,10 @@ Application::Application(int &argc, char **argv, Misc::Logger *logger)
     startShaderPreload();
     logFont();
     registerQmlSingletons();
+    // The joystick thread starts SDL, which scans the input devices: no scene needs the sticks before the
+    // first frame, and those that need them wait for their enumeration. A scene that asks sooner makes the
+    // service then, and it is the same one.
+    m_engine->setAfterFirstFrame([this] { m_joystickService.reset(Services::Joysticks::JoystickService::instance()); });
 }
 
 Application::~Application()

@@ -93,8 +93,9 @@ private:
     ScreenshotTour m_screenshotTour;
     Services::TicketSubmitter m_ticketSubmitter;
     // The one joystick service of the process, which the scenes and the exercises reach as its singleton.
-    // Started with the application, so that the sticks present at start are listed before a scene asks;
-    // it outlives the engine, whose scenes hold its devices.
+    // Made after the main window's first frame, or sooner by a scene that asks for it; either way the
+    // sticks present at start are listed long before an exercise needs them. It outlives the engine, whose
+    // scenes hold its devices.
     std::unique_ptr<Services::Joysticks::JoystickService> m_joystickService;
     std::unique_ptr<ApplicationEngine> m_engine;
     // Released before the engine, whose windows' graphics resources it may share.

@@ -92,6 +92,11 @@ void ApplicationEngine::setScenePack(const Misc::ResourcePack *pack)
     m_scenePack = pack;
 }
 
+void ApplicationEngine::setAfterFirstFrame(std::function<void()> work)
+{
+    m_afterFirstFrame = std::move(work);
+}
+
 QQuickWindow *ApplicationEngine::mainWindow() const
 {
     return m_mainWindow;
@@ -112,7 +117,16 @@ void ApplicationEngine::onObjectCreated(QObject *object, const QUrl &url)
     // Logged by the render thread as the frame is swapped, for whoever times the start-up from outside.
     connect(
         m_mainWindow, &QQuickWindow::frameSwapped, this,
-        [] { qCInfo(lc()) << "First frame after" << millisecondsSinceProcessStart() << "ms"; },
+        [this] {
+            qCInfo(lc()) << "First frame after" << millisecondsSinceProcessStart() << "ms";
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_afterFirstFrame)
+                        std::exchange(m_afterFirstFrame, {})();
+                },
+                Qt::QueuedConnection);
+        },
         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     m_mainWindow->setVisible(true);
     onScreenChanged(m_mainWindow->screen());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -33,6 +35,9 @@ public:
     QQuickWindow *mainWindow() const;
     // The pack that holds the scenes; it outlives the engine.
     void setScenePack(const Misc::ResourcePack *pack);
+    // Run once on the engine's thread when the main window has swapped its first frame: what that frame
+    // does not need waits until then.
+    void setAfterFirstFrame(std::function<void()> work);
 
 private:
     void onObjectCreated(QObject *object, const QUrl &url);
@@ -42,4 +47,5 @@ private:
     Services::Design *m_design;
     const Misc::ResourcePack *m_scenePack = nullptr;
     QPointer<QQuickWindow> m_mainWindow;
+    std::function<void()> m_afterFirstFrame;
 };

@@ -1,5 +1,6 @@
 #include "app/application_engine.h"
 
+#include <atomic>
 #include <memory>
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTranslator>
 
 #include "misc/resource_pack.h"
@@ -184,6 +186,38 @@ private slots:
 
         delete window;
         QVERIFY(!m_engine->mainWindow());
+    }
+
+    // What the first frame does not need runs once, on the engine's thread, after the main window has
+    // swapped that frame; later frames do not run it again.
+    void runsTheDeferredWorkOnceAfterTheFirstFrame()
+    {
+        std::atomic<int> frames = 0;
+        int framesBeforeTheWork = -1;
+        int runs = 0;
+        QThread *workThread = nullptr;
+        m_engine->setAfterFirstFrame([&] {
+            ++runs;
+            framesBeforeTheWork = frames;
+            workThread = QThread::currentThread();
+        });
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Application screen changed to"_s));
+        m_engine->load(fixture(u"Window.qml"_s));
+        QQuickWindow *window = m_engine->mainWindow();
+        QVERIFY(window);
+        // Counted after the engine has seen each frame: the engine connected first.
+        connect(
+            window, &QQuickWindow::frameSwapped, this, [&frames] { ++frames; }, Qt::DirectConnection);
+        QCOMPARE(runs, 0);
+        QTRY_COMPARE(runs, 1);
+        QVERIFY(framesBeforeTheWork >= 1);
+        QCOMPARE(workThread, m_engine->thread());
+
+        const int shown = frames;
+        window->setColor(Qt::blue);
+        QTRY_VERIFY(frames > shown);
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 1);
     }
 
     void showsNothingForASceneThatIsNotAWindow()
