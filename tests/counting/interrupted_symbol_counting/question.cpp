@@ -191,9 +191,32 @@ void Question::start()
     }
     m_started = true;
     m_running = true;
-    m_phases->start();
+    startPhases();
     emit stateChanged();
     emit started();
+}
+
+void Question::startPhases()
+{
+    if (m_heldForScene || m_phasesStarted)
+        return;
+    m_phasesStarted = true;
+    m_phases->start();
+}
+
+void Question::holdForScene()
+{
+    if (!m_started)
+        m_heldForScene = true;
+}
+
+void Question::sceneShown()
+{
+    if (!m_heldForScene)
+        return;
+    m_heldForScene = false;
+    if (live())
+        startPhases();
 }
 
 void Question::pause()
@@ -201,7 +224,8 @@ void Question::pause()
     if (!m_running)
         return;
     m_running = false;
-    currentPhase()->pause();
+    if (m_phasesStarted)
+        currentPhase()->pause();
     emit remainingTimeChanged();
     emit stateChanged();
     emit paused();
@@ -216,7 +240,10 @@ void Question::resume()
         return;
     }
     m_running = true;
-    currentPhase()->resume();
+    if (m_phasesStarted)
+        currentPhase()->resume();
+    else
+        startPhases();
     emit remainingTimeChanged();
     emit stateChanged();
     emit resumed();
@@ -260,7 +287,8 @@ void Question::complete()
     if (completed())
         return;
     m_running = false;
-    currentPhase()->pause();
+    if (m_phasesStarted)
+        currentPhase()->pause();
     m_countAnswer->complete();
     for (Core::Answers::CompositeAnswer *board : m_boards)
         board->complete();

@@ -102,6 +102,13 @@ public:
     Core::Statements::SequentialTimedStatement *phases() const;
     const QStringList &symbols() const;
 
+    // The scene that shows the question calls holdForScene() when it is made, before the start, and
+    // sceneShown() once its first frame is on the screen: the first phase's time then runs from that frame
+    // instead of from the start, since the frame that first shows the board can take long (its pictures'
+    // textures, the renderer's first use of them) and the candidate would lose that time of the count.
+    Q_INVOKABLE void holdForScene();
+    Q_INVOKABLE void sceneShown();
+
 signals:
     void stateChanged();
 
@@ -111,6 +118,8 @@ private:
     void endInterruption(int interruption);
     void endRun();
     bool live() const;
+    // Unless held for the scene's first frame.
+    void startPhases();
 
     const Parameters m_parameters;
     const bool m_selectMatching;
@@ -122,6 +131,8 @@ private:
     bool m_started = false;
     bool m_running = false;
     bool m_finished = false;
+    bool m_heldForScene = false;
+    bool m_phasesStarted = false;
     Core::Statements::ImageStatement *m_referenceStatement = nullptr;
     Core::Statements::TextualStatement *m_countingStatement = nullptr;
     Core::Statements::Statement *m_correctionStatement = nullptr;

@@ -2,13 +2,16 @@
 // the test pack's scene on the test clock, the colour words selected by clicks and by their numbers on
 // the keyboard, and the count typed into the field, once clicked.
 #include <chrono>
+#include <memory>
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "core/answers/checkable_answer.h"
 #include "core/answers/composite_answer.h"
 #include "core/answers/input_answer.h"
+#include "core/statements/sequential_timed_statement.h"
 #include "support/find_item.h"
 #include "support/kind_environment.h"
 #include "support/kind_runner.h"
@@ -68,7 +71,10 @@ private slots:
             auto *question = dynamic_cast<Question *>(runner.next());
             QQuickItem *item = scene.showQuestion(question);
             QVERIFY(item);
+            QSignalSpy phasesStarted(question->phases(), &Core::Statements::Statement::started);
             question->start();
+            // The first phase runs from the board's first frame on.
+            QTRY_COMPARE(phasesStarted.count(), 1);
             QVERIFY(TestSupport::findItem(item, u"countingText"_s)->isVisible());
             for (const int interruption : { 0, 1 }) {
                 clock.advance(1000ms);
@@ -103,6 +109,45 @@ private slots:
             delete item;
         }
         QCOMPARE(total, score);
+    }
+
+    void countsFromTheBoardsFirstFrame_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("pausedBeforeTheFrame");
+        QTest::newRow("without a scene, from the start") << false << false;
+        QTest::newRow("from the scene's first frame") << true << false;
+        QTest::newRow("paused before that frame, from the resume") << true << true;
+    }
+
+    // The time that the first frame of the board takes, with its pictures, is not taken from the count.
+    void countsFromTheBoardsFirstFrame()
+    {
+        QFETCH(bool, shown);
+        QFETCH(bool, pausedBeforeTheFrame);
+        TestSupport::ManualClock clock;
+        TestSupport::KindRunner runner(*m_kind, 31, shortRun, 1);
+        TestSupport::SceneHost scene({ 1100, 800 });
+        QVERIFY(scene.show());
+        auto *question = dynamic_cast<Question *>(runner.next());
+        QVERIFY(question);
+        QSignalSpy phasesStarted(question->phases(), &Core::Statements::Statement::started);
+        const std::unique_ptr<QQuickItem> item(shown ? scene.showQuestion(question) : nullptr);
+        question->start();
+        if (pausedBeforeTheFrame)
+            question->pause();
+        if (shown) {
+            clock.advance(1000ms);
+            QCOMPARE(question->phase(), 0);
+            QCOMPARE(question->remainingTime(), 1000);
+            QTRY_COMPARE(item->property("framesShown").toInt(), 2);
+            QCOMPARE(phasesStarted.count(), pausedBeforeTheFrame ? 0 : 1);
+            if (pausedBeforeTheFrame)
+                question->resume();
+        }
+        QCOMPARE(phasesStarted.count(), 1);
+        clock.advance(1000ms);
+        QCOMPARE(question->phase(), 1);
     }
 
 private:

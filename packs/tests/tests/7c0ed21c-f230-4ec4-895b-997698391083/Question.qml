@@ -10,6 +10,7 @@ FocusScope {
     readonly property bool counting: !question.completed && phase % 2 === 0 && phase < 5
     readonly property QtObject board: question.distractionAnswer
     readonly property var words: board ? board.answers : []
+    property int framesShown: 0
 
     function toggleWord(index) {
         if (index >= 0 && index < words.length && question.interactive)
@@ -24,6 +25,23 @@ FocusScope {
     onBoardChanged: if (board && question.interactive) forceActiveFocus()
     // And the typed digits reach the count once it is asked for.
     onPhaseChanged: if (phase === 5 && question.interactive) field.forceActiveFocus()
+
+    // The first phase's time runs from the board's first frame on the screen, held from when the scene is
+    // put in its window, before the start. The first swap seen may be of a frame made before this scene;
+    // the second, asked for at once since a still scene asks for none, is not.
+    Window.onWindowChanged: if (Window.window && Window.window.visible && framesShown === 0) question.holdForScene()
+
+    Connections {
+        target: root.framesShown < 2 ? root.Window.window : null
+
+        function onFrameSwapped() {
+            root.framesShown += 1;
+            if (root.framesShown === 2)
+                question.sceneShown();
+            else
+                root.Window.window.update();
+        }
+    }
 
     Keys.onPressed: event => {
         if (root.board && event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
