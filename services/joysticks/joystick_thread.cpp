@@ -63,6 +63,9 @@ void JoystickThread::allowBackgroundEvents() const
 bool JoystickThread::startSdl()
 {
     allowBackgroundEvents();
+    // The program handles its quit signals itself, a second one ending it at once: SDL, which may start
+    // after the first of them, installs no handler of its own in their place.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) < 0) {
         JoystickService::logSdlError("SDL_InitSubSystem");
         return false;
