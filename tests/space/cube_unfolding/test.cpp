@@ -67,24 +67,28 @@ QList<int> candidateViews(Puzzle &puzzle)
 
 } // namespace
 
-Test::Test()
+void Test::readSymbols() const
 {
-    QDirIterator categories(u":/icons/concrete"_s, QDir::Dirs | QDir::NoDotAndDotDot);
-    while (categories.hasNext()) {
-        const QString folder = categories.next();
-        m_categories.insert(categories.fileName(), usableSymbols(folder));
-    }
-    for (const QString &family : { u"egyptian_hieroglyphs"_s, u"futhark"_s, fallbackFamily })
-        m_symbolSets.insert(family, usableSymbols(u":/icons/"_s + family));
+    std::call_once(m_symbolsRead, [this] {
+        QDirIterator categories(u":/icons/concrete"_s, QDir::Dirs | QDir::NoDotAndDotDot);
+        while (categories.hasNext()) {
+            const QString folder = categories.next();
+            m_categories.insert(categories.fileName(), usableSymbols(folder));
+        }
+        for (const QString &family : { u"egyptian_hieroglyphs"_s, u"futhark"_s, fallbackFamily })
+            m_symbolSets.insert(family, usableSymbols(u":/icons/"_s + family));
+    });
 }
 
 const QHash<QString, QStringList> &Test::symbolSets() const
 {
+    readSymbols();
     return m_symbolSets;
 }
 
 const QHash<QString, QStringList> &Test::categories() const
 {
+    readSymbols();
     return m_categories;
 }
 
@@ -98,7 +102,8 @@ int Test::viewCount(quint32 lo, quint32 hi, quint32 questions, std::size_t previ
 
 QStringList Test::symbolPaths(const QString &imageType, Core::Tests::RandomSource &random) const
 {
-    // The type only names a folder read at start-up: it never makes a path.
+    // The type only names a folder that this kind has read: it never makes a path.
+    readSymbols();
     QStringList paths = m_symbolSets.value(fallbackFamily);
     if (imageType == "concrete"_L1) {
         QStringList names;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include <QHash>
 #include <QStringList>
 
@@ -17,11 +19,11 @@ class Test final : public Core::Tests::Kind<Test>
 public:
     static constexpr char Uuid[] = "bd4d1e7a-6977-4b2e-9f04-2a738047fa80";
 
-    // Reads the symbol folders of the packs: they are registered before the bank makes its kinds.
-    Test();
+    Test() = default;
     ~Test() override = default;
 
     // The usable symbols of each family and of each category of the "concrete" family, by folder name.
+    // The symbol folders of the packs are read at the first call, from whichever thread.
     const QHash<QString, QStringList> &symbolSets() const;
     const QHash<QString, QStringList> &categories() const;
 
@@ -34,9 +36,13 @@ public:
 private:
     // The paths to draw six symbols from, sorted; fewer than six when the packs hold too few.
     QStringList symbolPaths(const QString &imageType, Core::Tests::RandomSource &random) const;
+    // Each symbol is drawn to tell whether it is usable: longer than the rest of the bank's start-up
+    // together, so it waits for the first question instead of holding up the start.
+    void readSymbols() const;
 
-    QHash<QString, QStringList> m_categories;
-    QHash<QString, QStringList> m_symbolSets;
+    mutable std::once_flag m_symbolsRead;
+    mutable QHash<QString, QStringList> m_categories;
+    mutable QHash<QString, QStringList> m_symbolSets;
 };
 
 } // namespace Tests::Space::CubeUnfolding

@@ -83,8 +83,9 @@ class CubeUnfoldingTest : public QObject
 private slots:
     void initTestCase()
     {
-        // Before the packs: a kind that finds no symbol at all.
+        // Before the packs: a kind that finds no symbol at all, as it reads the folders at its first use.
         m_bare = std::make_unique<Test>();
+        QVERIFY(m_bare->symbolSets().value(u"liberation_serif"_s).isEmpty());
         m_environment = std::make_unique<TestSupport::KindEnvironment>();
         QVERIFY(m_environment->packsRegistered());
         m_kind = dynamic_cast<Test *>(m_environment->find(Test::staticUuid()));
