@@ -109,6 +109,9 @@ private slots:
             // The pointer over an arrow marks its slot's cells.
             waitForLayout(window);
             QQuickItem *arrow = TestSupport::findItem(item, u"slot4"_s);
+            // From elsewhere first: a move to where the pointer already is, after the previous question's,
+            // is no move at all.
+            QTest::mouseMove(window, QPoint(1, 1));
             QTest::mouseMove(window, arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint());
             QTRY_VERIFY(question->wordSlots()[4]->cells()[3]->hovered());
 
