@@ -2,15 +2,19 @@
 # for their usage requirements. Units register themselves during static initialisation (QML types,
 # test kinds), so executables link every layer they use whole, through trivola_link_layers, or the
 # linker would drop a unit that nothing references.
-# FOLDER names the folder of the sources when it is not the current one.
+# FOLDER names the folder of the sources when it is not the current one; EXCLUDE_FOLDERS, subfolders of it
+# that are layers of their own.
 function(trivola_add_layer name)
-    cmake_parse_arguments(ARG "" "FOLDER" "PUBLIC_LIBS;PRIVATE_LIBS;LAYERS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "FOLDER" "PUBLIC_LIBS;PRIVATE_LIBS;LAYERS;EXCLUDE;EXCLUDE_FOLDERS" ${ARGN})
     if(NOT ARG_FOLDER)
         set(ARG_FOLDER ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp ${ARG_FOLDER}/*.h)
     foreach(_excluded IN LISTS ARG_EXCLUDE)
         list(REMOVE_ITEM _sources ${ARG_FOLDER}/${_excluded})
+    endforeach()
+    foreach(_excluded IN LISTS ARG_EXCLUDE_FOLDERS)
+        list(FILTER _sources EXCLUDE REGEX "^${ARG_FOLDER}/${_excluded}/")
     endforeach()
     if(NOT _sources)
         return()

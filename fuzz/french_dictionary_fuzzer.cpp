@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 
 #include "fuzz/support/fuzz_environment.h"
-#include "tests/attention/french_lexicon/french_lexicon.h"
+#include "tests/french_lexicon/french_lexicon.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 
 #include "fuzz/support/fuzz_environment.h"
 #include "fuzz/support/question_draws.h"
-#include "tests/counting/similar_symbol_counting/test.h"
+#include "tests/attention/similar_symbol_counting/test.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             continue;
         QFile(root.filePath(family + u'/' + file)).open(QIODevice::WriteOnly);
     }
-    Tests::Counting::SimilarSymbolCounting::Test kind(folder.path());
+    Tests::Attention::SimilarSymbolCounting::Test kind(folder.path());
     Fuzz::drawQuestions(kind, nullptr, MaximumDraws);
     return 0;
 }

@@ -297,7 +297,7 @@
 <context>
     <name>CountScene</name>
     <message>
-        <location filename="../packs/tests/counting/CountScene.qml" line="+43"/>
+        <location filename="../packs/tests/attention/CountScene.qml" line="+43"/>
         <source>Count:</source>
         <translation>Cantidad:</translation>
     </message>
@@ -787,18 +787,18 @@
         <translation>par</translation>
     </message>
     <message>
-        <location filename="../tests/counting/interrupted_symbol_counting/question.cpp" line="+74"/>
+        <location filename="../tests/attention/interrupted_symbol_counting/question.cpp" line="+74"/>
         <location filename="../tests/reasoning/tubes_and_balls/question.cpp" line="+72"/>
         <source>Correction</source>
         <translation>Corrección</translation>
     </message>
     <message>
-        <location filename="../tests/counting/similar_symbol_counting/question.cpp" line="+17"/>
+        <location filename="../tests/attention/similar_symbol_counting/question.cpp" line="+17"/>
         <source>Reference symbol:</source>
         <translation>Símbolo de referencia:</translation>
     </message>
     <message>
-        <location filename="../tests/memory/common/sequence_question.cpp" line="+79"/>
+        <location filename="../tests/attention/common/sequence_question.cpp" line="+79"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
@@ -808,7 +808,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../tests/memory/sustained_attention/board.cpp" line="+43"/>
+        <location filename="../tests/attention/sustained_attention/board.cpp" line="+43"/>
         <source>NW</source>
         <comment>North West</comment>
         <translation>NO</translation>
@@ -832,7 +832,7 @@
         <translation>SE</translation>
     </message>
     <message>
-        <location filename="../tests/memory/sustained_attention/question.cpp" line="+43"/>
+        <location filename="../tests/attention/sustained_attention/question.cpp" line="+43"/>
         <source>Board %1/%2</source>
         <translation>Tablero %1/%2</translation>
     </message>
@@ -2246,9 +2246,9 @@
     </message>
 </context>
 <context>
-    <name>Tests::Counting::InterruptedSymbolCounting::Question</name>
+    <name>Tests::Attention::InterruptedSymbolCounting::Question</name>
     <message>
-        <location filename="../tests/counting/interrupted_symbol_counting/color_word_board.cpp" line="+26"/>
+        <location filename="../tests/attention/interrupted_symbol_counting/color_word_board.cpp" line="+26"/>
         <source>Blue</source>
         <translation>Azul</translation>
     </message>
@@ -2278,7 +2278,7 @@
         <translation>Naranja</translation>
     </message>
     <message>
-        <location filename="../tests/counting/interrupted_symbol_counting/question.cpp" line="+9"/>
+        <location filename="../tests/attention/interrupted_symbol_counting/question.cpp" line="+9"/>
         <source>Select words written in their matching color.</source>
         <translation>Selecciona las palabras escritas en el color que nombran.</translation>
     </message>

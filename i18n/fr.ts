@@ -297,7 +297,7 @@
 <context>
     <name>CountScene</name>
     <message>
-        <location filename="../packs/tests/counting/CountScene.qml" line="+43"/>
+        <location filename="../packs/tests/attention/CountScene.qml" line="+43"/>
         <source>Count:</source>
         <translation>Nombre&#xa0;:</translation>
     </message>
@@ -787,18 +787,18 @@
         <translation>pair</translation>
     </message>
     <message>
-        <location filename="../tests/counting/interrupted_symbol_counting/question.cpp" line="+74"/>
+        <location filename="../tests/attention/interrupted_symbol_counting/question.cpp" line="+74"/>
         <location filename="../tests/reasoning/tubes_and_balls/question.cpp" line="+72"/>
         <source>Correction</source>
         <translation>Correction</translation>
     </message>
     <message>
-        <location filename="../tests/counting/similar_symbol_counting/question.cpp" line="+17"/>
+        <location filename="../tests/attention/similar_symbol_counting/question.cpp" line="+17"/>
         <source>Reference symbol:</source>
         <translation>Symbole de référence&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../tests/memory/common/sequence_question.cpp" line="+79"/>
+        <location filename="../tests/attention/common/sequence_question.cpp" line="+79"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
@@ -808,7 +808,7 @@
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../tests/memory/sustained_attention/board.cpp" line="+43"/>
+        <location filename="../tests/attention/sustained_attention/board.cpp" line="+43"/>
         <source>NW</source>
         <comment>North West</comment>
         <translation>NO</translation>
@@ -832,7 +832,7 @@
         <translation>SE</translation>
     </message>
     <message>
-        <location filename="../tests/memory/sustained_attention/question.cpp" line="+43"/>
+        <location filename="../tests/attention/sustained_attention/question.cpp" line="+43"/>
         <source>Board %1/%2</source>
         <translation>Tableau %1/%2</translation>
     </message>
@@ -2246,9 +2246,9 @@
     </message>
 </context>
 <context>
-    <name>Tests::Counting::InterruptedSymbolCounting::Question</name>
+    <name>Tests::Attention::InterruptedSymbolCounting::Question</name>
     <message>
-        <location filename="../tests/counting/interrupted_symbol_counting/color_word_board.cpp" line="+26"/>
+        <location filename="../tests/attention/interrupted_symbol_counting/color_word_board.cpp" line="+26"/>
         <source>Blue</source>
         <translation>Bleu</translation>
     </message>
@@ -2278,7 +2278,7 @@
         <translation>Orange</translation>
     </message>
     <message>
-        <location filename="../tests/counting/interrupted_symbol_counting/question.cpp" line="+9"/>
+        <location filename="../tests/attention/interrupted_symbol_counting/question.cpp" line="+9"/>
         <source>Select words written in their matching color.</source>
         <translation>Sélectionnez les mots écrits dans la couleur qu&apos;ils désignent.</translation>
     </message>

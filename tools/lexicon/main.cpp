@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "tests/attention/french_lexicon/dictionary_file.h"
+#include "tests/french_lexicon/dictionary_file.h"
 
 using namespace Qt::StringLiterals;
 using Tests::FrenchLexiconEntry;

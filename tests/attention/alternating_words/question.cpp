@@ -7,7 +7,7 @@
 
 #include "core/tests/random_source.h"
 #include "misc/text_functions.h"
-#include "tests/attention/french_lexicon/french_lexicon.h"
+#include "tests/french_lexicon/french_lexicon.h"
 
 namespace Tests::Attention::AlternatingWords {
 

@@ -5,7 +5,7 @@
 #include "core/questions/rated_timed_question.h"
 #include "models/test_variant.h"
 #include "tests/attention/alternating_words/question.h"
-#include "tests/attention/french_lexicon/french_lexicon.h"
+#include "tests/french_lexicon/french_lexicon.h"
 
 namespace Tests::Attention::AlternatingWords {
 

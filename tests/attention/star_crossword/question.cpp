@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include "tests/attention/star_crossword/test.h"
-
-using namespace Qt::StringLiterals;
-
 namespace Tests::Attention::StarCrossword {
 
 namespace {
@@ -42,11 +38,6 @@ Question::Question(const std::array<QString, propositionCount> &words)
     }
     for (std::size_t i = 0; i < propositionCount; ++i)
         m_propositions[i] = new WordProposition(words[i], this);
-}
-
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
 }
 
 int Question::score() const

@@ -35,7 +35,6 @@ public:
     explicit Question(const std::array<QString, propositionCount> &words);
     ~Question() override = default;
 
-    QUrl qmlUrl() const override;
     int score() const override;
     unsigned int maxScore() const override;
     bool userCanGoToNext() const override;

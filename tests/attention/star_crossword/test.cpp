@@ -9,7 +9,7 @@
 #include "core/tests/random_source.h"
 #include "misc/text_functions.h"
 #include "models/test_variant.h"
-#include "tests/attention/french_lexicon/french_lexicon.h"
+#include "tests/french_lexicon/french_lexicon.h"
 #include "tests/attention/star_crossword/question.h"
 
 using namespace Qt::StringLiterals;

@@ -7,7 +7,7 @@
 #include "core/questions/rated_timed_question.h"
 #include "core/tests/random_source.h"
 #include "models/test_variant.h"
-#include "tests/attention/french_lexicon/french_lexicon.h"
+#include "tests/french_lexicon/french_lexicon.h"
 #include "tests/attention/word_categories/question.h"
 
 using namespace Qt::StringLiterals;

@@ -3,9 +3,6 @@
 #include <utility>
 
 #include "core/answers/preset_answer.h"
-#include "tests/reasoning/general_efficiency/test.h"
-
-using namespace Qt::StringLiterals;
 
 namespace Tests::Reasoning::GeneralEfficiency {
 
@@ -41,11 +38,6 @@ QString GeneralEfficiencyStringTileStatement::string() const
     return textOf(item);
 }
 
-QUrl GeneralEfficiencyStringTileStatement::qmlUrl() const
-{
-    return Test::sceneUrl(u"StringTileStatement.qml"_s);
-}
-
 GeneralEfficiencyStringTileAnswer::GeneralEfficiencyStringTileAnswer(Laws::ItemPointer item, bool verified)
     : TileAnswer(std::move(item), verified)
 { }
@@ -53,11 +45,6 @@ GeneralEfficiencyStringTileAnswer::GeneralEfficiencyStringTileAnswer(Laws::ItemP
 QString GeneralEfficiencyStringTileAnswer::string() const
 {
     return textOf(item);
-}
-
-QUrl GeneralEfficiencyStringTileAnswer::qmlUrl() const
-{
-    return Test::sceneUrl(u"StringTileAnswer.qml"_s);
 }
 
 GeneralEfficiencyPixmapTileStatement::GeneralEfficiencyPixmapTileStatement(Laws::ItemPointer item)
@@ -69,11 +56,6 @@ QPixmap GeneralEfficiencyPixmapTileStatement::pixmap() const
     return pixmapOf(item);
 }
 
-QUrl GeneralEfficiencyPixmapTileStatement::qmlUrl() const
-{
-    return Test::sceneUrl(u"PixmapTileStatement.qml"_s);
-}
-
 GeneralEfficiencyPixmapTileAnswer::GeneralEfficiencyPixmapTileAnswer(Laws::ItemPointer item, bool verified)
     : TileAnswer(std::move(item), verified)
 { }
@@ -81,11 +63,6 @@ GeneralEfficiencyPixmapTileAnswer::GeneralEfficiencyPixmapTileAnswer(Laws::ItemP
 QPixmap GeneralEfficiencyPixmapTileAnswer::pixmap() const
 {
     return pixmapOf(item);
-}
-
-QUrl GeneralEfficiencyPixmapTileAnswer::qmlUrl() const
-{
-    return Test::sceneUrl(u"PixmapTileAnswer.qml"_s);
 }
 
 } // namespace Tests::Reasoning::GeneralEfficiency

@@ -2,7 +2,6 @@
 
 #include <QPixmap>
 #include <QString>
-#include <QUrl>
 
 #include "core/answers/checkable_answer.h"
 #include "core/statements/statement.h"
@@ -46,8 +45,6 @@ public:
     ~GeneralEfficiencyStringTileStatement() override = default;
 
     QString string() const;
-    // In the general-efficiency kind's folder of the test pack.
-    QUrl qmlUrl() const override;
 };
 
 class GeneralEfficiencyStringTileAnswer final : public TileAnswer
@@ -61,8 +58,6 @@ public:
     ~GeneralEfficiencyStringTileAnswer() override = default;
 
     QString string() const;
-    // In the general-efficiency kind's folder of the test pack.
-    QUrl qmlUrl() const override;
 };
 
 class GeneralEfficiencyPixmapTileStatement final : public TileStatement
@@ -76,8 +71,6 @@ public:
     ~GeneralEfficiencyPixmapTileStatement() override = default;
 
     QPixmap pixmap() const;
-    // In the general-efficiency kind's folder of the test pack.
-    QUrl qmlUrl() const override;
 };
 
 class GeneralEfficiencyPixmapTileAnswer final : public TileAnswer
@@ -91,8 +84,6 @@ public:
     ~GeneralEfficiencyPixmapTileAnswer() override = default;
 
     QPixmap pixmap() const;
-    // In the general-efficiency kind's folder of the test pack.
-    QUrl qmlUrl() const override;
 };
 
 } // namespace Tests::Reasoning::GeneralEfficiency

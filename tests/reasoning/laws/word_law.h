@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/attention/french_lexicon/french_lexicon.h"
+#include "tests/french_lexicon/french_lexicon.h"
 #include "tests/reasoning/laws/law.h"
 
 namespace Tests::Reasoning::Laws {

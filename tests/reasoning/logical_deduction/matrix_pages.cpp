@@ -1,9 +1,5 @@
 #include "tests/reasoning/logical_deduction/matrix_pages.h"
 
-#include "tests/reasoning/logical_deduction/test.h"
-
-using namespace Qt::StringLiterals;
-
 namespace Tests::Reasoning::LogicalDeduction {
 
 MatrixStatement::MatrixStatement(Matrix *matrix)
@@ -13,11 +9,6 @@ MatrixStatement::MatrixStatement(Matrix *matrix)
 Matrix *MatrixStatement::matrix() const
 {
     return m_matrix;
-}
-
-QUrl MatrixStatement::qmlUrl() const
-{
-    return Test::sceneUrl(u"MatrixStatement.qml"_s);
 }
 
 MatrixAnswer::MatrixAnswer(Matrix *reference)
@@ -40,11 +31,6 @@ Matrix *MatrixAnswer::referenceMatrix() const
 bool MatrixAnswer::verified() const
 {
     return m_matrix->sameAs(*m_reference);
-}
-
-QUrl MatrixAnswer::qmlUrl() const
-{
-    return Test::sceneUrl(u"MatrixAnswer.qml"_s);
 }
 
 } // namespace Tests::Reasoning::LogicalDeduction

@@ -18,7 +18,6 @@ public:
     ~MatrixStatement() override = default;
 
     Matrix *matrix() const;
-    QUrl qmlUrl() const override;
 
 private:
     Matrix *const m_matrix;
@@ -41,7 +40,6 @@ public:
     Matrix *matrix() const;
     Matrix *referenceMatrix() const;
     bool verified() const override;
-    QUrl qmlUrl() const override;
 
 private:
     Matrix *const m_reference;

@@ -4,16 +4,8 @@
 
 #include "tests/reasoning/numeric_dials/dial.h"
 #include "tests/reasoning/numeric_dials/dial_item.h"
-#include "tests/reasoning/numeric_dials/test.h"
-
-using namespace Qt::StringLiterals;
 
 namespace Tests::Reasoning::NumericDials {
-
-QUrl Statement::qmlUrl() const
-{
-    return Test::sceneUrl(u"Statement.qml"_s);
-}
 
 void Statement::addDial(Dial *dial)
 {

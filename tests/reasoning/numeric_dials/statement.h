@@ -22,9 +22,6 @@ public:
     Statement() = default;
     ~Statement() override = default;
 
-    // Statement.qml of the kind's folder.
-    QUrl qmlUrl() const override;
-
     // Takes the dial over.
     void addDial(Dial *dial);
     const QList<Dial *> &dials() const;

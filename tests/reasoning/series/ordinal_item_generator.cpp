@@ -2,7 +2,7 @@
 #include <QDebug>
 
 #include "core/tests/random_source.h"
-#include "tests/attention/french_lexicon/french_lexicon.h"
+#include "tests/french_lexicon/french_lexicon.h"
 #include "tests/reasoning/series/item_generators.h"
 #include "tests/reasoning/series/list_item_generator.h"
 

@@ -4,7 +4,7 @@
 #include <QDebug>
 
 #include "core/tests/random_source.h"
-#include "tests/attention/french_lexicon/french_lexicon.h"
+#include "tests/french_lexicon/french_lexicon.h"
 #include "tests/reasoning/series/item_generator.h"
 #include "tests/reasoning/series/item_generators.h"
 

@@ -6,7 +6,6 @@
 #include <QtConcurrentRun>
 
 #include "tests/space/cube_unfolding/symbols.h"
-#include "tests/space/cube_unfolding/test.h"
 
 using namespace Qt::StringLiterals;
 
@@ -75,11 +74,6 @@ PuzzleAnswer::PuzzleAnswer(Puzzle puzzle, const QColor &symbolColor)
 PuzzleAnswer::~PuzzleAnswer()
 {
     m_pictures.waitForFinished();
-}
-
-QUrl PuzzleAnswer::qmlUrl() const
-{
-    return Test::sceneUrl(u"PuzzleAnswer.qml"_s);
 }
 
 bool PuzzleAnswer::answered() const

@@ -38,7 +38,6 @@ public:
     // Waits for the pictures, which read the puzzle.
     ~PuzzleAnswer() override;
 
-    QUrl qmlUrl() const override;
     bool answered() const override;
     bool verified() const override;
     void complete() override;

@@ -27,7 +27,7 @@ Test::Test(QStringList pictures)
 
 QString Test::pictureFolder()
 {
-    return packFile(u"objects/"_s);
+    return u":/tests/space/object_tracking/"_s;
 }
 
 const QStringList &Test::pictures() const

@@ -14,7 +14,6 @@
 #include "core/tests/random_source.h"
 #include "misc/color_palette.h"
 #include "tests/space/tangram/composition.h"
-#include "tests/space/tangram/test.h"
 
 using namespace Qt::StringLiterals;
 using Core::Answers::CompositeAnswer;
@@ -148,11 +147,6 @@ bool Question::askComposition(Core::Tests::RandomSource &random, int answerCount
     random.shuffle(choices);
     setAnswer(new CompositeAnswer(CompositeAnswer::wrapInCheckableAnswers, choices, CompositeAnswer::SingleChoice, 0));
     return true;
-}
-
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
 }
 
 TileStatement *Question::referenceStatement() const

@@ -34,7 +34,6 @@ public:
     static Question *make(const QStringList &pictures, Core::Tests::RandomSource &random, int answerCount,
         int matrixWidth, const Question *previous);
 
-    QUrl qmlUrl() const override;
     TileStatement *referenceStatement() const;
     TileStatement *matrixStatement() const;
     bool withAnswerDescriptions() const;

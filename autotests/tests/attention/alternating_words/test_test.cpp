@@ -9,7 +9,7 @@
 #include "support/kind_environment.h"
 #include "support/unexpected_warnings.h"
 #include "tests/attention/alternating_words/question.h"
-#include "tests/attention/french_lexicon/french_lexicon.h"
+#include "tests/french_lexicon/french_lexicon.h"
 
 using namespace Qt::StringLiterals;
 using Tests::FrenchLexicon;

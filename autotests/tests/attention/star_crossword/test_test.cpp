@@ -9,7 +9,7 @@
 #include "support/kind_environment.h"
 #include "support/kind_runner.h"
 #include "support/unexpected_warnings.h"
-#include "tests/attention/french_lexicon/french_lexicon.h"
+#include "tests/french_lexicon/french_lexicon.h"
 #include "tests/attention/star_crossword/question.h"
 
 using namespace Qt::StringLiterals;

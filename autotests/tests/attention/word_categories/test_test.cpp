@@ -10,7 +10,7 @@
 #include "support/kind_environment.h"
 #include "support/kind_runner.h"
 #include "support/unexpected_warnings.h"
-#include "tests/attention/french_lexicon/french_lexicon.h"
+#include "tests/french_lexicon/french_lexicon.h"
 #include "tests/attention/word_categories/question.h"
 
 using namespace Qt::StringLiterals;

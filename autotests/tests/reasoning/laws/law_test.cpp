@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(statement->property("string").toString(), u"42"_s);
         QCOMPARE(dynamic_cast<TileStatement &>(*statement).item, item);
         QCOMPARE(statement->qmlUrl().toString(),
-            u"qrc:/tests/573e221a-5f6b-4c13-809c-83889f406488/StringTileStatement.qml"_s);
+            u"qrc:/tests/reasoning/general_efficiency/GeneralEfficiencyStringTileStatement.qml"_s);
         for (const bool follows : { false, true }) {
             std::unique_ptr<Core::Answers::Answer> answer(item->makeAnswer(item, follows));
             auto &tile = dynamic_cast<TileAnswer &>(*answer);

@@ -294,7 +294,7 @@ private slots:
     void createsAnItemPerDial()
     {
         const auto statement = panel({ 1, 2, 3, 4, 5, 6 });
-        QCOMPARE(statement->qmlUrl(), Test::sceneUrl(u"Statement.qml"_s));
+        QCOMPARE(statement->qmlUrl().toString(), u"qrc:/tests/reasoning/numeric_dials/Statement.qml"_s);
         QQuickItem parent;
         for (const QPoint &place : places) {
             QQuickItem *item = statement->createViewItemFor(place, &parent);

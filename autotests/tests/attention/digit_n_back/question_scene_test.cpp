@@ -1,0 +1,42 @@
+// The digit n-back as the program shows it: the kind made by its start-up hook, its questions in the
+// test pack's scene, each digit on screen in its turn, and the answers given by clicks and keys.
+#include <QTest>
+
+#include "support/kind_environment.h"
+#include "support/unexpected_warnings.h"
+#include "tests/attention/digit_n_back/test.h"
+#include "tests/attention/n_back_scene.h"
+
+using namespace Qt::StringLiterals;
+using Tests::Attention::DigitNBack::Test;
+
+class QuestionSceneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_environment.packsRegistered());
+        m_kind = m_environment.find(Test::staticUuid());
+        QVERIFY(m_kind);
+    }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
+    void takesThreeQuestions_data() { MemoryScene::addAnswerRows(); }
+
+    void takesThreeQuestions()
+    {
+        const QVariantMap parameters { { u"rank_difference"_s, 1 }, { u"digit_duration_ms"_s, 800 },
+            { u"answer_duration_ms"_s, 1500 } };
+        MemoryScene::takeThreeQuestionsAsTheRowSays(*m_kind, parameters, 31, 800, 1500, &MemoryScene::showsTheText);
+    }
+
+private:
+    TestSupport::KindEnvironment m_environment;
+    Core::Tests::Test *m_kind = nullptr;
+};
+
+QTEST_MAIN(QuestionSceneTest)
+#include "question_scene_test.moc"

@@ -1,0 +1,63 @@
+// The similar symbol counting as the program shows it: the kind made by its start-up hook with the
+// families of the test pack, its pictures in the pack's scene, and the count typed on the keyboard
+// into the field, once clicked.
+#include <QFile>
+#include <QQuickItem>
+#include <QTest>
+
+#include "tests/attention/count_scene.h"
+#include "support/kind_environment.h"
+#include "support/unexpected_warnings.h"
+#include "tests/attention/similar_symbol_counting/question.h"
+#include "tests/attention/similar_symbol_counting/test.h"
+
+using namespace Qt::StringLiterals;
+using Tests::Attention::SimilarSymbolCounting::Question;
+using Tests::Attention::SimilarSymbolCounting::Test;
+
+class QuestionSceneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_environment.packsRegistered());
+        m_kind = m_environment.find(Test::staticUuid());
+        QVERIFY(m_kind);
+    }
+
+    void init() { TestSupport::failOnUnexpectedWarnings(); }
+
+    void takesThreeQuestions_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("score");
+        QTest::newRow("right counts") << true << 3;
+        QTest::newRow("counts one too many") << false << 0;
+    }
+
+    void takesThreeQuestions()
+    {
+        QFETCH(bool, right);
+        QFETCH(int, score);
+        TestSupport::KindRunner runner(*m_kind, 23, QVariantMap {}, 3);
+        const int total
+            = CountingChecks::takeThreeQuestions<Question>(runner, right, [](Question *question, QQuickItem *item) {
+                  // Every picture shown is a picture of the pack.
+                  QVERIFY(QFile::exists(question->reference()));
+                  for (const QString &picture : question->block())
+                      QVERIFY(QFile::exists(picture));
+                  const QString shown = TestSupport::findItem(item, u"countText1"_s)->property("text").toString();
+                  QCOMPARE(shown.count(u"<img "_s), question->block().size());
+              });
+        QCOMPARE(total, score);
+    }
+
+private:
+    TestSupport::KindEnvironment m_environment;
+    Core::Tests::Test *m_kind = nullptr;
+};
+
+QTEST_MAIN(QuestionSceneTest)
+#include "question_scene_test.moc"

@@ -1,0 +1,52 @@
+#include "tests/attention/similar_symbol_counting/question.h"
+
+#include "core/statements/textual_statement.h"
+#include "tests/attention/similar_symbol_counting/test.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Tests::Attention::SimilarSymbolCounting {
+
+namespace {
+
+using Core::Statements::TextualStatement;
+
+TextualStatement *referenceLine(const QString &reference)
+{
+    return new TextualStatement(
+        QObject::tr("Reference symbol:") + u"&nbsp;<img src=\"%1\"><br>"_s.arg(SymbolSequence::imageSource(reference)),
+        TextualStatement::Normal);
+}
+
+} // namespace
+
+Question::Question(const QString &family, const QString &reference, const SymbolSequence &block)
+    : CountQuestion({ referenceLine(reference),
+                        new TextualStatement(block.toHtml(Test::picturesPerLine), TextualStatement::Normal) },
+        block.expectedCount)
+    , m_family(family)
+    , m_reference(reference)
+    , m_block(block.symbols)
+{ }
+
+QUrl Question::qmlUrl() const
+{
+    return Test::sceneUrl(u"Question.qml"_s);
+}
+
+const QString &Question::family() const
+{
+    return m_family;
+}
+
+const QString &Question::reference() const
+{
+    return m_reference;
+}
+
+const QStringList &Question::block() const
+{
+    return m_block;
+}
+
+} // namespace Tests::Attention::SimilarSymbolCounting
