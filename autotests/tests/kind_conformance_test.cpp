@@ -1,16 +1,18 @@
 // What every test kind owes, checked for each demo variant of its catalogue file: the kind is made by
 // its start-up hook from the test pack, its runs depend only on the seed, it fills a whole run without
 // a failed draw or a warning, a right answer scores the maximum and a wrong one less through a real
-// instance, on the test clock, which runs out the questions that take their own time, and the scene of
-// every question is in the built packs. Built once per kind, with TRIVOLA_KIND_FILE naming the kind's
-// catalogue file.
+// instance, on the test clock, which runs out the questions that take their own time, and every
+// object of its questions is shown by the scene its class name gives, which the built packs hold. Built once per kind,
+// with TRIVOLA_KIND_FILE naming the kind's catalogue file.
 #include <chrono>
 #include <set>
 
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/base/visualizable.h"
 #include "core/instance.h"
 #include "core/questions/composite_question.h"
 #include "core/questions/question.h"
@@ -33,6 +35,16 @@ using TestSupport::QuestionTree;
 namespace {
 
 const QString kindFilePath = u"" TRIVOLA_KIND_FILE ""_s;
+
+// The objects whose kind still shows them inside a scene of its own, rather than by the scene that
+// their class gives: expected to fail the scene check until each has its scene, and then to pass.
+const QSet<QString> notYetOnTheirOwn {
+    u"qrc:/tests/attention/bar_comparison/Answer.qml"_s,
+    u"qrc:/tests/attention/bar_comparison/Statement.qml"_s,
+    u"qrc:/tests/f9f79679-c818-46dc-b835-dcbe56c7f6ec/MemoryQuestion.qml"_s,
+    u"qrc:/tests/space/object_tracking/Statement.qml"_s,
+    u"qrc:/tests/space/tangram/TileStatement.qml"_s,
+};
 
 KindFile readKindFile()
 {
@@ -125,10 +137,29 @@ private slots:
         QFETCH(int, variant);
         const KindFile::Variant &demo = m_file.variants().at(variant);
         KindRunner runner(*m_kind, 11, demo.json, m_file.test());
-        // The instance's scene loads the scene of each question inside its timed wrappers.
+        const QString kindQuestion = u"/tests/%1/Question.qml"_s.arg(m_kind->uuid().toString(QUuid::WithoutBraces));
         for (Core::Questions::Question *question : runner.next(questionsMaximum(demo))) {
+            // The instance's scene loads the scene of each question inside its timed wrappers.
             const QUrl url = QuestionTree::innermost(question)->qmlUrl();
             QVERIFY2(url.scheme() == "qrc"_L1 && QFile::exists(u':' + url.path()), qPrintable(url.toString()));
+            // Every object of the tree is shown by the scene its class name gives, or, for a question
+            // of the kind, by the Question.qml of the kind's folder; what the kind names in the test
+            // pack is there. The engine's scenes, in the main pack, are the engine's to check.
+            for (Core::Base::Visualizable *object : QuestionTree::collect<Core::Base::Visualizable>(question)) {
+                const QUrl own = object->qmlUrl();
+                const bool byName = own == Core::Base::Visualizable::qmlUrlOf(object->metaObject());
+                const bool kindFolder = own.path() == kindQuestion && qobject_cast<Core::Questions::Question *>(object);
+                const bool drawnInPlace = notYetOnTheirOwn.contains(own.toString());
+                if (drawnInPlace && !byName)
+                    QEXPECT_FAIL("", "shown by a scene of the kind's folder", Continue);
+                QVERIFY2(byName || kindFolder,
+                    qPrintable(u"%1 shown by %2"_s.arg(
+                        QString::fromLatin1(object->metaObject()->className()), own.toString())));
+                if (drawnInPlace && byName)
+                    QEXPECT_FAIL("", "drawn by its question's scene", Continue);
+                if (own.path().startsWith("/tests/"_L1))
+                    QVERIFY2(QFile::exists(u':' + own.path()), qPrintable(own.toString()));
+            }
         }
     }
 
