@@ -42,7 +42,6 @@ const QSet<QString> notYetOnTheirOwn {
     u"qrc:/tests/attention/bar_comparison/Answer.qml"_s,
     u"qrc:/tests/attention/bar_comparison/Statement.qml"_s,
     u"qrc:/tests/f9f79679-c818-46dc-b835-dcbe56c7f6ec/MemoryQuestion.qml"_s,
-    u"qrc:/tests/space/object_tracking/Statement.qml"_s,
     u"qrc:/tests/space/tangram/TileStatement.qml"_s,
 };
 
