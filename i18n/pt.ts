@@ -4,7 +4,7 @@
 <context>
     <name>ActivityBar</name>
     <message>
-        <location filename="../packs/main/ActivityBar.qml" line="+75"/>
+        <location filename="../packs/main/ActivityBar.qml" line="+89"/>
         <source>A question for you (%1)</source>
         <translation>Uma pergunta para você (%1)</translation>
     </message>
@@ -197,9 +197,22 @@
     </message>
 </context>
 <context>
+    <name>Answer</name>
+    <message>
+        <location filename="../packs/tests/tests/attention/bar_comparison/Answer.qml" line="+41"/>
+        <source>The left bar is %1 % of the right bar</source>
+        <translation>A barra esquerda é %1 % da barra direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the part of the right bar that the left bar is</source>
+        <translation>Indique que parte da barra direita a barra esquerda representa</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationEngine</name>
     <message>
-        <location filename="../app/application_engine.cpp" line="+18"/>
+        <location filename="../app/application_engine.cpp" line="+22"/>
         <source>Oops! There has been a problem during the start of %1 :/</source>
         <translation>Ops! Ocorreu um problema ao iniciar o %1 :/</translation>
     </message>
@@ -297,7 +310,7 @@
 <context>
     <name>CountScene</name>
     <message>
-        <location filename="../packs/tests/attention/CountScene.qml" line="+43"/>
+        <location filename="../packs/tests/tests/attention/common/CountScene.qml" line="+43"/>
         <source>Count:</source>
         <translation>Contagem:</translation>
     </message>
@@ -686,7 +699,7 @@
 <context>
     <name>PuzzleAnswer</name>
     <message>
-        <location filename="../packs/tests/tests/bd4d1e7a-6977-4b2e-9f04-2a738047fa80/PuzzleAnswer.qml" line="+41"/>
+        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+41"/>
         <source>View %1</source>
         <translation>Vista %1</translation>
     </message>
@@ -787,7 +800,7 @@
         <translation>par</translation>
     </message>
     <message>
-        <location filename="../tests/attention/interrupted_symbol_counting/question.cpp" line="+74"/>
+        <location filename="../tests/attention/interrupted_symbol_counting/question.cpp" line="+71"/>
         <location filename="../tests/reasoning/tubes_and_balls/question.cpp" line="+72"/>
         <source>Correction</source>
         <translation>Correção</translation>
@@ -1700,7 +1713,7 @@
         <translation>Nesta fase, você vai avaliar a variável %1:</translation>
     </message>
     <message>
-        <location filename="../tests/space/cube_unfolding/test.cpp" line="+169"/>
+        <location filename="../tests/space/cube_unfolding/test.cpp" line="+174"/>
         <source>Enter each symbol&apos;s cell number on the net, keeping its orientation. Use each number once.</source>
         <translation>Digite o número da casa de cada símbolo na planificação, mantendo a sua orientação. Use cada número uma só vez.</translation>
     </message>
@@ -1725,7 +1738,7 @@
         <translation>Digite os algarismos do último ao primeiro</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/7c0ed21c-f230-4ec4-895b-997698391083/Question.qml" line="+111"/>
+        <location filename="../packs/tests/tests/attention/interrupted_symbol_counting/Question.qml" line="+129"/>
         <source>Count:</source>
         <translation>Contagem:</translation>
     </message>
@@ -1755,17 +1768,7 @@
         <translation>não</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/f0a5bc6d-9bd1-4dc1-adef-b1726d873917/Question.qml" line="+70"/>
-        <source>The left bar is %1 % of the right bar</source>
-        <translation>A barra esquerda é %1 % da barra direita</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Set the part of the right bar that the left bar is</source>
-        <translation>Indique que parte da barra direita a barra esquerda representa</translation>
-    </message>
-    <message>
-        <location filename="../packs/tests/tests/28153513-a280-4f4a-8a6f-89aac08a009f/Question.qml" line="+91"/>
+        <location filename="../packs/tests/tests/attention/production_machine/Question.qml" line="+91"/>
         <source>Blue %1 of %2, all %3 of %4</source>
         <translation>Azul %1 de %2, total %3 de %4</translation>
     </message>
@@ -1810,7 +1813,7 @@
         <translation>Digite a rotação em graus, no sentido do mostrador</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/a62e436c-4961-4b92-94e8-2e642e115334/Question.qml" line="+152"/>
+        <location filename="../packs/tests/tests/attention/star_crossword/Question.qml" line="+152"/>
         <source>Words</source>
         <translation>Palavras</translation>
     </message>
@@ -2288,7 +2291,7 @@
         <translation>Selecione as palavras escritas em outra cor.</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+206"/>
         <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
         <translation>Contagem: %1/50 · Interrupção 1: %2/25 · Interrupção 2: %3/25</translation>
     </message>
@@ -2296,7 +2299,7 @@
 <context>
     <name>Tests::Space::CubeUnfolding::PuzzleAnswer</name>
     <message>
-        <location filename="../tests/space/cube_unfolding/puzzle_answer.cpp" line="+98"/>
+        <location filename="../tests/space/cube_unfolding/puzzle_answer.cpp" line="+99"/>
         <source>Correct: your pattern reproduces all the views, including the orientation of the symbols.</source>
         <translation>Correto: a sua planificação reproduz todas as vistas, incluindo a orientação dos símbolos.</translation>
     </message>
@@ -2616,7 +2619,7 @@
 <context>
     <name>benchmark</name>
     <message>
-        <location filename="../packs/main/benchmark.qml" line="+42"/>
+        <location filename="../packs/main/benchmark.qml" line="+49"/>
         <source>Preparing the benchmark…</source>
         <translation>Preparando a medição de desempenho…</translation>
     </message>
@@ -2624,7 +2627,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../packs/main/main.qml" line="+106"/>
+        <location filename="../packs/main/main.qml" line="+114"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>

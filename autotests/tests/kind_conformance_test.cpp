@@ -39,8 +39,6 @@ const QString kindFilePath = u"" TRIVOLA_KIND_FILE ""_s;
 // The objects whose kind still shows them inside a scene of its own, rather than by the scene that
 // their class gives: expected to fail the scene check until each has its scene, and then to pass.
 const QSet<QString> notYetOnTheirOwn {
-    u"qrc:/tests/attention/bar_comparison/Answer.qml"_s,
-    u"qrc:/tests/attention/bar_comparison/Statement.qml"_s,
     u"qrc:/tests/f9f79679-c818-46dc-b835-dcbe56c7f6ec/MemoryQuestion.qml"_s,
     u"qrc:/tests/space/tangram/TileStatement.qml"_s,
 };
