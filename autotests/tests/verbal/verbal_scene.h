@@ -60,10 +60,9 @@ inline bool answerOnScreen(
     if (option < 0)
         return false;
     if (withKeys) {
-        // Keys reach the window the candidate works in: the active one.
-        window->requestActivate();
-        if (!QTest::qWaitForWindowActive(window))
-            return false;
+        // Keys reach the scene's focused item; the window need not be the active one, which a test
+        // running beside this one on the same display could take at any time.
+        item->forceActiveFocus();
         waitForLayout(window);
         QTest::keyClick(window, Qt::Key(Qt::Key_1 + option));
     } else {

@@ -79,10 +79,6 @@ private slots:
         TestSupport::KindRunner runner(*m_kind, 37, variantJson());
         TestSupport::SceneHost scene({ 840, 720 });
         QVERIFY(scene.show());
-        if (withKeys) {
-            scene.window->requestActivate();
-            QVERIFY(QTest::qWaitForWindowActive(scene.window.get()));
-        }
         int total = 0;
         for (int i = 0; i < 3; ++i) {
             auto *question = dynamic_cast<Question *>(runner.next());
@@ -104,6 +100,9 @@ private slots:
             QCOMPARE(question->currentChild(), board);
             QVERIFY(TestSupport::findItem(item, u"board0"_s));
             const auto dials = TestSupport::QuestionTree::collect<Core::Answers::TristateCheckableAnswer>(board);
+            // The keys go to the scene's focused item, whichever window of the display is active.
+            if (withKeys)
+                item->forceActiveFocus();
             for (qsizetype d = 0; d < dials.size(); ++d) {
                 // Undecided, then present, then absent.
                 const bool present = dials[d]->childAnswer()->verified() == right;

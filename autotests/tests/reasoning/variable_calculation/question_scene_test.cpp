@@ -97,8 +97,8 @@ private slots:
             QVERIFY(question->answerVisible());
             const int chosen = option(question, 0)->childAnswer()->verified() == right ? 0 : 1;
             if (withKeys) {
-                scene.window->requestActivate();
-                QVERIFY(QTest::qWaitForWindowActive(scene.window.get()));
+                // The keys go to the scene's focused item, whichever window of the display is active.
+                item->forceActiveFocus();
                 waitForLayout(scene.window.get());
                 QTest::keyClick(scene.window.get(), Qt::Key(Qt::Key_1 + chosen));
             } else {
