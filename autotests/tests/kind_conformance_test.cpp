@@ -40,7 +40,6 @@ const QString kindFilePath = u"" TRIVOLA_KIND_FILE ""_s;
 // their class gives: expected to fail the scene check until each has its scene, and then to pass.
 const QSet<QString> notYetOnTheirOwn {
     u"qrc:/tests/f9f79679-c818-46dc-b835-dcbe56c7f6ec/MemoryQuestion.qml"_s,
-    u"qrc:/tests/space/tangram/TileStatement.qml"_s,
 };
 
 KindFile readKindFile()

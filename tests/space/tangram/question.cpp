@@ -22,15 +22,13 @@ namespace Tests::Space::Tangram {
 
 namespace {
 
-// The reference figure shows its pieces in two rows.
-constexpr int referenceColumns = Question::pieceCount / 2;
 // The share of matrix cells, in percent, that show the piece whose picture ends in "3.png".
 constexpr quint64 favouredShare = 20;
 
-TileStatement *referenceFigure(
-    const QStringList &pictures, Core::Tests::RandomSource &random, const TileStatement *previous)
+ReferenceStatement *referenceFigure(
+    const QStringList &pictures, Core::Tests::RandomSource &random, const ReferenceStatement *previous)
 {
-    auto *reference = new TileStatement(referenceColumns);
+    auto *reference = new ReferenceStatement;
     if (previous) {
         for (const Tile *tile : previous->tiles())
             reference->append(new Tile(nullptr, tile->imagePath(), tile->letter()));
@@ -45,7 +43,8 @@ TileStatement *referenceFigure(
     return reference;
 }
 
-TileStatement *matrix(const TileStatement &reference, qsizetype favoured, int width, Core::Tests::RandomSource &random)
+MatrixStatement *matrix(
+    const ReferenceStatement &reference, qsizetype favoured, int width, Core::Tests::RandomSource &random)
 {
     QList<const Tile *> copied;
     for (qsizetype cell = 0; cell < qsizetype(width) * width; ++cell) {
@@ -59,7 +58,7 @@ TileStatement *matrix(const TileStatement &reference, qsizetype favoured, int wi
         if (!colours.contains(tile->letter()))
             colours.insert(tile->letter(), Misc::colorPalette().at(std::size_t(colours.size() % 10)));
     }
-    auto *cells = new TileStatement(width);
+    auto *cells = new MatrixStatement(width);
     for (const Tile *tile : std::as_const(copied))
         cells->append(new Tile(
             nullptr, tile->imagePath(), tile->letter(), colours.value(tile->letter()), ranks[tile->letter()]++));
@@ -68,7 +67,7 @@ TileStatement *matrix(const TileStatement &reference, qsizetype favoured, int wi
 
 } // namespace
 
-Question::Question(TileStatement *reference, TileStatement *matrix, bool withAnswerDescriptions)
+Question::Question(ReferenceStatement *reference, MatrixStatement *matrix, bool withAnswerDescriptions)
     : StatementsAnswersQuestion(0)
     , m_reference(reference)
     , m_matrix(matrix)
@@ -78,7 +77,8 @@ Question::Question(TileStatement *reference, TileStatement *matrix, bool withAns
 Question *Question::make(const QStringList &pictures, Core::Tests::RandomSource &random, int answerCount,
     int matrixWidth, const Question *previous)
 {
-    TileStatement *reference = referenceFigure(pictures, random, previous ? previous->referenceStatement() : nullptr);
+    ReferenceStatement *reference
+        = referenceFigure(pictures, random, previous ? previous->referenceStatement() : nullptr);
     const auto &pieces = reference->tiles();
     const auto favoured = std::find_if(
         pieces.cbegin(), pieces.cend(), [](const Tile *tile) { return tile->imagePath().endsWith("3.png"_L1); });
@@ -149,12 +149,12 @@ bool Question::askComposition(Core::Tests::RandomSource &random, int answerCount
     return true;
 }
 
-TileStatement *Question::referenceStatement() const
+ReferenceStatement *Question::referenceStatement() const
 {
     return m_reference;
 }
 
-TileStatement *Question::matrixStatement() const
+MatrixStatement *Question::matrixStatement() const
 {
     return m_matrix;
 }

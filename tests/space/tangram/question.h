@@ -3,7 +3,8 @@
 #include <QStringList>
 
 #include "core/questions/statements_answers_question.h"
-#include "tests/space/tangram/tile_statement.h"
+#include "tests/space/tangram/matrix_statement.h"
+#include "tests/space/tangram/reference_statement.h"
 
 namespace Core::Tests {
 class RandomSource;
@@ -18,8 +19,8 @@ class Question final : public Core::Questions::StatementsAnswersQuestion
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Question)
-    Q_PROPERTY(Tests::Space::Tangram::TileStatement *referenceStatement READ referenceStatement CONSTANT)
-    Q_PROPERTY(Tests::Space::Tangram::TileStatement *matrixStatement READ matrixStatement CONSTANT)
+    Q_PROPERTY(Tests::Space::Tangram::ReferenceStatement *referenceStatement READ referenceStatement CONSTANT)
+    Q_PROPERTY(Tests::Space::Tangram::MatrixStatement *matrixStatement READ matrixStatement CONSTANT)
     Q_PROPERTY(bool withAnswerDescriptions READ withAnswerDescriptions CONSTANT)
 
 public:
@@ -34,18 +35,18 @@ public:
     static Question *make(const QStringList &pictures, Core::Tests::RandomSource &random, int answerCount,
         int matrixWidth, const Question *previous);
 
-    TileStatement *referenceStatement() const;
-    TileStatement *matrixStatement() const;
+    ReferenceStatement *referenceStatement() const;
+    MatrixStatement *matrixStatement() const;
     bool withAnswerDescriptions() const;
 
 private:
-    Question(TileStatement *reference, TileStatement *matrix, bool withAnswerDescriptions);
+    Question(ReferenceStatement *reference, MatrixStatement *matrix, bool withAnswerDescriptions);
 
     void askCounts(Core::Tests::RandomSource &random);
     bool askComposition(Core::Tests::RandomSource &random, int answerCount);
 
-    TileStatement *const m_reference;
-    TileStatement *const m_matrix;
+    ReferenceStatement *const m_reference;
+    MatrixStatement *const m_matrix;
     const bool m_withAnswerDescriptions;
 };
 

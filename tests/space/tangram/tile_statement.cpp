@@ -2,10 +2,6 @@
 
 namespace Tests::Space::Tangram {
 
-TileStatement::TileStatement(int columns)
-    : m_columns(columns)
-{ }
-
 void TileStatement::append(Tile *tile)
 {
     tile->setParent(this);
@@ -15,11 +11,6 @@ void TileStatement::append(Tile *tile)
 const QList<Tile *> &TileStatement::tiles() const
 {
     return m_tiles;
-}
-
-int TileStatement::columns() const
-{
-    return m_columns;
 }
 
 QQmlListProperty<Tile> TileStatement::tileList()

@@ -8,28 +8,27 @@
 
 namespace Tests::Space::Tangram {
 
-// Tiles laid row after row, columns to a row: the reference figure's pieces or the matrix.
-class TileStatement final : public Core::Statements::Statement
+// Tiles laid row after row, which it owns: what the reference figure and the matrix share. Its
+// subclasses show the list to their scenes.
+class TileStatement : public Core::Statements::Statement
 {
-    Q_OBJECT
     Q_DISABLE_COPY_MOVE(TileStatement)
-    Q_PROPERTY(QQmlListProperty<Tests::Space::Tangram::Tile> tiles READ tileList CONSTANT)
-    Q_PROPERTY(int columns READ columns CONSTANT)
 
 public:
-    explicit TileStatement(int columns);
     ~TileStatement() override = default;
 
     // Becomes the tile's parent.
     void append(Tile *tile);
     const QList<Tile *> &tiles() const;
-    int columns() const;
 
-private:
+protected:
+    TileStatement() = default;
+
+    // Count and at only: the scenes cannot change the list.
     QQmlListProperty<Tile> tileList();
 
+private:
     QList<Tile *> m_tiles;
-    const int m_columns;
 };
 
 } // namespace Tests::Space::Tangram
