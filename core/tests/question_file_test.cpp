@@ -289,7 +289,7 @@ Core::Questions::Question *QuestionFileTest::generate(const Models::TestVariant 
     }
     const Record &record = m_records[candidates[random.uniformInt<std::size_t>(0, candidates.size() - 1)]];
 
-    auto *question = new Question(record, uuid());
+    auto *question = new Question(record);
     QList<Core::Statements::Statement *> statements { new Core::Statements::TextualStatement(
         record.statement, Core::Statements::TextualStatement::Instruction) };
     if (!record.correctionExplanation.isEmpty()) {

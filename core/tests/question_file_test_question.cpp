@@ -5,23 +5,13 @@
 
 #include "core/answers/checkable_answer.h"
 #include "core/answers/composite_answer.h"
-#include "core/questions/question_qml_url.h"
-#include "core/tests/test_directory.h"
-
-using namespace Qt::StringLiterals;
 
 namespace Core::Tests {
 
-QuestionFileTest::Question::Question(Record record, const QUuid &kind)
+QuestionFileTest::Question::Question(Record record)
     : StatementsAnswersQuestion(0)
     , record(std::move(record))
-    , kind(kind)
 { }
-
-QUrl QuestionFileTest::Question::qmlUrl() const
-{
-    return Core::Questions::questionQmlUrl(u"qrc"_s + testDirectory(kind));
-}
 
 int QuestionFileTest::Question::score() const
 {

@@ -7,16 +7,14 @@ namespace Core::Tests {
 
 // A question of a question-bank kind: its record, and the scores of a right, a wrong and a missing
 // answer, which a kind's customizeQuestion may change. It has no meta-object of its own: to QML it
-// is a statements-and-answers question, shown by the "Question.qml" of its kind's folder.
+// is a statements-and-answers question, shown by that class's scene.
 class QuestionFileTest::Question final : public Core::Questions::StatementsAnswersQuestion
 {
     Q_DISABLE_COPY_MOVE(Question)
 
 public:
-    Question(Record record, const QUuid &kind);
+    explicit Question(Record record);
     ~Question() override = default;
-
-    QUrl qmlUrl() const override;
 
     // points when the answer group is right, wrongScore when a wrong box is ticked, unansweredScore
     // when nothing is.
@@ -25,7 +23,6 @@ public:
     unsigned int maxScore() const override;
 
     const Record record;
-    const QUuid kind;
     int wrongScore = 0;
     int unansweredScore = 0;
     int points = 1;

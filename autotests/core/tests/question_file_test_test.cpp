@@ -298,8 +298,8 @@ private slots:
             QCOMPARE(question, QuestionTree::innermost(question));
             QCOMPARE(question->sizingPolicy(), Core::Questions::Question::Fit);
             QCOMPARE(question->maxScore(), 1U);
-            // The kind's own scene, in its folder of the test pack.
-            QCOMPARE(question->qmlUrl(), QUrl(u"qrc"_s + Core::Tests::testDirectory(kind.uuid()) + u"Question.qml"_s));
+            // Shown as any statements-and-answers question is.
+            QCOMPARE(question->qmlUrl().toString(), u"qrc:/core/questions/StatementsAnswersQuestion.qml"_s);
 
             const auto *statement = qobject_cast<Core::Statements::CompositeStatement *>(fileQuestion->statement());
             QVERIFY(statement);

@@ -6,7 +6,7 @@
 #include "core/answers/textual_answer.h"
 #include "core/statements/composite_statement.h"
 #include "core/statements/textual_statement.h"
-#include "core/tests/kind_question.h"
+#include "core/questions/statements_answers_question.h"
 #include "core/tests/random_source.h"
 #include "tests/reasoning/logical_deduction/test.h"
 
@@ -127,7 +127,7 @@ Core::Questions::Question *makeSyllogismQuestion(Core::Tests::RandomSource &rand
         answers.append(new Core::Answers::TextualAnswer(text, order[i].second));
     }
 
-    auto *question = new Core::Tests::KindQuestion<Test>(statement,
+    auto *question = new Core::Questions::StatementsAnswersQuestion(statement,
         new Core::Answers::CompositeAnswer(Core::Answers::CompositeAnswer::wrapInCheckableAnswers, answers,
             Core::Answers::CompositeAnswer::SingleChoice, 0));
     question->allowGoingToNext();

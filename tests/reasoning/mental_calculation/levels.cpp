@@ -14,7 +14,7 @@
 #include "core/statements/textual_statement.h"
 #include "core/statements/visible_when_completed_statement.h"
 #include "core/tests/random_source.h"
-#include "core/tests/kind_question.h"
+#include "core/questions/statements_answers_question.h"
 #include "tests/reasoning/mental_calculation/test.h"
 
 using namespace Qt::StringLiterals;
@@ -54,7 +54,7 @@ QString italicLetters(QString text)
 // does not complete it.
 Core::Questions::Question *question(Core::Statements::Statement *statement, Core::Answers::Answer *answer)
 {
-    auto *made = new Core::Tests::KindQuestion<Test>(statement, answer);
+    auto *made = new Core::Questions::StatementsAnswersQuestion(statement, answer);
     made->setCompleteOnLeave(0);
     made->allowGoingToPrevious();
     made->allowGoingToNext();

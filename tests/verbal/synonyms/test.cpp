@@ -9,7 +9,7 @@
 #include "core/tests/random_source.h"
 #include "tests/verbal/common/choice_answer.h"
 #include "tests/verbal/common/free_navigation.h"
-#include "core/tests/kind_question.h"
+#include "core/questions/statements_answers_question.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,8 +37,8 @@ Core::Questions::Question *Test::generate(
         { new TextualStatement(QObject::tr("Find the synonym of") + u'\n', TextualStatement::Instruction),
             new TextualStatement(line.constFirst(), TextualStatement::Lead) },
         0);
-    auto *question
-        = new Core::Tests::KindQuestion<Test>(statement, singleChoice(line.at(1), line.mid(2, partsShown - 2), random));
+    auto *question = new Core::Questions::StatementsAnswersQuestion(
+        statement, singleChoice(line.at(1), line.mid(2, partsShown - 2), random));
     letMoveFreely(question);
     return question;
 }

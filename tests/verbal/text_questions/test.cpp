@@ -9,7 +9,7 @@
 #include "core/tests/random_source.h"
 #include "tests/verbal/common/choice_answer.h"
 #include "tests/verbal/common/free_navigation.h"
-#include "core/tests/kind_question.h"
+#include "core/questions/statements_answers_question.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +17,7 @@ namespace Tests::Verbal::TextQuestions {
 
 namespace {
 
-using Question = Core::Tests::KindQuestion<Test>;
+using Question = Core::Questions::StatementsAnswersQuestion;
 
 QString askedText(Core::Questions::Question *question)
 {

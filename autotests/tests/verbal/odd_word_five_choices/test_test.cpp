@@ -61,7 +61,7 @@ private slots:
             QCOMPARE(question->completeOnLeave(), 0);
             QVERIFY(question->userCanGoToPrevious());
             QVERIFY(question->userCanGoToNext());
-            QCOMPARE(question->qmlUrl(), QUrl(u"qrc:/tests/b4308742-0d8e-417e-a2f4-9236100f0b39/Question.qml"_s));
+            QCOMPARE(question->qmlUrl().toString(), u"qrc:/core/questions/StatementsAnswersQuestion.qml"_s);
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No question of the bank of .* after 2 questions$"_s));
         QCOMPARE(runner.next(), nullptr);

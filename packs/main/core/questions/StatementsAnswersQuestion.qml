@@ -1,13 +1,12 @@
 import QtQuick
 
-// A verbal question: its texts, then either options to tick, one only, with the mouse or the digit
-// keys, or a field to type the answer in. Once the question is completed the options show their
+// A statements-and-answers question: its texts, then either options to tick, with the mouse or the
+// digit keys, or a field to type the answer in. Once the question is completed the options show their
 // correction colours and the field whether it was right.
 FocusScope {
     id: root
 
-    // The statements-and-answers question shown.
-    required property var shownQuestion
+    readonly property var shownQuestion: question
 
     readonly property var statement: shownQuestion.statement
     // A composite statement shows each of its texts; what holds no text of its own is left out.
