@@ -8,7 +8,6 @@
 #include <set>
 
 #include <QFile>
-#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,12 +34,6 @@ using TestSupport::QuestionTree;
 namespace {
 
 const QString kindFilePath = u"" TRIVOLA_KIND_FILE ""_s;
-
-// The objects whose kind still shows them inside a scene of its own, rather than by the scene that
-// their class gives: expected to fail the scene check until each has its scene, and then to pass.
-const QSet<QString> notYetOnTheirOwn {
-    u"qrc:/tests/f9f79679-c818-46dc-b835-dcbe56c7f6ec/MemoryQuestion.qml"_s,
-};
 
 KindFile readKindFile()
 {
@@ -145,14 +138,9 @@ private slots:
                 const QUrl own = object->qmlUrl();
                 const bool byName = own == Core::Base::Visualizable::qmlUrlOf(object->metaObject());
                 const bool kindFolder = own.path() == kindQuestion && qobject_cast<Core::Questions::Question *>(object);
-                const bool drawnInPlace = notYetOnTheirOwn.contains(own.toString());
-                if (drawnInPlace && !byName)
-                    QEXPECT_FAIL("", "shown by a scene of the kind's folder", Continue);
                 QVERIFY2(byName || kindFolder,
                     qPrintable(u"%1 shown by %2"_s.arg(
                         QString::fromLatin1(object->metaObject()->className()), own.toString())));
-                if (drawnInPlace && byName)
-                    QEXPECT_FAIL("", "drawn by its question's scene", Continue);
                 if (own.path().startsWith("/tests/"_L1))
                     QVERIFY2(QFile::exists(u':' + own.path()), qPrintable(own.toString()));
             }

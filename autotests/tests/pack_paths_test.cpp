@@ -22,6 +22,7 @@ private slots:
         const QStringList scenes {
             u"qrc:/core/questions/AlternatingPropertySequencesQuestionBase.qml"_s,
             u"qrc:/core/questions/StatementsAnswersQuestion.qml"_s,
+            u"qrc:/core/questions/CompositeQuestion.qml"_s,
             u"qrc:/tests/459981b3-b97f-4820-a686-c27eb6560528/Question.qml"_s,
             u"qrc:/tests/3dc65306-18d4-4e14-96f9-3c359934db35/Question.qml"_s,
             u"qrc:/tests/f9950c5d-6864-400b-ae82-43fcafc06f04/Question.qml"_s,

@@ -10,9 +10,7 @@
 #include "core/statements/timed_statement.h"
 #include "tests/reasoning/logical_deduction/matrix_pages.h"
 #include "tests/reasoning/logical_deduction/syllogism.h"
-#include "tests/reasoning/logical_deduction/test.h"
 
-using namespace Qt::StringLiterals;
 using Core::Statements::TextualStatement;
 
 namespace Tests::Reasoning::LogicalDeduction {
@@ -70,11 +68,6 @@ MemoryQuestion::MemoryQuestion(Core::Tests::RandomSource &random)
     : CompositeQuestion(pages(random))
 {
     setCompleteOnLeave(1);
-}
-
-QUrl MemoryQuestion::qmlUrl() const
-{
-    return Test::sceneUrl(u"MemoryQuestion.qml"_s);
 }
 
 } // namespace Tests::Reasoning::LogicalDeduction
