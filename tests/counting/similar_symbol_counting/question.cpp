@@ -11,7 +11,8 @@ namespace {
 
 using Core::Statements::TextualStatement;
 
-// The reference as a link relative to the scene, which stands two folders below the pack's root.
+// The reference as a link relative to the scene that shows it, from which "../../" reaches the pack's
+// root.
 TextualStatement *referenceLine(const QString &reference)
 {
     const QString link = QString(reference).replace(u":/"_s, u"../../"_s);
