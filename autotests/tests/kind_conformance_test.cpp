@@ -115,7 +115,10 @@ private slots:
         QCOMPARE(right.score, int(right.maximum));
         const Run wrong = runAnInstance(variant, true);
         QVERIFY(wrong.answered);
-        QCOMPARE(wrong.maximum, right.maximum);
+        // A maximum may count what the candidate threw away, as the production machine counts the
+        // arrows cleared from its boards, but a wrong answer never lowers it.
+        QVERIFY2(wrong.maximum >= right.maximum,
+            qPrintable(u"a maximum of %1 against %2"_s.arg(wrong.maximum).arg(right.maximum)));
         QVERIFY2(wrong.score < right.score, qPrintable(u"%1 of %2"_s.arg(wrong.score).arg(wrong.maximum)));
     }
 

@@ -101,7 +101,8 @@ std::pair<QString, QString> InputAnswer::splitNumberAndUnit(const QString &text)
 bool InputAnswer::numericallyVerified() const
 {
     const QString reference = m_trueAnswers.value(0);
-    if (!reference.isEmpty() && (reference.contains(u'h') || reference.contains(u':')))
+    // A word with an "h" is no time.
+    if (hasDigit(reference) && (reference.contains(u'h') || reference.contains(u':')))
         return timesMatch(m_userInput, reference);
 
     const QString u = splitNumberAndUnit(m_userInput).first;

@@ -77,7 +77,7 @@ fresh text_bank
 cp "$data"/tests/verbal/text_bank/*.txt "$here/text_bank/"
 
 fresh symbol_families
-(cd "$root/packs/tests/tests/d9d26cde-a14b-4df2-b103-0c3684c95f09/families" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) \
+(cd "$root/packs/tests/tests/attention/symbol_with_similar_counting" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) \
     > "$here/symbol_families/pack"
 # A family of one picture, one without any, and a file that is no picture.
 printf 'only/one.png\nempty/\nnotes/readme.txt\n' > "$here/symbol_families/edges"

@@ -70,6 +70,9 @@ private slots:
         QTest::newRow("positive sign") << QStringList { u"5"_s } << true << u"+5"_s << true;
         QTest::newRow("words, same") << QStringList { u"nord"_s } << true << u" nord "_s << true;
         QTest::newRow("words, different") << QStringList { u"nord"_s } << true << u"sud"_s << false;
+        QTest::newRow("words with an h, same") << QStringList { u"chat"_s } << true << u"chat "_s << true;
+        QTest::newRow("words with an h, a colon for it") << QStringList { u"chat"_s } << true << u"c:at"_s << false;
+        QTest::newRow("words with an h, spaced") << QStringList { u"chat"_s } << true << u"c hat"_s << false;
     }
 
     void verifiesTheTypedText()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include <QLatin1StringView>
@@ -16,8 +17,8 @@ namespace Tests::Attention {
 
 // Items shown at most at once: the first question of an n-back series shows n + 1 of them.
 constexpr qint64 maximumRankDifference = 50;
-// An hour, far beyond any practice and within what the fades can hold.
-constexpr qint64 maximumDurationMs = 3'600'000;
+// What a timer holds; a fade ending 256 ms before it fits in 32 bits too.
+constexpr qint64 maximumDurationMs = std::numeric_limits<qint32>::max();
 
 // The integer parameter name, from lowest to highest.
 std::optional<qint64> within(const Models::TestVariant *variant, QLatin1StringView name, qint64 lowest, qint64 highest);

@@ -26,8 +26,9 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
     const auto pauseMs = durationMs(variant, "pause_duration_ms"_L1);
     const auto answerMs = durationMs(variant, "answer_duration_ms"_L1);
     const quint32 questions = variant->questionsMaximum();
-    if (minimum < 1 || minimum > maximum || maximum > maximumDigitCount) {
-        qWarning().nospace() << "The digit count range " << minimum << ";" << maximum << " is not within [1, "
+    // A range of no digit asks for the filler sign alone, answered by nothing typed.
+    if (minimum > maximum || maximum > maximumDigitCount) {
+        qWarning().nospace() << "The digit count range " << minimum << ";" << maximum << " is not within [0, "
                              << maximumDigitCount << "]: no question is made";
         return nullptr;
     }

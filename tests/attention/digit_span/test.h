@@ -24,8 +24,8 @@ public:
     // range must hold at least one count and questions at least one question per count.
     static quint32 digitCount(quint32 minimum, quint32 maximum, quint32 questions, std::size_t previousCount);
 
-    // Null, logged, when the range is empty, starts at 0 or goes beyond maximumDigitCount, when there
-    // are fewer questions than counts in it, or for a duration out of range.
+    // Null, logged, when the range is empty or goes beyond maximumDigitCount, when there are fewer
+    // questions than counts in it, or for a duration out of range.
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Core::Questions::Question *> &previousQuestions) override;
 };

@@ -1,8 +1,7 @@
 #include "tests/attention/interrupted_symbol_counting/parameters.h"
 
 #include <algorithm>
-
-#include <QDebug>
+#include <limits>
 
 #include "models/test_variant.h"
 #include "tests/attention/interrupted_symbol_counting/color_word_board.h"
@@ -13,47 +12,32 @@ namespace Tests::Attention::InterruptedSymbolCounting {
 
 namespace {
 
-bool readWithin(
-    const Models::TestVariant *variant, QLatin1StringView name, qint64 lowest, qint64 highest, qint64 &value)
-{
-    // Read as 64 bits, so that a negative value is not taken for a huge one.
-    value = variant->longParameter(name);
-    if (value >= lowest && value <= highest)
-        return true;
-    qWarning().nospace().noquote() << "The parameter " << name << " is " << value << ", outside [" << lowest << ", "
-                                   << highest << "]: no question is made";
-    return false;
-}
-
+// Read as 64 bits, so that a value past 32 bits is not wrapped into one within them.
 template <typename T>
-bool readWithin(const Models::TestVariant *variant, QLatin1StringView name, qint64 lowest, qint64 highest, T &field)
+void readWithin(const Models::TestVariant *variant, QLatin1StringView name, qint64 lowest, qint64 highest, T &field)
 {
-    qint64 value = 0;
-    if (!readWithin(variant, name, lowest, highest, value))
-        return false;
-    field = T(value);
-    return true;
+    const qint64 value = variant->longParameter(name);
+    if (value > 0 && value <= std::numeric_limits<qint32>::max())
+        field = T(std::clamp(value, lowest, highest));
 }
 
 } // namespace
 
-std::optional<Parameters> Parameters::read(const Models::TestVariant *variant)
+Parameters Parameters::read(const Models::TestVariant *variant)
 {
     Parameters parameters;
     parameters.similarSymbols = variant->boolParameter("similar_symbols"_L1);
-    const bool read = readWithin(variant, "counting_duration_ms"_L1, 1, 300'000, parameters.countingDurationMs)
-        && readWithin(variant, "distraction_duration_ms"_L1, 1, 60'000, parameters.distractionDurationMs)
-        && readWithin(variant, "answer_duration_ms"_L1, 1, 60'000, parameters.answerDurationMs)
-        && readWithin(variant, "counting_rows"_L1, 2, 20, parameters.countingRows)
-        && readWithin(variant, "counting_columns"_L1, 2, 30, parameters.countingColumns)
-        && readWithin(variant, "distraction_rows"_L1, 2, 6, parameters.distractionRows)
-        && readWithin(variant, "distraction_columns"_L1, 2, 4, parameters.distractionColumns)
-        // A board shows each of its colours as a word at least once.
-        && readWithin(variant, "distraction_colors"_L1, 2,
-            std::min(ColorWordBoard::colorCount, parameters.distractionRows * parameters.distractionColumns),
-            parameters.distractionColors);
-    if (!read)
-        return std::nullopt;
+    readWithin(variant, "counting_duration_ms"_L1, 1, 300'000, parameters.countingDurationMs);
+    readWithin(variant, "distraction_duration_ms"_L1, 1, 60'000, parameters.distractionDurationMs);
+    readWithin(variant, "answer_duration_ms"_L1, 1, 60'000, parameters.answerDurationMs);
+    readWithin(variant, "counting_rows"_L1, 2, 20, parameters.countingRows);
+    readWithin(variant, "counting_columns"_L1, 2, 30, parameters.countingColumns);
+    readWithin(variant, "distraction_rows"_L1, 2, 6, parameters.distractionRows);
+    readWithin(variant, "distraction_columns"_L1, 2, 4, parameters.distractionColumns);
+    // A board shows each of its colours as a word at least once.
+    readWithin(variant, "distraction_colors"_L1, 2,
+        std::min(ColorWordBoard::colorCount, parameters.distractionRows * parameters.distractionColumns),
+        parameters.distractionColors);
     return parameters;
 }
 

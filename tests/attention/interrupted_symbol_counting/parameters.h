@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include <QtGlobal>
 
 namespace Models {
@@ -23,9 +21,10 @@ struct Parameters
     int distractionColumns = 3;
     int distractionColors = 3;
 
-    // None, logged with the parameter's name and range, when a value is missing, does not read as an
-    // integer or is outside its range, the colours' range depending on the size of the boards.
-    static std::optional<Parameters> read(const Models::TestVariant *variant);
+    // A value that is missing, not a positive 32-bit integer, takes its default; the others are
+    // brought into their range, the colours' range depending on the size of the boards, so that every
+    // variant makes questions.
+    static Parameters read(const Models::TestVariant *variant);
 
     // The three counting phases, the two interruptions and the answer.
     qint64 questionDurationMs() const;

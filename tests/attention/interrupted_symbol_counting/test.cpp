@@ -19,28 +19,23 @@ Test::Test(const QString &folder)
 
 std::optional<qint64> Test::derivedDuration(const Models::TestVariant *variant)
 {
-    const std::optional<Parameters> parameters = Parameters::read(variant);
-    if (!parameters)
-        return std::nullopt;
-    // At most 2^32 questions of at most 1 380 000 ms each: within 64 bits.
-    return qint64(variant->questionsMaximum()) * parameters->questionDurationMs();
+    // At most 2^32 questions of at most 1 080 000 ms each: within 64 bits.
+    return qint64(variant->questionsMaximum()) * Parameters::read(variant).questionDurationMs();
 }
 
 Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
     const std::vector<Core::Questions::Question *> &previousQuestions)
 {
-    const std::optional<Parameters> parameters = Parameters::read(variant);
-    if (!parameters)
-        return nullptr;
+    const Parameters parameters = Parameters::read(variant);
     const SymbolFamily *family = nullptr;
-    if (parameters->similarSymbols) {
+    if (parameters.similarSymbols) {
         if (m_families.empty()) {
             qWarning() << "There is no family of similar symbols to count: no question is made";
             return nullptr;
         }
         family = &m_families[random.uniformInt<std::size_t>(0, m_families.size() - 1)];
     }
-    return new Question(*parameters, previousQuestions.size() % 2 == 0, family, random);
+    return new Question(parameters, previousQuestions.size() % 2 == 0, family, random);
 }
 
 } // namespace Tests::Attention::InterruptedSymbolCounting

@@ -24,9 +24,9 @@ public:
     explicit Test(const QString &folder);
     ~Test() override = default;
 
-    // The phases of every question, in 64 bits; none for a variant that makes no question.
+    // The phases of every question, in 64 bits.
     std::optional<qint64> derivedDuration(const Models::TestVariant *variant) override;
-    // Null, logged, for a parameter out of its range, or in picture mode without a family.
+    // Null, logged, in picture mode without a family.
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Core::Questions::Question *> &previousQuestions) override;
 

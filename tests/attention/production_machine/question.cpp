@@ -26,7 +26,6 @@ Question::Question(unsigned int maxBlue, unsigned int maxTotal, Core::Tests::Ran
     , m_maxBlue(maxBlue)
     , m_maxTotal(maxTotal)
     , m_boards(freshBoards())
-    , m_uncleared(freshBoards())
     , m_topArrows(new ArrowModel(m_boards[0], this))
     , m_bottomArrows(new ArrowModel(m_boards[1], this))
     , m_mainTimer(new Misc::Timer(durationMs, false))
@@ -68,16 +67,11 @@ Question::~Question() = default;
 
 void Question::step()
 {
-    for (std::size_t b = 0; b < m_boards.size(); ++b) {
-        m_producedCount += m_boards[b].move();
-        m_unclearedProducedCount += m_uncleared[b].move();
-    }
+    for (Board &board : m_boards)
+        m_producedCount += board.move();
     if (m_stepCount % 2 == 0 && m_batchIndex < m_batches.size()) {
-        for (const int line : m_batches[m_batchIndex]) {
-            const std::size_t b = line < Board::rows ? 0 : 1;
-            m_boards[b].putArrow(line % Board::rows);
-            m_uncleared[b].putArrow(line % Board::rows);
-        }
+        for (const int line : m_batches[m_batchIndex])
+            m_boards[line < Board::rows ? 0 : 1].putArrow(line % Board::rows);
         ++m_batchIndex;
     }
     ++m_stepCount;
@@ -169,7 +163,9 @@ int Question::score() const
 
 unsigned int Question::maxScore() const
 {
-    return criticalZoneOverflowed() ? m_scheduledCount : unsigned(m_unclearedProducedCount);
+    if (criticalZoneOverflowed())
+        return m_scheduledCount;
+    return m_scheduledCount - m_boards[0].arrowCount() - m_boards[1].arrowCount();
 }
 
 QQuickItem *Question::createBoardViewItem(QQuickItem *visualParent, bool top)

@@ -29,8 +29,9 @@ class ClearButton;
 // Two boards that arrows cross for 38 seconds after a lead-in of 3: twenty batches of arrows, one
 // every second move, each line of the two boards joining a batch with chance 1/12. The candidate
 // keeps the critical zones within the limits by clearing lines; going over a limit stops the machine
-// and ends the question 3 seconds later. Scored by the arrows that left the boards, out of those that
-// would have left by then had no line been cleared.
+// and ends the question 3 seconds later. Scored by the arrows that left the boards, out of the
+// scheduled arrows less those still on the boards: cleared arrows and batches never put on count in
+// the maximum, and after an overflow every scheduled arrow does.
 class Question final : public Core::Questions::Question
 {
     Q_OBJECT
@@ -64,7 +65,7 @@ public:
     static constexpr qint64 stepMs = 500;
     static constexpr qint64 overflowMs = 3000;
 
-    // The limits within what a zone can hold.
+    // Limits of the zone counts, any unsigned value: the largest is no limit.
     Question(unsigned int maxBlue, unsigned int maxTotal, Core::Tests::RandomSource &random);
     ~Question() override;
 
@@ -127,9 +128,7 @@ private:
 
     const unsigned int m_maxBlue;
     const unsigned int m_maxTotal;
-    // The boards on screen, and the same boards had nothing been cleared, for the maximum.
     std::array<Board, 2> m_boards;
-    std::array<Board, 2> m_uncleared;
     ArrowModel *m_topArrows;
     ArrowModel *m_bottomArrows;
     Misc::Timer *m_mainTimer;
@@ -142,7 +141,6 @@ private:
     std::size_t m_batchIndex = 0;
     unsigned int m_scheduledCount = 0;
     int m_producedCount = 0;
-    int m_unclearedProducedCount = 0;
     std::vector<std::vector<int>> m_batches;
     QList<QObject *> m_topButtons;
     QList<QObject *> m_bottomButtons;

@@ -16,8 +16,7 @@ public:
     Test() = default;
     ~Test() override = default;
 
-    // Null, logged, for a limit that is negative or more than a zone can hold, or for a variant of no
-    // question.
+    // Null, logged, for a variant of no question, which has no time for one.
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Core::Questions::Question *> &previousQuestions) override;
 };

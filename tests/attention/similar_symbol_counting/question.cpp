@@ -11,11 +11,13 @@ namespace {
 
 using Core::Statements::TextualStatement;
 
+// The reference as a link relative to the scene that shows it, from which "../../" reaches the pack's
+// root.
 TextualStatement *referenceLine(const QString &reference)
 {
+    const QString link = QString(reference).replace(u":/"_s, u"../../"_s);
     return new TextualStatement(
-        QObject::tr("Reference symbol:") + u"&nbsp;<img src=\"%1\"><br>"_s.arg(SymbolSequence::imageSource(reference)),
-        TextualStatement::Normal);
+        QObject::tr("Reference symbol:") + u"&nbsp;<img src=\"%1\"><br>"_s.arg(link), TextualStatement::Normal);
 }
 
 } // namespace

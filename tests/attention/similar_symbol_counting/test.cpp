@@ -31,7 +31,7 @@ Test::Test(const QString &folder)
 
 QString Test::familiesFolder()
 {
-    return packFile(u"families"_s);
+    return u":/tests/attention/symbol_with_similar_counting"_s;
 }
 
 const std::vector<SymbolFamily> &Test::families() const

@@ -15,7 +15,7 @@ namespace Tests::Attention::SustainedAttention {
 namespace {
 
 // The question's share of the variant's time, the memorising time out of it and the rest shared by
-// the boards; none, logged, when a board would have no time.
+// the boards; none, logged, when the memorising takes more than the question.
 std::optional<Question::Times> timesOf(const Models::TestVariant *variant, qint64 memorizeSeconds, qint64 boards)
 {
     if (variant->questionsMaximum() == 0) {
@@ -24,7 +24,7 @@ std::optional<Question::Times> timesOf(const Models::TestVariant *variant, qint6
     }
     const qint64 questionMs = variant->effectiveAllottedTimeMs() / qint64(variant->questionsMaximum());
     const Question::Times times { memorizeSeconds * 1000, (questionMs - memorizeSeconds * 1000) / boards };
-    if (times.boardMs < 1) {
+    if (times.boardMs < 0) {
         qWarning().nospace() << "A question of " << questionMs << " ms leaves no time to " << boards << " boards after "
                              << times.memorizeMs << " ms of memorising: no question is made";
         return std::nullopt;
@@ -37,7 +37,7 @@ std::optional<Question::Times> timesOf(const Models::TestVariant *variant, qint6
 Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
     const std::vector<Core::Questions::Question *> &previousQuestions)
 {
-    const auto memorizeSeconds = within(variant, "memorize_duration_s"_L1, 1, maximumMemorizeSeconds);
+    const auto memorizeSeconds = within(variant, "memorize_duration_s"_L1, 0, maximumMemorizeSeconds);
     const auto boards = within(variant, "board_question_count"_L1, 1, maximumBoardQuestions);
     const auto rows = within(variant, "board_row_count"_L1, 1, maximumBoardSide);
     const auto columns = within(variant, "board_column_count"_L1, 1, maximumBoardSide);

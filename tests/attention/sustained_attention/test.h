@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "core/tests/kind.h"
 
 namespace Tests::Attention::SustainedAttention {
@@ -18,12 +20,14 @@ public:
     // Beyond these, no board fits a screen and no practice lasts.
     static constexpr qint64 maximumBoardQuestions = 100;
     static constexpr qint64 maximumBoardSide = 12;
-    static constexpr qint64 maximumMemorizeSeconds = 600;
+    // What a timer holds.
+    static constexpr qint64 maximumMemorizeSeconds = std::numeric_limits<qint32>::max() / 1000;
 
     Test() = default;
     ~Test() override = default;
 
-    // Null, logged, for counts or sizes out of range, or times that leave a board no time.
+    // Null, logged, for counts or sizes out of range, or times that leave a board less than no time;
+    // a memorising or a board of no time ends at once.
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Core::Questions::Question *> &previousQuestions) override;
 };

@@ -73,8 +73,9 @@ QString defect(const Counts &counts, quint32 minAngle, quint32 maxAngle)
     if (cover(counts.references + counts.spuriousPoints, counts.sharedDiscs) > Test::mostCover
         || cover(counts.spuriousPoints + 1, counts.sharedDiscs + counts.spuriousDiscs) > Test::mostCover)
         return u"The points and circles overfill the panels"_s;
-    if (minAngle > maxAngle || maxAngle > 360)
-        return u"The rotation range %1;%2 is not within [0, 360]"_s.arg(minAngle).arg(maxAngle);
+    // Any angle turns the panel, past a whole turn too.
+    if (minAngle > maxAngle)
+        return u"The rotation range %1;%2 is reversed"_s.arg(minAngle).arg(maxAngle);
     return {};
 }
 

@@ -34,7 +34,7 @@ public:
     ~Test() override = default;
 
     // Null, logged, for no reference point, counts beyond the most, panels whose circles would cover
-    // more than mostCover, a rotation range reversed or beyond 360°, and a placement that needs more
+    // more than mostCover, a rotation range reversed, and a placement that needs more
     // than mostCandidates candidates.
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Core::Questions::Question *> &previousQuestions) override;

@@ -46,8 +46,9 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
 {
     const int rows = variant->parameterValue("row_count"_L1).toInt();
     const int columns = variant->parameterValue("column_count"_L1).toInt();
-    if (rows < 1 || rows > mostRows || columns < 1 || columns > mostColumns) {
-        qWarning().nospace() << "A grid of " << rows << " x " << columns << " equations is not within 1 x 1 to "
+    // A grid of no row, or of empty rows, asks for nothing and is right as it is.
+    if (rows < 0 || rows > mostRows || columns < 0 || columns > mostColumns) {
+        qWarning().nospace() << "A grid of " << rows << " x " << columns << " equations is not within 0 x 0 to "
                              << mostRows << " x " << mostColumns << ": no question is made";
         return nullptr;
     }

@@ -19,8 +19,8 @@ public:
     Test() = default;
     ~Test() override = default;
 
-    // Null, logged, for a grid without cells or beyond mostRows x mostColumns, or no questions to share
-    // the time over.
+    // Null, logged, for a grid of a negative size or beyond mostRows x mostColumns, or no questions to
+    // share the time over.
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Core::Questions::Question *> &previousQuestions) override;
 };

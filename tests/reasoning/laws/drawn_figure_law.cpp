@@ -4,22 +4,27 @@
 
 namespace Tests::Reasoning::Laws {
 
+DrawnFigureLaw::DrawnFigureLaw(int type)
+    : m_type(type)
+{ }
+
 ItemPointer DrawnFigureLaw::makeItem(Core::Tests::RandomSource &random) const
 {
     const bool following = random() % 100 < 50;
-    return std::make_shared<DrawnFigureItem>(drawPixmap(random, following), following, this);
+    return std::make_shared<DrawnFigureItem>(drawPixmap(random, following), following, m_type, parameter);
 }
 
 bool DrawnFigureLaw::matches(const Item &item) const
 {
     const auto *drawn = dynamic_cast<const DrawnFigureItem *>(&item);
-    return drawn && drawn->following && drawn->law == this;
+    return drawn && drawn->following && drawn->lawType == m_type && drawn->lawParameter == parameter;
 }
 
-DrawnFigureItem::DrawnFigureItem(QPixmap pixmap, bool following, const Law *law)
+DrawnFigureItem::DrawnFigureItem(QPixmap pixmap, bool following, int lawType, int lawParameter)
     : PixmapItem(std::move(pixmap))
     , following(following)
-    , law(law)
+    , lawType(lawType)
+    , lawParameter(lawParameter)
 { }
 
 bool DrawnFigureItem::equals(const Item &other) const

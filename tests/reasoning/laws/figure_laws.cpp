@@ -30,6 +30,7 @@ bool anyPair(const Figure &figure, bool (*relation)(const QLineF &, const QLineF
 class AcuteAnglesLaw final : public DrawnFigureLaw
 {
 public:
+    using DrawnFigureLaw::DrawnFigureLaw;
     QString description() const override
     {
         return QCoreApplication::translate("QObject", "Acute angles", "A law relative to a geometrical figure");
@@ -43,6 +44,7 @@ public:
 class CircleLinesLaw final : public DrawnFigureLaw
 {
 public:
+    using DrawnFigureLaw::DrawnFigureLaw;
     QString description() const override
     {
         return QCoreApplication::translate(
@@ -57,6 +59,7 @@ public:
 class ConvexPolygonsLaw final : public DrawnFigureLaw
 {
 public:
+    using DrawnFigureLaw::DrawnFigureLaw;
     QString description() const override
     {
         return QCoreApplication::translate("QObject", "Convex polygons", "A law relative to a geometrical figure");
@@ -70,6 +73,7 @@ public:
 class ConcavePolygonsLaw final : public DrawnFigureLaw
 {
 public:
+    using DrawnFigureLaw::DrawnFigureLaw;
     QString description() const override
     {
         return QCoreApplication::translate("QObject", "Concave polygons", "A law relative to a geometrical figure");
@@ -83,6 +87,7 @@ public:
 class OutsideArcsLaw final : public DrawnFigureLaw
 {
 public:
+    using DrawnFigureLaw::DrawnFigureLaw;
     QString description() const override
     {
         return QCoreApplication::translate(
@@ -132,15 +137,15 @@ std::unique_ptr<Law> makeFigureLaw(int type)
 {
     switch (type) {
     case 36:
-        return std::make_unique<AcuteAnglesLaw>();
+        return std::make_unique<AcuteAnglesLaw>(type);
     case 37:
-        return std::make_unique<CircleLinesLaw>();
+        return std::make_unique<CircleLinesLaw>(type);
     case 38:
-        return std::make_unique<ConvexPolygonsLaw>();
+        return std::make_unique<ConvexPolygonsLaw>(type);
     case 39:
-        return std::make_unique<ConcavePolygonsLaw>();
+        return std::make_unique<ConcavePolygonsLaw>(type);
     case 40:
-        return std::make_unique<OutsideArcsLaw>();
+        return std::make_unique<OutsideArcsLaw>(type);
     case 41:
         return std::make_unique<ParallelLinesLaw>();
     case 42:

@@ -85,8 +85,9 @@ std::optional<Parameters> read(const Models::TestVariant *variant)
         || !durationWithin(read.timing.pauseMs, "pause_duration_ms")
         || !durationWithin(read.timing.answerMs, "answer_duration_ms"))
         return std::nullopt;
-    if (read.literalCount < 1 || read.literalCount > Test::mostLiterals) {
-        qWarning() << "A calculation of" << read.literalCount << "literals is not within 1 to" << Test::mostLiterals
+    // A count of 1 or less is a single literal.
+    if (read.literalCount > Test::mostLiterals) {
+        qWarning() << "A calculation of" << read.literalCount << "literals is beyond" << Test::mostLiterals
                    << ": no question is made";
         return std::nullopt;
     }

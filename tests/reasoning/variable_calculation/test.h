@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "core/tests/kind.h"
 
 namespace Tests::Reasoning::VariableCalculation {
@@ -15,8 +17,8 @@ public:
     // Literals beyond these are no calculation to do in a few seconds, and keep every sum in an int.
     static constexpr int largestLiteral = 10000;
     static constexpr int mostLiterals = 12;
-    // An hour, far beyond any practice and within what the fades can hold.
-    static constexpr qint64 longestDurationMs = 3'600'000;
+    // What a timer holds; a fade ending 256 ms before it fits in 32 bits too.
+    static constexpr qint64 longestDurationMs = std::numeric_limits<qint32>::max();
     // Sums drawn for the question's calculation before the answer it was to have is given up.
     static constexpr int mostCalculationDraws = 1000;
 

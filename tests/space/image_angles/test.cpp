@@ -62,15 +62,14 @@ const QStringList &Test::objectImagePaths() const
 Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
     const std::vector<Core::Questions::Question *> &previousQuestions)
 {
-    // The straighten-object count is checked with the others, though every later question is one.
-    const std::array names { "parasite_image_count", "point_and_arrow_count", "points_and_cross_count",
-        "straighten_object_count" };
-    std::array<quint64, 4> counts {};
+    // Only compared with the number of questions made, the counts may be as large as they come; every
+    // question after the three groups straightens an object, so its own count is never read.
+    const std::array names { "parasite_image_count", "point_and_arrow_count", "points_and_cross_count" };
+    std::array<quint64, 3> counts {};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const qint64 count = variant->longParameter(QLatin1String(names[i]));
-        if (count < 0 || count > mostCount) {
-            qWarning().nospace() << "A " << names[i] << " of " << count << " is not within 0 to " << mostCount
-                                 << ": no question is made";
+        if (count < 0) {
+            qWarning().nospace() << "A " << names[i] << " of " << count << " is negative: no question is made";
             return nullptr;
         }
         counts[i] = quint64(count);

@@ -15,8 +15,6 @@ class Test final : public Core::Tests::Kind<Test>
 
 public:
     static constexpr char Uuid[] = "7459ab02-bdd7-4a6c-8e8e-793232fc0af7";
-    // Far more questions of a kind than a run asks.
-    static constexpr qint64 mostCount = 10000;
 
     // Lists the photographs of the kind's folder and the objects of the pack's concrete icons, in the
     // order the resources give them.
@@ -26,7 +24,7 @@ public:
     const QStringList &parasiteImagePaths() const;
     const QStringList &objectImagePaths() const;
 
-    // Null, logged, for a count below 0 or beyond mostCount, or for a picture of a list that is empty.
+    // Null, logged, for a count below 0, or for a picture of a list that is empty.
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Core::Questions::Question *> &previousQuestions) override;
 

@@ -1,5 +1,7 @@
 #include "tests/space/rotating_maze/test.h"
 
+#include <limits>
+
 #include <QDebug>
 
 #include "core/tests/random_source.h"
@@ -21,9 +23,9 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
                              << " a side: no question is made";
         return nullptr;
     }
-    if (speed < -fastestTurn || speed > fastestTurn) {
-        qWarning().nospace() << "A turn of " << speed << " degrees a second is beyond " << fastestTurn
-                             << " either way: no question is made";
+    // Any whole number of degrees a second, past a turn too.
+    if (speed < std::numeric_limits<qint32>::min() || speed > std::numeric_limits<qint32>::max()) {
+        qWarning().nospace() << "A turn of " << speed << " degrees a second is beyond 32 bits: no question is made";
         return nullptr;
     }
     Maze maze(quint64(rows), quint64(columns), random);

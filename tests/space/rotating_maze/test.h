@@ -15,13 +15,11 @@ public:
     // Beyond 20 cells the disc no longer fits the screen, and the route search, from every cell, grows
     // with the square of the cells.
     static constexpr qint64 mostCells = 20;
-    // A whole turn a second at most.
-    static constexpr qint64 fastestTurn = 360;
 
     Test() = default;
     ~Test() override = default;
 
-    // Null, logged, for a side outside 1 to mostCells or a speed beyond fastestTurn either way.
+    // Null, logged, for a side outside 1 to mostCells or a speed beyond 32 bits.
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Core::Questions::Question *> &previousQuestions) override;
 };

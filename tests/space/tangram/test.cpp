@@ -52,8 +52,9 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
         qWarning() << "An answer count of" << answerCount << "cannot be asked: no question is made";
         return nullptr;
     }
-    if (width < 1 || width > widestMatrix) {
-        qWarning().nospace() << "A matrix width of " << width << " is not within 1 to " << widestMatrix
+    // A matrix of no width is empty: every count is 0, and only the empty composition is right.
+    if (width < 0 || width > widestMatrix) {
+        qWarning().nospace() << "A matrix width of " << width << " is not within 0 to " << widestMatrix
                              << ": no question is made";
         return nullptr;
     }

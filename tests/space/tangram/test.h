@@ -26,7 +26,7 @@ public:
     const QStringList &pictures() const;
 
     // Null, logged, for fewer pictures than pieces, a negative "answer_count", a "matrix_width" outside
-    // 1 to widestMatrix, and pieces without the "3.png" picture.
+    // 0 to widestMatrix, and pieces without the "3.png" picture.
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Core::Questions::Question *> &previousQuestions) override;
 

@@ -81,9 +81,9 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
                              << mostLines << ": no question is made";
         return nullptr;
     }
-    if (last < 0 || first < 0 || last > longestDurationMs || first > longestDurationMs) {
-        qWarning().nospace() << "The drawing durations " << last << ";" << first << " are not within 0 to "
-                             << longestDurationMs << " ms: no question is made";
+    if (last < 0 || first < 0) {
+        qWarning().nospace() << "The drawing durations " << last << ";" << first
+                             << " hold a negative one: no question is made";
         return nullptr;
     }
     if (variant->questionsMaximum() == 0) {

@@ -18,8 +18,6 @@ public:
     // A single segment has no vertex to count; beyond these the count seldom stays within 9.
     static constexpr qint64 fewestLines = 2;
     static constexpr qint64 mostLines = 20;
-    // Ten minutes to draw a path.
-    static constexpr qint64 longestDurationMs = 600000;
     // Paths drawn for one question before the count is given up as never within 1 to 9.
     static constexpr int mostPaths = 1000;
 
@@ -33,8 +31,8 @@ public:
     // vertices never go nearly straight on or back.
     static QList<QLineF> path(Core::Tests::RandomSource &random, qint64 lineCount);
 
-    // Null, logged, for a line count outside fewestLines to mostLines, durations outside 0 to
-    // longestDurationMs, no question, and paths whose count never falls within 1 to 9.
+    // Null, logged, for a line count outside fewestLines to mostLines, a negative duration, no question,
+    // and paths whose count never falls within 1 to 9.
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Core::Questions::Question *> &previousQuestions) override;
 };

@@ -26,11 +26,12 @@ QString askedText(Core::Questions::Question *question)
     return text ? text->text() : QString();
 }
 
-// A number is compared as one, leniently; a word, or a fraction, must be typed as it is written.
+// A number is compared as one, leniently, and a word as its text trimmed of surrounding spaces; a
+// fraction must be typed as it is written.
 Core::Answers::Answer *typedAnswer(const QString &right)
 {
     auto *answer = new Core::Answers::InputAnswer(right);
-    answer->numeric = !right.contains(u'/') && !Core::Answers::InputAnswer::splitNumberAndUnit(right).first.isEmpty();
+    answer->numeric = !right.contains(u'/');
     return answer;
 }
 

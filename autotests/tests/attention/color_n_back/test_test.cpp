@@ -81,6 +81,10 @@ private slots:
         QTest::newRow("one back") << 1 << qint64(1500);
         QTest::newRow("two back, short squares") << 2 << qint64(100);
         QTest::newRow("four back") << 4 << qint64(256);
+        // Shown for no time, they time out at once; the longest a timer holds is taken too.
+        QTest::newRow("squares of no time") << 2 << qint64(0);
+        QTest::newRow("squares for a day") << 1 << qint64(86'400'000);
+        QTest::newRow("squares for the longest") << 1 << qint64(2147483647);
     }
 
     void showsTheWholeSeriesFirstAndThenOneSquare()
@@ -214,8 +218,8 @@ private slots:
         QTest::addColumn<QVariantMap>("parameters");
         QTest::addColumn<QString>("reason");
         const QString rank = u"^The parameter rank_difference is %1, outside \\[1, 50\\]: no question is made$"_s;
-        const QString color = u"^The parameter color_duration_ms is %1, outside \\[0, 3600000\\]"_s;
-        const QString answer = u"^The parameter answer_duration_ms is %1, outside \\[0, 3600000\\]"_s;
+        const QString color = u"^The parameter color_duration_ms is %1, outside \\[0, 2147483647\\]"_s;
+        const QString answer = u"^The parameter answer_duration_ms is %1, outside \\[0, 2147483647\\]"_s;
         QTest::newRow("rank 0") << parameters(0) << rank.arg(0);
         QTest::newRow("rank -1") << parameters(-1) << rank.arg(-1);
         QTest::newRow("rank of a negative int read unsigned") << parameters(4294967295) << rank.arg(4294967295);

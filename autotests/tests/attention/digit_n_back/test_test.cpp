@@ -46,6 +46,10 @@ private slots:
         QTest::newRow("one back") << 1 << qint64(1500);
         QTest::newRow("three back, short digits") << 3 << qint64(200);
         QTest::newRow("the most items back") << 50 << qint64(700);
+        // Shown for no time, they time out at once; the longest a timer holds is taken too.
+        QTest::newRow("digits of no time") << 2 << qint64(0);
+        QTest::newRow("digits for a day") << 1 << qint64(86'400'000);
+        QTest::newRow("digits for the longest") << 1 << qint64(2147483647);
     }
 
     void showsTheWholeSeriesFirstAndThenOneDigit()
@@ -125,14 +129,14 @@ private slots:
         QTest::addColumn<QVariantMap>("parameters");
         QTest::addColumn<QString>("reason");
         const QString rank = u"^The parameter rank_difference is %1, outside \\[1, 50\\]: no question is made$"_s;
-        const QString digit = u"^The parameter digit_duration_ms is %1, outside \\[0, 3600000\\]"_s;
-        const QString answer = u"^The parameter answer_duration_ms is %1, outside \\[0, 3600000\\]"_s;
+        const QString digit = u"^The parameter digit_duration_ms is %1, outside \\[0, 2147483647\\]"_s;
+        const QString answer = u"^The parameter answer_duration_ms is %1, outside \\[0, 2147483647\\]"_s;
         QTest::newRow("rank 0") << parameters(0) << rank.arg(0);
         QTest::newRow("rank -3") << parameters(-3) << rank.arg(-3);
         QTest::newRow("rank of a negative int read unsigned") << parameters(4294967293) << rank.arg(4294967293);
         QTest::newRow("rank of a billion digits") << parameters(1'000'000'000) << rank.arg(1'000'000'000);
         QTest::newRow("negative digit") << parameters(2, -256) << digit.arg(-256);
-        QTest::newRow("digit of a day") << parameters(2, 86'400'000) << digit.arg(86'400'000);
+        QTest::newRow("digit beyond an int") << parameters(2, 2147483648) << digit.arg(2147483648);
         QTest::newRow("negative answer") << parameters(2, 1000, -1) << answer.arg(-1);
         QTest::newRow("answer beyond an int") << parameters(2, 1000, 1LL << 40) << answer.arg(1LL << 40);
     }

@@ -42,12 +42,21 @@ private slots:
         QTest::addColumn<QString>("range");
         QTest::addColumn<int>("questions");
         QTest::addColumn<QList<int>>("counts");
-        QTest::newRow("3 to 9 over 14") << u"3;9"_s << 14 << QList<int> { 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9 };
+        // What the variant's reader logs for each question, when it cannot read the range.
+        QTest::addColumn<QString>("unreadable");
+        QTest::newRow("3 to 9 over 14") << u"3;9"_s << 14 << QList<int> { 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9 }
+                                        << QString();
         // The questions left over after the last whole step keep the most digits.
-        QTest::newRow("2 to 4 over 8") << u"2;4"_s << 8 << QList<int> { 2, 2, 3, 3, 4, 4, 4, 4 };
-        QTest::newRow("one question per count") << u"1;5"_s << 5 << QList<int> { 1, 2, 3, 4, 5 };
-        QTest::newRow("a constant count") << u"6;6"_s << 4 << QList<int> { 6, 6, 6, 6 };
-        QTest::newRow("the most digits") << u"39;40"_s << 2 << QList<int> { 39, 40 };
+        QTest::newRow("2 to 4 over 8") << u"2;4"_s << 8 << QList<int> { 2, 2, 3, 3, 4, 4, 4, 4 } << QString();
+        QTest::newRow("one question per count") << u"1;5"_s << 5 << QList<int> { 1, 2, 3, 4, 5 } << QString();
+        QTest::newRow("a constant count") << u"6;6"_s << 4 << QList<int> { 6, 6, 6, 6 } << QString();
+        QTest::newRow("the most digits") << u"39;40"_s << 2 << QList<int> { 39, 40 } << QString();
+        // No digit: the filler sign alone, and nothing to type back.
+        QTest::newRow("no digit") << u"0;0"_s << 3 << QList<int> { 0, 0, 0 } << QString();
+        QTest::newRow("from no digit") << u"0;5"_s << 6 << QList<int> { 0, 1, 2, 3, 4, 5 } << QString();
+        QTest::newRow("a negative lower bound, read as 0")
+            << u"-3;2"_s << 3 << QList<int> { 0, 1, 2 }
+            << u"is not a pair of unsigned 32-bit integers: \"-3\" \"2\"$"_s;
     }
 
     void growsTheCountInEqualStepsOverTheQuestions()
@@ -55,8 +64,11 @@ private slots:
         QFETCH(QString, range);
         QFETCH(int, questions);
         QFETCH(QList<int>, counts);
+        QFETCH(QString, unreadable);
         Test kind;
         KindRunner runner(kind, 6, parameters(range), quint32(questions));
+        for (int i = 0; !unreadable.isEmpty() && i < questions; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(unreadable));
         QList<int> made;
         for (Core::Questions::Question *question : runner.next(std::size_t(questions)))
             made.append(int(spanQuestion(question)->expectedText().size()));
@@ -144,12 +156,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         // What the variant's reader logs first, when it cannot read the range.
         QTest::addColumn<QString>("unreadable");
-        const QString range = u"^The digit count range %1 is not within \\[1, 40\\]: no question is made$"_s;
+        const QString range = u"^The digit count range %1 is not within \\[0, 40\\]: no question is made$"_s;
         const QString few = u"^The %1 questions cannot ask each count of digits from %2 to %3: no question is made$"_s;
-        QTest::newRow("no digit") << parameters(u"0;0"_s) << 10 << range.arg(u"0;0"_s) << QString();
-        QTest::newRow("from no digit") << parameters(u"0;5"_s) << 10 << range.arg(u"0;5"_s) << QString();
-        QTest::newRow("negative lower bound") << parameters(u"-3;5"_s) << 10 << range.arg(u"0;5"_s)
-                                              << u"is not a pair of unsigned 32-bit integers: \"-3\" \"5\"$"_s;
         QTest::newRow("reversed") << parameters(u"9;3"_s) << 10 << range.arg(u"9;3"_s) << QString();
         QTest::newRow("one too many digits") << parameters(u"3;41"_s) << 50 << range.arg(u"3;41"_s) << QString();
         QTest::newRow("huge") << parameters(u"3;4294967295"_s) << 10 << range.arg(u"3;4294967295"_s) << QString();

@@ -11,6 +11,7 @@
 #include "core/answers/checkable_answer.h"
 #include "core/answers/composite_answer.h"
 #include "core/answers/input_answer.h"
+#include "core/answers/textual_answer.h"
 #include "core/statements/image_statement.h"
 #include "core/statements/sequential_timed_statement.h"
 #include "core/statements/textual_statement.h"
@@ -277,43 +278,122 @@ private slots:
         QCOMPARE(question->distractionAnswer(), question->board(0));
     }
 
-    void refusesAVariantOutOfRange_data()
+    // A value missing, not positive or past 32 bits takes its default; any other is brought into its
+    // range, the colours within the words of a board. Every such variant makes its questions.
+    void takesDefaultsAndClampsIntoRange_data()
     {
-        QTest::addColumn<QVariantMap>("parameters");
-        QTest::addColumn<QString>("reason");
-        const auto out = [](const char *name, const QVariant &value) {
-            return parameters({ { QString::fromLatin1(name), value } });
+        QTest::addColumn<QVariantMap>("changes");
+        QTest::addColumn<QStringList>("missing");
+        // Counting, interruption and answer phases in ms; rows and columns of the counting board and of
+        // the word boards; colours of a word board.
+        QTest::addColumn<QList<qint64>>("durations");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<int>("colors");
+        const QList<qint64> given { 2000, 1000, 1500 };
+        const QList<int> usual { 10, 12, 4, 3 };
+        const QStringList none;
+        const auto one = [](const char *name, const QVariant &value) {
+            return QVariantMap { { QString::fromLatin1(name), value } };
         };
-        QTest::newRow("no counting time")
-            << out("counting_duration_ms", 0) << u"^The parameter counting_duration_ms is 0, outside \\[1, 300000\\]"_s;
+        QTest::newRow("all missing") << QVariantMap {} << parameters().keys() << QList<qint64> { 20000, 10000, 10000 }
+                                     << usual << 3;
+        QTest::newRow("all zero") << QVariantMap { { u"counting_duration_ms"_s, 0 },
+            { u"distraction_duration_ms"_s, 0 }, { u"answer_duration_ms"_s, 0 }, { u"counting_rows"_s, 0 },
+            { u"counting_columns"_s, 0 }, { u"distraction_rows"_s, 0 }, { u"distraction_columns"_s, 0 },
+            { u"distraction_colors"_s, 0 } }
+                                  << none << QList<qint64> { 20000, 10000, 10000 } << usual << 3;
         QTest::newRow("negative interruption")
-            << out("distraction_duration_ms", -1000) << u"^The parameter distraction_duration_ms is -1000, outside"_s;
+            << one("distraction_duration_ms", -1000) << none << QList<qint64> { 2000, 10000, 1500 } << usual << 3;
+        QTest::newRow("a counting time past its range")
+            << one("counting_duration_ms", 300001) << none << QList<qint64> { 300000, 1000, 1500 } << usual << 3;
+        // Not a 32-bit integer, rather than wrapped into one.
         QTest::newRow("an answer time past 32 bits")
-            << out("answer_duration_ms", u"4294977296"_s) << u"^The parameter answer_duration_ms is 4294977296"_s;
-        QTest::newRow("one counting row") << out("counting_rows", 1) << u"^The parameter counting_rows is 1"_s;
-        QTest::newRow("fifty counting rows") << out("counting_rows", 50) << u"^The parameter counting_rows is 50"_s;
-        QTest::newRow("huge columns") << out("counting_columns", u"9223372036854775807"_s)
-                                      << u"^The parameter counting_columns is 9223372036854775807"_s;
-        QTest::newRow("no word row") << out("distraction_rows", 0) << u"^The parameter distraction_rows is 0"_s;
+            << one("answer_duration_ms", u"4294977296"_s) << none << QList<qint64> { 2000, 1000, 10000 } << usual << 3;
+        QTest::newRow("not a number") << one("counting_rows", u"many"_s) << none << given << usual << 3;
+        QTest::newRow("one counting row")
+            << one("counting_rows", 1) << none << given << QList<int> { 2, 12, 4, 3 } << 3;
+        QTest::newRow("fifty counting rows")
+            << one("counting_rows", 50) << none << given << QList<int> { 20, 12, 4, 3 } << 3;
+        QTest::newRow("one counting column")
+            << one("counting_columns", 1) << none << given << QList<int> { 10, 2, 4, 3 } << 3;
+        QTest::newRow("31 counting columns")
+            << one("counting_columns", 31) << none << given << QList<int> { 10, 30, 4, 3 } << 3;
+        QTest::newRow("one word row") << one("distraction_rows", 1) << none << given << QList<int> { 10, 12, 2, 3 }
+                                      << 3;
+        QTest::newRow("seven word rows") << one("distraction_rows", 7) << none << given << QList<int> { 10, 12, 6, 3 }
+                                         << 3;
         QTest::newRow("five word columns")
-            << out("distraction_columns", 5) << u"^The parameter distraction_columns is 5"_s;
-        QTest::newRow("one colour") << out("distraction_colors", 1)
-                                    << u"^The parameter distraction_colors is 1, outside \\[2, 6\\]"_s;
-        QTest::newRow("more colours than words") << parameters(
-            { { u"distraction_rows"_s, 2 }, { u"distraction_columns"_s, 2 }, { u"distraction_colors"_s, 5 } })
-                                                 << u"^The parameter distraction_colors is 5, outside \\[2, 4\\]"_s;
-        QTest::newRow("seven colours") << out("distraction_colors", 7) << u"^The parameter distraction_colors is 7"_s;
-        QTest::newRow("pictures without a family")
-            << out("similar_symbols", true) << u"^There is no family of similar symbols to count"_s;
+            << one("distraction_columns", 5) << none << given << QList<int> { 10, 12, 4, 4 } << 3;
+        QTest::newRow("one colour") << one("distraction_colors", 1) << none << given << usual << 2;
+        QTest::newRow("no colour") << one("distraction_colors", 0) << none << given << usual << 3;
+        QTest::newRow("absent colours") << QVariantMap {} << QStringList { u"distraction_colors"_s } << given << usual
+                                        << 3;
+        QTest::newRow("nine colours on the usual board") << one("distraction_colors", 9) << none << given << usual << 6;
+        QTest::newRow("nine colours on a board of four words") << QVariantMap { { u"distraction_rows"_s, 2 },
+            { u"distraction_columns"_s, 2 }, { u"distraction_colors"_s, 9 } }
+                                                               << none << given << QList<int> { 10, 12, 2, 2 } << 4;
+        QTest::newRow("five colours on a board of four words") << QVariantMap { { u"distraction_rows"_s, 2 },
+            { u"distraction_columns"_s, 2 }, { u"distraction_colors"_s, 5 } }
+                                                               << none << given << QList<int> { 10, 12, 2, 2 } << 4;
     }
 
-    void refusesAVariantOutOfRange()
+    void takesDefaultsAndClampsIntoRange()
     {
-        QFETCH(QVariantMap, parameters);
-        QFETCH(QString, reason);
+        QFETCH(QVariantMap, changes);
+        QFETCH(QStringList, missing);
+        QFETCH(QList<qint64>, durations);
+        QFETCH(QList<int>, sizes);
+        QFETCH(int, colors);
+        QVariantMap values = parameters(changes);
+        // Read for the duration, then for each of the two questions.
+        const auto expectThrice = [](const QString &pattern) {
+            for (int i = 0; i < 3; ++i)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
+        };
+        for (const QString &name : std::as_const(missing)) {
+            values.remove(name);
+            expectThrice(u"^The parameter \"%1\" was not found"_s.arg(name));
+        }
+        for (auto value = changes.cbegin(); value != changes.cend(); ++value) {
+            if (value->typeId() == QMetaType::QString && !value->toString().front().isDigit())
+                expectThrice(u"^The parameter \"%1\" .* is not a 64-bit integer"_s.arg(value.key()));
+        }
         Test kind(m_noFamily.path());
-        KindRunner runner(kind, 3, parameters, 2);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(reason));
+        KindRunner runner(kind, 8, values, 2);
+        const qint64 phasesMs = 3 * durations[0] + 2 * durations[1] + durations[2];
+        QCOMPARE(kind.derivedDuration(runner.variant()).value_or(-1), 2 * phasesMs);
+        for (Core::Questions::Question *generated : runner.next(2)) {
+            const Question *question = interrupted(generated);
+            QVERIFY(question);
+            const std::vector<Core::Statements::Statement *> &phases = question->phases()->statements();
+            const QList<qint64> allotted { phases[0]->allottedTime(), phases[1]->allottedTime(),
+                phases[5]->allottedTime() };
+            QCOMPARE(allotted, durations);
+            QCOMPARE(phases[2]->allottedTime(), durations[0]);
+            QCOMPARE(question->symbols().size(), sizes[0] * sizes[1]);
+            QCOMPARE(question->countingStatement()->text().count(u"<br>"_s), sizes[0] - 1);
+            for (int interruption = 0; interruption < 2; ++interruption) {
+                const Core::Answers::CompositeAnswer *board = question->board(interruption);
+                QCOMPARE(board->answers().size(), sizes[2] * sizes[3]);
+                QCOMPARE(board->landscapeMaximumColumns, sizes[3]);
+                // Each colour of the board is written as a word at least once.
+                QSet<QString> words;
+                for (const Core::Answers::Answer *answer : board->answers()) {
+                    const auto *word = static_cast<const Core::Answers::CheckableAnswer *>(answer);
+                    const QString text = static_cast<const Core::Answers::TextualAnswer *>(word->childAnswer())->text();
+                    words.insert(text.section(u'>', 2).section(u'<', 0, 0));
+                }
+                QCOMPARE(words.size(), colors);
+            }
+        }
+    }
+
+    // Pictures without a family to draw them from: a logged error and no question.
+    void refusesPicturesWithoutAFamily()
+    {
+        Test kind(m_noFamily.path());
+        KindRunner runner(kind, 3, parameters({ { u"similar_symbols"_s, true } }), 2);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^There is no family of similar symbols to count"_s));
         QCOMPARE(runner.next(), nullptr);
     }
 

@@ -125,16 +125,19 @@ private slots:
     }
 
     // Without clearing, every scheduled arrow is produced, on a board or in a batch to come; the
-    // maximum is what left the boards.
+    // maximum is the score and the batches not yet put on. Ended before the first move, the question
+    // is scored out of every scheduled arrow.
     void keepsEveryArrowAccountedFor()
     {
         Core::Tests::RandomSource random(4);
         Question question(noBlueLimit, noTotalLimit, random);
+        QVERIFY(question.scheduledCount() > 0);
+        QCOMPARE(question.maxScore(), question.scheduledCount());
         for (int steps = 1; steps <= 80; ++steps) {
             question.step();
             QCOMPARE(
                 unsigned(question.score()) + onBoards(question) + notPutOn(question, steps), question.scheduledCount());
-            QCOMPARE(question.maxScore(), unsigned(question.score()));
+            QCOMPARE(question.maxScore(), unsigned(question.score()) + notPutOn(question, steps));
         }
         QCOMPARE(unsigned(question.score()), question.scheduledCount());
     }
@@ -318,31 +321,57 @@ private slots:
         QCOMPARE(removed.first().at(2).toInt(), first - 1);
     }
 
-    void refusesHostileVariants_data()
+    // Any unsigned blue limit; the total limit a signed 32-bit value compared as unsigned, -1 being no
+    // limit. What is no such value reads 0, logged.
+    void readsTheLimits_data()
     {
         QTest::addColumn<QVariantMap>("parameters");
-        QTest::addColumn<quint32>("questions");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("negative blue limit")
-            << limits(-1, 5) << 2u << u"^The parameter max_blue_count_in_critical_zone is -1, outside"_s;
-        QTest::newRow("negative total limit, huge as unsigned")
-            << limits(3, u"4294967295"_s) << 2u
-            << u"^The parameter max_total_count_in_critical_zone is 4294967295, outside \\[0, 24\\]"_s;
-        QTest::newRow("more blue than a zone holds")
-            << limits(13, 5) << 2u << u"^The parameter max_blue_count_in_critical_zone is 13, outside \\[0, 12\\]"_s;
-        QTest::newRow("huge total") << limits(3, u"9223372036854775807"_s) << 2u
-                                    << u"^The parameter max_total_count_in_critical_zone is 9223372036854775807"_s;
-        QTest::newRow("no question") << limits(3, 5) << 0u << u"^A variant of no question has no time for one"_s;
+        QTest::addColumn<unsigned int>("maxBlue");
+        QTest::addColumn<unsigned int>("maxTotal");
+        QTest::addColumn<QString>("warning");
+        constexpr unsigned int largest = 4294967295U;
+        QTest::newRow("the usual limits") << limits(3, 5) << 3U << 5U << QString();
+        QTest::newRow("no limit in all") << limits(3, -1) << 3U << largest << QString();
+        QTest::newRow("more blue than a zone holds") << limits(13, 5) << 13U << 5U << QString();
+        QTest::newRow("the largest blue limit, no limit in all")
+            << limits(u"4294967295"_s, u"-1"_s) << largest << largest << QString();
+        QTest::newRow("the largest total limit") << limits(0, u"4294967295"_s) << 0U << largest << QString();
+        QTest::newRow("a negative total limit") << limits(0, -2) << 0U << largest - 1 << QString();
+        QTest::newRow("negative blue limit") << limits(
+            -1, 5) << 0U << 5U << u"^The parameter \"max_blue_count_in_critical_zone\" .* is not an unsigned"_s;
+        QTest::newRow("blue past 32 bits") << limits(u"4294967296"_s, 5) << 0U << 5U
+                                           << u"^The parameter \"max_blue_count_in_critical_zone\" .* is not an"_s;
+        QTest::newRow("total past 32 bits")
+            << limits(3, u"9223372036854775807"_s) << 3U << 0U
+            << u"^The parameter max_total_count_in_critical_zone is 9223372036854775807, beyond 32 bits"_s;
+        QTest::newRow("missing limits") << QVariantMap {} << 0U << 0U << u"^The parameter \"max_\\w+\" was not found"_s;
     }
 
-    void refusesHostileVariants()
+    void readsTheLimits()
     {
         QFETCH(QVariantMap, parameters);
-        QFETCH(quint32, questions);
-        QFETCH(QString, reason);
+        QFETCH(unsigned int, maxBlue);
+        QFETCH(unsigned int, maxTotal);
+        QFETCH(QString, warning);
         Test kind;
-        KindRunner runner(kind, 3, parameters, questions);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(reason));
+        KindRunner runner(kind, 3, parameters, 2);
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        if (parameters.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        Core::Questions::Question *question = runner.next();
+        QVERIFY(question);
+        auto *machine = qobject_cast<Question *>(question->innerQuestion());
+        QCOMPARE(machine->maxBlueCountInCriticalZone(), maxBlue);
+        QCOMPARE(machine->maxTotalCountInCriticalZone(), maxTotal);
+    }
+
+    // A variant of no question has no time to give one: a logged error and no question.
+    void refusesAVariantOfNoQuestion()
+    {
+        Test kind;
+        KindRunner runner(kind, 3, limits(3, 5), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^A variant of no question has no time for one"_s));
         QCOMPARE(runner.next(), nullptr);
     }
 

@@ -3,6 +3,7 @@
 // into the field, once clicked.
 #include <QFile>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "tests/attention/count_scene.h"
@@ -50,6 +51,17 @@ private slots:
                       QVERIFY(QFile::exists(picture));
                   const QString shown = TestSupport::findItem(item, u"countText1"_s)->property("text").toString();
                   QCOMPARE(shown.count(u"<img "_s), question->block().size());
+                  // The reference's link is relative, and the scene finds the pack's picture by it.
+                  const QQuickItem *line = TestSupport::findItem(item, u"countText0"_s);
+                  const QString link = QRegularExpression(u"<img src=\"([^\"]*)\">"_s)
+                                           .match(line->property("text").toString())
+                                           .captured(1);
+                  QCOMPARE(link, QString(question->reference()).replace(u":/"_s, u"../../"_s));
+                  QVERIFY(link.startsWith(
+                      u"../../tests/attention/symbol_with_similar_counting/%1/"_s.arg(question->family())));
+                  const QUrl resolved = line->property("baseUrl").toUrl().resolved(QUrl(link));
+                  QCOMPARE(resolved.scheme(), u"qrc"_s);
+                  QCOMPARE(u":"_s + resolved.path(), question->reference());
               });
         QCOMPARE(total, score);
     }

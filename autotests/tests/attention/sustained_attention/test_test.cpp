@@ -210,16 +210,38 @@ private slots:
         }
     }
 
+    // The question's share of the time, the memorising out of it and the rest shared by the boards; a
+    // memorising or a board of no time ends at once.
+    void timesTheMemorisingAndTheBoards_data()
+    {
+        QTest::addColumn<QJsonObject>("variant");
+        QTest::addColumn<qint64>("memorizeMs");
+        QTest::addColumn<qint64>("boardMs");
+        QTest::addColumn<int>("boards");
+        QTest::newRow("5 s to memorise, 8 s a board")
+            << variantJson(parameters({}, 5, 3), 116000, 4) << qint64(5000) << qint64(8000) << 3;
+        QTest::newRow("no memorising") << variantJson(parameters({}, 0, 3), 116000, 4) << qint64(0) << qint64(9666)
+                                       << 3;
+        QTest::newRow("memorising the whole question")
+            << variantJson(parameters({}, 29, 3), 116000, 4) << qint64(29000) << qint64(0) << 3;
+        QTest::newRow("less than a millisecond a board")
+            << variantJson(parameters({}, 5, 100), 20100, 4) << qint64(5000) << qint64(0) << 100;
+    }
+
     void timesTheMemorisingAndTheBoards()
     {
+        QFETCH(QJsonObject, variant);
+        QFETCH(qint64, memorizeMs);
+        QFETCH(qint64, boardMs);
+        QFETCH(int, boards);
         Test kind;
-        KindRunner runner(kind, 3, variantJson(parameters({}, 5, 3), 116000, 4));
+        KindRunner runner(kind, 3, variant);
         Core::Questions::Question *question = runner.next();
         const auto timed = QuestionTree::collect<Core::Statements::TimedStatement>(question);
-        QCOMPARE(timed.size(), 4);
-        QCOMPARE(timed[0]->allottedTime(), 5000);
+        QCOMPARE(timed.size(), 1 + boards);
+        QCOMPARE(timed[0]->allottedTime(), memorizeMs);
         for (qsizetype i = 1; i < timed.size(); ++i)
-            QCOMPARE(timed[i]->allottedTime(), 8000);
+            QCOMPARE(timed[i]->allottedTime(), boardMs);
         QCOMPARE(question->completeOnLeave(), 1);
         QCOMPARE(question->qmlUrl(), QUrl(u"qrc:/tests/a37fe120-ba2b-4203-930b-63827927ccf0/Question.qml"_s));
     }
@@ -280,12 +302,10 @@ private slots:
         QTest::addColumn<QString>("warning");
         const QString range = u"^The parameter %1 is %2, outside \\[%3, %4\\]: no question is made$"_s;
         const QString noTime = u"^A question of %1 ms leaves no time to %2 boards after %3 ms of memorising"_s;
-        QTest::newRow("no memorising") << variantJson(parameters({}, 0))
-                                       << range.arg(u"memorize_duration_s"_s).arg(0).arg(1).arg(600);
         QTest::newRow("negative memorising")
-            << variantJson(parameters({}, -5)) << range.arg(u"memorize_duration_s"_s).arg(-5).arg(1).arg(600);
+            << variantJson(parameters({}, -5)) << range.arg(u"memorize_duration_s"_s).arg(-5).arg(0).arg(2147483);
         QTest::newRow("memorising of a year") << variantJson(parameters({}, 31'536'000))
-                                              << range.arg(u"memorize_duration_s"_s).arg(31536000).arg(1).arg(600);
+                                              << range.arg(u"memorize_duration_s"_s).arg(31536000).arg(0).arg(2147483);
         QTest::newRow("no board") << variantJson(parameters({}, 5, 0))
                                   << range.arg(u"board_question_count"_s).arg(0).arg(1).arg(100);
         QTest::newRow("negative boards") << variantJson(parameters({}, 5, -3))
@@ -301,10 +321,6 @@ private slots:
                 + range.arg(u"board_column_count"_s).arg(100000).arg(1).arg(12);
         QTest::newRow("memorising longer than a question")
             << variantJson(parameters({}, 30)) << noTime.arg(29000).arg(3).arg(30000);
-        QTest::newRow("memorising the whole question")
-            << variantJson(parameters({}, 29)) << noTime.arg(29000).arg(3).arg(29000);
-        QTest::newRow("less than a millisecond a board")
-            << variantJson(parameters({}, 5, 100), 20100, 4) << noTime.arg(5025).arg(100).arg(5000);
         QTest::newRow("no question") << variantJson(parameters(), 116000, 0)
                                      << u"^A sustained attention variant needs a questions maximum"_s;
         QTest::newRow("negative time") << variantJson(parameters(), -116000, 4) << noTime.arg(-29000).arg(3).arg(5000);

@@ -139,13 +139,22 @@ private slots:
     }
 
     // The turn moves every circle of the search panel about the centre, clockwise on the screen, and
-    // nothing else: the same seed draws the same panels at 0° and at 90°.
+    // nothing else: the same seed draws the same panels at 0° and a quarter turn on, past a whole turn
+    // or not.
+    void turnsTheSearchPanelAboutItsCentre_data()
+    {
+        QTest::addColumn<QString>("rotation");
+        QTest::newRow("a quarter turn") << u"90;90"_s;
+        QTest::newRow("a turn and a quarter") << u"450;450"_s;
+    }
+
     void turnsTheSearchPanelAboutItsCentre()
     {
+        QFETCH(QString, rotation);
         Test kind;
         for (quint64 seed = 1; seed <= 10; ++seed) {
             KindRunner still(kind, seed, parameters(4, 3, 6, 3, u"0;0"_s), 1);
-            KindRunner turned(kind, seed, parameters(4, 3, 6, 3, u"90;90"_s), 1);
+            KindRunner turned(kind, seed, parameters(4, 3, 6, 3, rotation), 1);
             const Panels before = panels(still.next());
             const Panels after = panels(turned.next());
             QCOMPARE(after.verified, before.verified);
@@ -242,10 +251,8 @@ private slots:
         QTest::newRow("overfull reference") << parameters(20, 0, 40, 0) << u"overfill the panels"_s;
         QTest::newRow("overfull search") << parameters(2, 20, 20, 40) << u"overfill the panels"_s;
         QTest::newRow("points crowding each other") << parameters(20, 20, 0, 0) << u"overfill the panels"_s;
-        QTest::newRow("reversed rotation") << parameters(4, 3, 8, 3, u"30;10"_s) << u"The rotation range 30;10"_s;
-        QTest::newRow("beyond a turn") << parameters(4, 3, 8, 3, u"0;361"_s) << u"The rotation range 0;361"_s;
-        QTest::newRow("huge rotation") << parameters(4, 3, 8, 3, u"0;4294967295"_s)
-                                       << u"The rotation range 0;4294967295"_s;
+        QTest::newRow("reversed rotation")
+            << parameters(4, 3, 8, 3, u"30;10"_s) << u"The rotation range 30;10 is reversed"_s;
     }
 
     void refusesWhatCannotBeAsked()

@@ -60,15 +60,26 @@ private slots:
     void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // Each cell draws its truth, its offset, its kind of literals and its calculation in turn, in
-    // reading order.
+    // reading order; a grid of no row or of empty rows draws nothing.
+    void drawsTheCellsInReadingOrder_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("3 x 4") << 3 << 4;
+        QTest::newRow("no row") << 0 << 3;
+        QTest::newRow("no column") << 3 << 0;
+    }
+
     void drawsTheCellsInReadingOrder()
     {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
         Test kind;
         for (quint64 seed = 1; seed <= 20; ++seed) {
-            KindRunner runner(kind, seed, parameters(3, 4), 2);
+            KindRunner runner(kind, seed, parameters(rows, columns), 2);
             Core::Tests::RandomSource twin(seed);
             QStringList expected;
-            for (int i = 0; i < 12; ++i) {
+            for (int i = 0; i < rows * columns; ++i) {
                 const bool isFalse = twin() % 100 >= 50;
                 int offset = 0;
                 if (isFalse) {
@@ -81,10 +92,17 @@ private slots:
                 expected.append(u"%1 = %2"_s.arg(expression->text(),
                     Tests::Reasoning::Calculation::shownNumber(qint64(expression->value()) + offset)));
             }
+            Core::Questions::Question *question = runner.next();
             QStringList shown;
-            for (const auto *cell : cells(runner.next()))
+            for (const auto *cell : cells(question))
                 shown.append(cellText(cell));
             QCOMPARE(shown, expected);
+            QCOMPARE(
+                qobject_cast<CompositeAnswer *>(TestSupport::QuestionTree::collect<CompositeAnswer>(question).value(0))
+                    ->answers()
+                    .size(),
+                rows);
+            QCOMPARE(twin(), runner.random()());
         }
     }
 
@@ -148,8 +166,7 @@ private slots:
         QTest::addColumn<QVariantMap>("parameters");
         QTest::addColumn<int>("questions");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no row") << parameters(0, 3) << 5 << u"grid of 0 x 3"_s;
-        QTest::newRow("no column") << parameters(3, 0) << 5 << u"grid of 3 x 0"_s;
+        QTest::newRow("negative columns") << parameters(3, -1) << 5 << u"grid of 3 x -1"_s;
         QTest::newRow("negative") << parameters(-2, 3) << 5 << u"grid of -2 x 3"_s;
         QTest::newRow("too many rows") << parameters(13, 3) << 5 << u"grid of 13 x 3"_s;
         QTest::newRow("huge") << parameters(3, 2147483647) << 5 << u"grid of 3 x 2147483647"_s;

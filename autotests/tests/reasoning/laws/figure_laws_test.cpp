@@ -83,11 +83,13 @@ private slots:
             QTest::addRow("%d", type) << type;
     }
 
+    // A drawn item follows as it was drawn for every law of the type that drew it, however many there
+    // were since and wherever they lie; never for a law of another type.
     void drawnItemsFollowOnlyTheLawThatDrewThem()
     {
         QFETCH(int, type);
-        const auto law = makeFigureLaw(type);
-        const auto twin = makeFigureLaw(type);
+        auto law = makeFigureLaw(type);
+        const auto other = makeFigureLaw(type == 36 ? 37 : 36);
         const auto figures = makeFigureLaw(41);
         int following = 0;
         for (int seed = 0; seed < seeds; ++seed) {
@@ -96,7 +98,10 @@ private slots:
             const auto &drawn = dynamic_cast<const DrawnFigureItem &>(*item);
             QCOMPARE(drawn.pixmap.size(), QSize(100, 100));
             QCOMPARE(law->matches(*item), drawn.following);
-            QVERIFY(!twin->matches(*item));
+            law.reset();
+            law = makeFigureLaw(type);
+            QCOMPARE(law->matches(*item), drawn.following);
+            QVERIFY(!other->matches(*item));
             QVERIFY(!figures->matches(*item));
             following += drawn.following;
         }

@@ -1,5 +1,7 @@
 #include "tests/reasoning/matrix_masks/test.h"
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
@@ -95,6 +97,7 @@ private slots:
         QTest::newRow("a full row of cells") << 4 << 1 << 4 << 6;
         QTest::newRow("one-cell masks, swaps left out") << 3 << 3 << 1 << 2;
         QTest::newRow("the reading alone") << 6 << 2 << 3 << 1;
+        QTest::newRow("no string asked for, the reading alone") << 4 << 1 << 2 << 0;
         QTest::newRow("the largest") << 12 << 4 << 12 << 8;
     }
 
@@ -104,6 +107,8 @@ private slots:
         QFETCH(int, masks);
         QFETCH(int, cells);
         QFETCH(int, answers);
+        // The true reading is offered whatever is asked.
+        const int offeredCount = std::max(answers, 1);
         const QRegularExpression letter(u"^[A-Z]$"_s);
         for (quint64 seed = 1; seed <= 30; ++seed) {
             Test kind;
@@ -133,7 +138,7 @@ private slots:
                 }
                 const auto *group = qobject_cast<CompositeAnswer *>(outer->answers()[m]);
                 QCOMPARE(group->label, u"Matrix %1"_s.arg(m + 1));
-                QCOMPARE(group->answers().size(), answers);
+                QCOMPARE(group->answers().size(), offeredCount);
                 QStringList offered;
                 for (const Core::Answers::Answer *option : group->answers()) {
                     offered.append(optionText(option));
@@ -143,7 +148,7 @@ private slots:
                 }
                 QCOMPARE(offered.count(readUnder(letters, mask)), 1);
                 offered.removeDuplicates();
-                QCOMPARE(offered.size(), answers);
+                QCOMPARE(offered.size(), offeredCount);
             }
             QVERIFY(TestSupport::Candidate::answerRightly(question));
             QCOMPARE(TestSupport::Candidate::complete(question).score, 1);
@@ -195,7 +200,7 @@ private slots:
         QTest::newRow("too many masks") << parameters(5, 5, 2, 2) << u"mask_matrix_count 5"_s;
         QTest::newRow("more cells than columns") << parameters(4, 1, 5, 2) << u"mask_matrix_item_count 5"_s;
         QTest::newRow("negative cells") << parameters(4, 1, -2, 2) << u"mask_matrix_item_count -2"_s;
-        QTest::newRow("no string") << parameters(4, 1, 2, 0) << u"answer_count 0"_s;
+        QTest::newRow("negative strings") << parameters(4, 1, 2, -1) << u"answer_count -1"_s;
         QTest::newRow("too many strings") << parameters(4, 1, 2, 9) << u"answer_count 9"_s;
         QTest::newRow("strings of no letter") << parameters(4, 1, 0, 2) << u"one reading"_s;
         // A single letter has two or three neighbours in a 2 x 2 matrix: at most three strings.

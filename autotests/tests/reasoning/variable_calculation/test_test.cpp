@@ -176,6 +176,9 @@ private slots:
         QTest::newRow("single numbers") << u"1;9"_s << 1 << 1 << QList<qint64> { 1, 2, 3, 4, 5, 6, 7, 8, 9 };
         // Divisions round toward zero: 7 / 3 and -8 / 3 keep the multiples of 3 within the range.
         QTest::newRow("rounded toward zero") << u"-8;7"_s << 3 << 3 << QList<qint64> { -6, -3, 0, 3, 6 };
+        // A count of 1 or less is a single literal.
+        QTest::newRow("no literal count") << u"1;9"_s << 0 << 1 << QList<qint64> { 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+        QTest::newRow("a negative literal count") << u"1;9"_s << -3 << 1 << QList<qint64> { 1, 2, 3, 4, 5, 6, 7, 8, 9 };
     }
 
     void drawsItsLiteralsAsMultiples()
@@ -199,7 +202,7 @@ private slots:
                         seen.insert(shownValue(match.captured()));
                         ++numbers;
                     }
-                    QCOMPARE(numbers, qsizetype(count));
+                    QCOMPARE(numbers, qsizetype(std::max(count, 1)));
                 }
             }
         }
@@ -277,7 +280,6 @@ private slots:
             << with(valid, u"pause_duration_ms"_s, -1) << 6 << u"pause_duration_ms of -1 ms"_s;
         QTest::newRow("huge duration") << with(valid, u"answer_duration_ms"_s, u"9223372036854775807"_s) << 6
                                        << u"answer_duration_ms of 9223372036854775807 ms"_s;
-        QTest::newRow("no literal") << with(valid, u"literal_count"_s, 0) << 6 << u"calculation of 0 literals"_s;
         QTest::newRow("too many literals")
             << with(valid, u"literal_count"_s, 2147483647) << 6 << u"calculation of 2147483647 literals"_s;
         QTest::newRow("reversed range") << with(valid, u"literal_value_range"_s, u"9;1"_s) << 6 << u"range 9;1"_s;

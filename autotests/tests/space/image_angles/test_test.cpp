@@ -119,6 +119,31 @@ private slots:
         QCOMPARE(runner.next(), nullptr);
     }
 
+    // Counts of any size only say where each group ends; the object count is not read.
+    void takesCountsOfAnySize_data()
+    {
+        QTest::addColumn<QVariantMap>("parameters");
+        QTest::addColumn<bool>("arrows");
+        QTest::newRow("many points and arrows") << counts(0, 10001, 0) << true;
+        QTest::newRow("points and crosses past 32 bits") << counts(0, 0, Q_INT64_C(1) << 40, 0) << false;
+        QTest::newRow("a negative object count") << counts(0, 5, 0, -5) << true;
+        QTest::newRow("no object count") << QVariantMap { { u"parasite_image_count"_s, 0 },
+            { u"point_and_arrow_count"_s, 0 }, { u"points_and_cross_count"_s, 10 } }
+                                         << false;
+    }
+
+    void takesCountsOfAnySize()
+    {
+        QFETCH(QVariantMap, parameters);
+        QFETCH(bool, arrows);
+        Test kind;
+        KindRunner runner(kind, 5, parameters);
+        for (Core::Questions::Question *question : runner.next(5)) {
+            const AngleStatement *picture = pictureOf(question);
+            QCOMPARE(dynamic_cast<const PointAndArrowStatement *>(picture) != nullptr, arrows);
+        }
+    }
+
     // Either direction at even odds for the pictures without a photograph.
     void turnsTheDialEitherWay()
     {
@@ -181,9 +206,6 @@ private slots:
         QTest::addColumn<QVariantMap>("parameters");
         QTest::addColumn<QString>("reason");
         QTest::newRow("negative photographs") << counts(-1, 2, 2) << u"parasite_image_count of -1"_s;
-        QTest::newRow("negative objects") << counts(0, 2, 2, -5) << u"straighten_object_count of -5"_s;
-        QTest::newRow("beyond the most") << counts(0, Test::mostCount + 1, 0) << u"point_and_arrow_count of 10001"_s;
-        QTest::newRow("huge") << counts(0, 0, Q_INT64_C(1) << 40, 0) << u"points_and_cross_count of 1099511627776"_s;
         QTest::newRow("lowest") << counts(std::numeric_limits<qint64>::min(), 0, 0) << u"parasite_image_count of -"_s;
         // Without a pack both lists are empty.
         QTest::newRow("no photograph") << counts(3, 0, 0) << u"no photograph to draw"_s;

@@ -126,6 +126,8 @@ private slots:
         QTest::newRow("still") << 0;
         QTest::newRow("clockwise") << 30;
         QTest::newRow("anticlockwise") << -90;
+        QTest::newRow("a turn and a half a second") << 540;
+        QTest::newRow("more than a turn a second, anticlockwise") << -450;
     }
 
     void turnsAtTheVariantsSpeed()
@@ -246,15 +248,16 @@ private slots:
         QTest::addColumn<QVariantMap>("variant");
         QTest::addColumn<QString>("reason");
         const QString size = u"^A maze of %1 by %2 cells is not within 1 to 20 a side: no question is made$"_s;
-        const QString speed = u"^A turn of %1 degrees a second is beyond 360 either way: no question is made$"_s;
+        const QString speed = u"^A turn of %1 degrees a second is beyond 32 bits: no question is made$"_s;
         QTest::newRow("no rows") << parameters(0, 5, 10) << size.arg(0).arg(5);
         QTest::newRow("no columns") << parameters(5, 0, 10) << size.arg(5).arg(0);
         QTest::newRow("negative") << parameters(-3, 5, 10) << size.arg(-3).arg(5);
         QTest::newRow("too wide") << parameters(5, 21, 10) << size.arg(5).arg(21);
         QTest::newRow("huge") << parameters(std::numeric_limits<qint64>::max(), 5, 10)
                               << size.arg(std::numeric_limits<qint64>::max()).arg(5);
-        QTest::newRow("too fast") << parameters(5, 5, 361) << speed.arg(361);
-        QTest::newRow("too fast backwards") << parameters(5, 5, -100000) << speed.arg(-100000);
+        QTest::newRow("too fast") << parameters(5, 5, Q_INT64_C(2147483648)) << speed.arg(Q_INT64_C(2147483648));
+        QTest::newRow("too fast backwards")
+            << parameters(5, 5, Q_INT64_C(-2147483649)) << speed.arg(Q_INT64_C(-2147483649));
     }
 
     void refusesAnImpossibleVariant()

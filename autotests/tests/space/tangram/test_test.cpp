@@ -115,6 +115,7 @@ private slots:
         QTest::newRow("a single answer") << 1 << 4;
         QTest::newRow("more than a 2 x 2 matrix admits") << 50 << 2;
         QTest::newRow("a 1 x 1 matrix admits none") << 5 << 1;
+        QTest::newRow("an empty matrix admits none") << 5 << 0;
     }
 
     void offersDifferentCompositionsOfOneTotal()
@@ -251,7 +252,6 @@ private slots:
         QTest::newRow("negative answers") << pictures(10) << parameters(-1, 5) << u"answer count of -1"_s;
         QTest::newRow("huge answers") << pictures(10) << parameters(qint64(1) << 40, 5)
                                       << u"answer count of 1099511627776"_s;
-        QTest::newRow("empty matrix") << pictures(10) << parameters(4, 0) << u"matrix width of 0"_s;
         QTest::newRow("negative matrix") << pictures(10) << parameters(4, -3) << u"matrix width of -3"_s;
         QTest::newRow("huge matrix") << pictures(10) << parameters(4, 2147483647) << u"matrix width of 2147483647"_s;
     }

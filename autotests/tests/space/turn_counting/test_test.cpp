@@ -112,7 +112,7 @@ private slots:
         QTest::newRow("beyond the counts") << parameters(21) << 5 << u"path of 21 lines"_s;
         QTest::newRow("huge") << parameters(2147483647) << 5 << u"path of 2147483647 lines"_s;
         QTest::newRow("negative duration") << parameters(6, u"-1;6000"_s) << 5 << u"durations -1;6000"_s;
-        QTest::newRow("huge duration") << parameters(6, u"2000;2000000000"_s) << 5 << u"durations 2000;2000000000"_s;
+        QTest::newRow("negative last duration") << parameters(6, u"2000;-1"_s) << 5 << u"durations 2000;-1"_s;
         QTest::newRow("no question") << parameters(6) << 0 << u"No question to spread"_s;
     }
 

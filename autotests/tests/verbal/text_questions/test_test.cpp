@@ -68,8 +68,8 @@ private slots:
         QCOMPARE(kind.lines()[5], QStringList({ u"Quelle est la capitale de la France ?"_s, u"Lyon"_s }));
     }
 
-    // What the candidate types or chooses, by the right answer: a number is compared as one, a
-    // fraction or a word as written, a long answer is chosen.
+    // What the candidate types or chooses, by the right answer: a number is compared as one, a word as
+    // its text trimmed, a fraction as written, a long answer is chosen.
     void answersByTheKindOfTheRightAnswer_data()
     {
         QTest::addColumn<QString>("text");
@@ -92,6 +92,8 @@ private slots:
         QTest::newRow("Paris typed") << capital << u"Paris"_s << u"Paris"_s << true;
         QTest::newRow("Paris as another word") << capital << u"Paris"_s << u"Lyon"_s << false;
         QTest::newRow("Paris as a number") << capital << u"Paris"_s << u"75"_s << false;
+        QTest::newRow("Paris with spaces around") << capital << u"Paris"_s << u" Paris "_s << true;
+        QTest::newRow("Paris with a space inside") << capital << u"Paris"_s << u"Par is"_s << false;
         QTest::newRow("Paris in lower case") << capital << u"Paris"_s << u"paris"_s << false;
         QTest::newRow("Paris left empty") << capital << u"Paris"_s << QString() << false;
     }
