@@ -53,6 +53,7 @@ private slots:
             u":/icons/futhark/"_s,
             u":/icons/liberation_serif/"_s,
             u":/icons/concrete/"_s,
+            u":/tests/attention/symbol_with_similar_counting/"_s,
             u":/tests/space/object_tracking/"_s,
             u":/tests/43d12145-96eb-49a6-91d7-bd1bca5f3426/background.png"_s,
             u":/tests/43d12145-96eb-49a6-91d7-bd1bca5f3426/detailed_instructions/"_s,

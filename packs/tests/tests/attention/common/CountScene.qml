@@ -28,6 +28,9 @@ Item {
                 width: content.width
                 wrapMode: Text.WordWrap
                 textFormat: Text.RichText
+                // The texts' picture paths are relative to the component of a textual statement, which
+                // this scene stands in for.
+                baseUrl: "qrc:/core/statements/TextualStatement.qml"
                 text: modelData.text
                 color: "#1d2a38"
                 font.pixelSize: root.fontSize
