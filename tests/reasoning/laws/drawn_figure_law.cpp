@@ -1,30 +1,37 @@
 #include "tests/reasoning/laws/drawn_figure_law.h"
 
+#include <atomic>
+
 #include "core/tests/random_source.h"
 
 namespace Tests::Reasoning::Laws {
 
-DrawnFigureLaw::DrawnFigureLaw(int type)
-    : m_type(type)
+namespace {
+
+std::atomic<quint64> lastIdentity { 0 };
+
+} // namespace
+
+DrawnFigureLaw::DrawnFigureLaw()
+    : m_identity(++lastIdentity)
 { }
 
 ItemPointer DrawnFigureLaw::makeItem(Core::Tests::RandomSource &random) const
 {
     const bool following = random() % 100 < 50;
-    return std::make_shared<DrawnFigureItem>(drawPixmap(random, following), following, m_type, parameter);
+    return std::make_shared<DrawnFigureItem>(drawPixmap(random, following), following, m_identity);
 }
 
 bool DrawnFigureLaw::matches(const Item &item) const
 {
     const auto *drawn = dynamic_cast<const DrawnFigureItem *>(&item);
-    return drawn && drawn->following && drawn->lawType == m_type && drawn->lawParameter == parameter;
+    return drawn && drawn->following && drawn->lawIdentity == m_identity;
 }
 
-DrawnFigureItem::DrawnFigureItem(QPixmap pixmap, bool following, int lawType, int lawParameter)
+DrawnFigureItem::DrawnFigureItem(QPixmap pixmap, bool following, quint64 lawIdentity)
     : PixmapItem(std::move(pixmap))
     , following(following)
-    , lawType(lawType)
-    , lawParameter(lawParameter)
+    , lawIdentity(lawIdentity)
 { }
 
 bool DrawnFigureItem::equals(const Item &other) const

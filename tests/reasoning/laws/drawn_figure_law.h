@@ -7,15 +7,15 @@
 namespace Tests::Reasoning::Laws {
 
 // The laws whose pictures are drawn to follow them or to break them (types 36 to 40): an item follows
-// as it was drawn, never as its pixels would be measured, and only for a law of the type and parameter
-// that drew it. The drawing law is known by value: a law made later, maybe at the address of one gone,
-// is no other law for it.
+// as it was drawn, never as its pixels would be measured, and only for the law object that drew it.
+// A law is known by a number of its own, never given twice in a process: its address could be a later
+// law's once it is gone, while its items live on in their tiles.
 class DrawnFigureLaw : public Law
 {
     Q_DISABLE_COPY_MOVE(DrawnFigureLaw)
 
 public:
-    explicit DrawnFigureLaw(int type);
+    DrawnFigureLaw();
     ~DrawnFigureLaw() override = default;
 
     ItemPointer makeItem(Core::Tests::RandomSource &random) const override;
@@ -24,7 +24,7 @@ public:
     virtual QPixmap drawPixmap(Core::Tests::RandomSource &random, bool following) const = 0;
 
 private:
-    const int m_type;
+    const quint64 m_identity;
 };
 
 class DrawnFigureItem final : public PixmapItem
@@ -32,16 +32,15 @@ class DrawnFigureItem final : public PixmapItem
     Q_DISABLE_COPY_MOVE(DrawnFigureItem)
 
 public:
-    DrawnFigureItem(QPixmap pixmap, bool following, int lawType, int lawParameter);
+    DrawnFigureItem(QPixmap pixmap, bool following, quint64 lawIdentity);
     ~DrawnFigureItem() override = default;
 
     // The same picture, whoever drew it.
     bool equals(const Item &other) const override;
 
     const bool following;
-    // The law that drew it.
-    const int lawType;
-    const int lawParameter;
+    // The number of the law that drew it.
+    const quint64 lawIdentity;
 };
 
 } // namespace Tests::Reasoning::Laws

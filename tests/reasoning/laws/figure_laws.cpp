@@ -30,7 +30,6 @@ bool anyPair(const Figure &figure, bool (*relation)(const QLineF &, const QLineF
 class AcuteAnglesLaw final : public DrawnFigureLaw
 {
 public:
-    using DrawnFigureLaw::DrawnFigureLaw;
     QString description() const override
     {
         return QCoreApplication::translate("QObject", "Acute angles", "A law relative to a geometrical figure");
@@ -44,7 +43,6 @@ public:
 class CircleLinesLaw final : public DrawnFigureLaw
 {
 public:
-    using DrawnFigureLaw::DrawnFigureLaw;
     QString description() const override
     {
         return QCoreApplication::translate(
@@ -59,7 +57,6 @@ public:
 class ConvexPolygonsLaw final : public DrawnFigureLaw
 {
 public:
-    using DrawnFigureLaw::DrawnFigureLaw;
     QString description() const override
     {
         return QCoreApplication::translate("QObject", "Convex polygons", "A law relative to a geometrical figure");
@@ -73,7 +70,6 @@ public:
 class ConcavePolygonsLaw final : public DrawnFigureLaw
 {
 public:
-    using DrawnFigureLaw::DrawnFigureLaw;
     QString description() const override
     {
         return QCoreApplication::translate("QObject", "Concave polygons", "A law relative to a geometrical figure");
@@ -87,7 +83,6 @@ public:
 class OutsideArcsLaw final : public DrawnFigureLaw
 {
 public:
-    using DrawnFigureLaw::DrawnFigureLaw;
     QString description() const override
     {
         return QCoreApplication::translate(
@@ -137,15 +132,15 @@ std::unique_ptr<Law> makeFigureLaw(int type)
 {
     switch (type) {
     case 36:
-        return std::make_unique<AcuteAnglesLaw>(type);
+        return std::make_unique<AcuteAnglesLaw>();
     case 37:
-        return std::make_unique<CircleLinesLaw>(type);
+        return std::make_unique<CircleLinesLaw>();
     case 38:
-        return std::make_unique<ConvexPolygonsLaw>(type);
+        return std::make_unique<ConvexPolygonsLaw>();
     case 39:
-        return std::make_unique<ConcavePolygonsLaw>(type);
+        return std::make_unique<ConcavePolygonsLaw>();
     case 40:
-        return std::make_unique<OutsideArcsLaw>(type);
+        return std::make_unique<OutsideArcsLaw>();
     case 41:
         return std::make_unique<ParallelLinesLaw>();
     case 42:

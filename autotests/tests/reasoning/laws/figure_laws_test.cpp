@@ -83,13 +83,11 @@ private slots:
             QTest::addRow("%d", type) << type;
     }
 
-    // A drawn item follows as it was drawn for every law of the type that drew it, however many there
-    // were since and wherever they lie; never for a law of another type.
     void drawnItemsFollowOnlyTheLawThatDrewThem()
     {
         QFETCH(int, type);
-        auto law = makeFigureLaw(type);
-        const auto other = makeFigureLaw(type == 36 ? 37 : 36);
+        const auto law = makeFigureLaw(type);
+        const auto twin = makeFigureLaw(type);
         const auto figures = makeFigureLaw(41);
         int following = 0;
         for (int seed = 0; seed < seeds; ++seed) {
@@ -98,15 +96,30 @@ private slots:
             const auto &drawn = dynamic_cast<const DrawnFigureItem &>(*item);
             QCOMPARE(drawn.pixmap.size(), QSize(100, 100));
             QCOMPARE(law->matches(*item), drawn.following);
-            law.reset();
-            law = makeFigureLaw(type);
-            QCOMPARE(law->matches(*item), drawn.following);
-            QVERIFY(!other->matches(*item));
+            QVERIFY(!twin->matches(*item));
             QVERIFY(!figures->matches(*item));
             following += drawn.following;
         }
         // An even coin.
         QVERIFY(following > seeds / 3 && following < 2 * seeds / 3);
+    }
+
+    void drawnItemsOutliveTheirLaw_data() { drawnItemsFollowOnlyTheLawThatDrewThem_data(); }
+
+    // The law that drew an item is gone, as a board drops its law while the tiles keep the items: the
+    // laws made after it, one of which the allocator may well put where it lay, accept none of them.
+    void drawnItemsOutliveTheirLaw()
+    {
+        QFETCH(int, type);
+        ItemPointer following;
+        for (int seed = 0; !following; ++seed) {
+            RandomSource random(seed);
+            ItemPointer item = makeFigureLaw(type)->makeItem(random);
+            if (dynamic_cast<const DrawnFigureItem &>(*item).following)
+                following = std::move(item);
+        }
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(!makeFigureLaw(type)->matches(*following));
     }
 
     // A convex polygon breaks the law of concave ones, and a concave one that of convex ones.
