@@ -694,7 +694,17 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/command_line.cpp" line="+46"/>
+        <location filename="../app/command_line.cpp" line="+35"/>
+        <source>Environment:</source>
+        <translation>Umgebung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server&apos;s address: https, or http for a loopback address only. Takes precedence over the setting serverUrl.</source>
+        <translation>Die Adresse des Servers: https, oder http nur für eine Loopback-Adresse. Hat Vorrang vor der Einstellung serverUrl.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Forces all test instances to last &lt;seconds&gt; seconds at maximum.</source>
         <translation>Begrenzt die Dauer jedes Testdurchlaufs auf höchstens &lt;Sekunden&gt; Sekunden.</translation>
     </message>

@@ -694,7 +694,17 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/command_line.cpp" line="+46"/>
+        <location filename="../app/command_line.cpp" line="+35"/>
+        <source>Environment:</source>
+        <translation>Environnement :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server&apos;s address: https, or http for a loopback address only. Takes precedence over the setting serverUrl.</source>
+        <translation>L&apos;adresse du serveur : https, ou http pour une adresse de bouclage seulement. Prime sur le réglage serverUrl.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Forces all test instances to last &lt;seconds&gt; seconds at maximum.</source>
         <translation>Limite la durée de chaque passage de test à &lt;secondes&gt; secondes au maximum.</translation>
     </message>

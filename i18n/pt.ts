@@ -694,7 +694,17 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/command_line.cpp" line="+46"/>
+        <location filename="../app/command_line.cpp" line="+35"/>
+        <source>Environment:</source>
+        <translation>Ambiente:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server&apos;s address: https, or http for a loopback address only. Takes precedence over the setting serverUrl.</source>
+        <translation>O endereço do servidor: https, ou http apenas para um endereço de loopback. Tem prioridade sobre a configuração serverUrl.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Forces all test instances to last &lt;seconds&gt; seconds at maximum.</source>
         <translation>Limita a duração de cada realização de teste a &lt;segundos&gt; segundos no máximo.</translation>
     </message>

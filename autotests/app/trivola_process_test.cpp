@@ -73,9 +73,15 @@ private slots:
             QVERIFY2(next > position, qPrintable(expected));
             position = next;
         }
-        // Qt's options come last, and only when asked for.
+        // Qt's options come next, and only when asked for.
         const qsizetype platform = run.out.indexOf(u"--platform <platformName[:options]>"_s);
         QCOMPARE(platform > position, option == u"--help-all"_s);
+        // Then the variables that the README documents.
+        const qsizetype environment = run.out.indexOf(u"\nEnvironment:\n  TRIVOLA_SERVER_URL  The server's address"_s);
+        QVERIFY2(environment > std::max(position, platform), qPrintable(run.out));
+        // The help is all that the run prints: its log goes to the file alone.
+        QCOMPARE(run.err, QString());
+        QVERIFY(!run.log.isEmpty());
     }
 
     void printsVersionAndErrors_data()
@@ -105,6 +111,9 @@ private slots:
         const Run run = start(arguments, exitCode, display);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, out);
+        // The version is all that the run prints, as the help is.
+        if (exitCode == 0)
+            QCOMPARE(run.err, QString());
         // The pack chain logs on the pool until the teardown has waited for it, before or after the command
         // line's text: apart from the log, that text is all the program prints.
         QString printed;
