@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 
 #include <QString>
 
@@ -63,6 +64,11 @@ public:
     // it: a value such as 4294967295 (a -1 read as unsigned) would make finishing hang until memory
     // runs out. Real tests have tens of questions, at most a few hundred.
     static constexpr std::size_t questionCountLimit = 1000;
+
+    // The longest allotted time of a variant, in milliseconds: what the server's 32-bit field holds,
+    // about 24.8 days. A variant whose time lies beyond it, or is not positive, is refused rather than
+    // cut or run without time, which would end the run at once and report a result of nothing.
+    static constexpr qint64 allottedTimeLimit = std::numeric_limits<qint32>::max();
 
     // The variant is not owned and may be null, which makes an instance that cannot run. A positive
     // time limit (milliseconds) makes the run last at most that long.

@@ -4,7 +4,7 @@
 <context>
     <name>ActivityBar</name>
     <message>
-        <location filename="../packs/main/ActivityBar.qml" line="+75"/>
+        <location filename="../packs/main/ActivityBar.qml" line="+89"/>
         <source>A question for you (%1)</source>
         <translation>Eine Frage an Sie (%1)</translation>
     </message>
@@ -199,7 +199,7 @@
 <context>
     <name>ApplicationEngine</name>
     <message>
-        <location filename="../app/application_engine.cpp" line="+18"/>
+        <location filename="../app/application_engine.cpp" line="+22"/>
         <source>Oops! There has been a problem during the start of %1 :/</source>
         <translation>Hoppla! Beim Start von %1 ist ein Problem aufgetreten :/</translation>
     </message>
@@ -261,7 +261,12 @@
 <context>
     <name>Core::Instance</name>
     <message>
-        <location filename="../core/instance.cpp" line="+58"/>
+        <location filename="../core/instance.cpp" line="+65"/>
+        <source>The time allowed for this test variant is not valid.</source>
+        <translation>Die für diese Testvariante erlaubte Zeit ist ungültig.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>This test variant has no questions.</source>
         <translation>Diese Testvariante hat keine Fragen.</translation>
     </message>
@@ -777,7 +782,7 @@
         <translation>Erklärung anzeigen (nicht empfohlen)</translation>
     </message>
     <message>
-        <location filename="../models/test_variant.cpp" line="+311"/>
+        <location filename="../models/test_variant.cpp" line="+309"/>
         <source>Default variant</source>
         <translation>Standardvariante</translation>
     </message>
@@ -1710,7 +1715,7 @@
         <translation>In dieser Phase werten Sie die Variable %1 aus:</translation>
     </message>
     <message>
-        <location filename="../tests/space/cube_unfolding/test.cpp" line="+169"/>
+        <location filename="../tests/space/cube_unfolding/test.cpp" line="+174"/>
         <source>Enter each symbol&apos;s cell number on the net, keeping its orientation. Use each number once.</source>
         <translation>Geben Sie für jedes Symbol die Nummer seines Felds im Netz ein; seine Ausrichtung bleibt erhalten. Verwenden Sie jede Nummer nur einmal.</translation>
     </message>
@@ -1735,7 +1740,7 @@
         <translation>Geben Sie die Ziffern von der letzten bis zur ersten ein</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/7c0ed21c-f230-4ec4-895b-997698391083/Question.qml" line="+111"/>
+        <location filename="../packs/tests/tests/7c0ed21c-f230-4ec4-895b-997698391083/Question.qml" line="+129"/>
         <source>Count:</source>
         <translation>Anzahl:</translation>
     </message>
@@ -1982,22 +1987,23 @@
 <context>
     <name>Services::NetworkManager</name>
     <message>
-        <location filename="../services/network_manager.cpp" line="+93"/>
+        <location filename="../services/network_manager.cpp" line="+95"/>
+        <location line="+142"/>
         <source>The server did not answer in time.</source>
         <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-140"/>
         <source>The connection to the server closed before its answer.</source>
         <translation>Die Verbindung zum Server wurde vor seiner Antwort geschlossen.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>The server&apos;s answer is too large.</source>
         <translation>Die Antwort des Servers ist zu groß.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+142"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -2298,7 +2304,7 @@
         <translation>Wählen Sie die Wörter, die in einer anderen Farbe geschrieben sind.</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+211"/>
         <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
         <translation>Zählung: %1/50 · Unterbrechung 1: %2/25 · Unterbrechung 2: %3/25</translation>
     </message>
@@ -2306,7 +2312,7 @@
 <context>
     <name>Tests::Space::CubeUnfolding::PuzzleAnswer</name>
     <message>
-        <location filename="../tests/space/cube_unfolding/puzzle_answer.cpp" line="+98"/>
+        <location filename="../tests/space/cube_unfolding/puzzle_answer.cpp" line="+105"/>
         <source>Correct: your pattern reproduces all the views, including the orientation of the symbols.</source>
         <translation>Richtig: Ihr Netz ergibt alle Ansichten, einschließlich der Ausrichtung der Symbole.</translation>
     </message>
@@ -2626,7 +2632,7 @@
 <context>
     <name>benchmark</name>
     <message>
-        <location filename="../packs/main/benchmark.qml" line="+42"/>
+        <location filename="../packs/main/benchmark.qml" line="+49"/>
         <source>Preparing the benchmark…</source>
         <translation>Der Leistungstest wird vorbereitet…</translation>
     </message>
@@ -2634,7 +2640,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../packs/main/main.qml" line="+106"/>
+        <location filename="../packs/main/main.qml" line="+114"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>

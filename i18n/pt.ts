@@ -4,7 +4,7 @@
 <context>
     <name>ActivityBar</name>
     <message>
-        <location filename="../packs/main/ActivityBar.qml" line="+75"/>
+        <location filename="../packs/main/ActivityBar.qml" line="+89"/>
         <source>A question for you (%1)</source>
         <translation>Uma pergunta para você (%1)</translation>
     </message>
@@ -199,7 +199,7 @@
 <context>
     <name>ApplicationEngine</name>
     <message>
-        <location filename="../app/application_engine.cpp" line="+18"/>
+        <location filename="../app/application_engine.cpp" line="+22"/>
         <source>Oops! There has been a problem during the start of %1 :/</source>
         <translation>Ops! Ocorreu um problema ao iniciar o %1 :/</translation>
     </message>
@@ -261,7 +261,12 @@
 <context>
     <name>Core::Instance</name>
     <message>
-        <location filename="../core/instance.cpp" line="+58"/>
+        <location filename="../core/instance.cpp" line="+65"/>
+        <source>The time allowed for this test variant is not valid.</source>
+        <translation>O tempo permitido para esta variante do teste não é válido.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>This test variant has no questions.</source>
         <translation>Esta variante do teste não tem perguntas.</translation>
     </message>
@@ -777,7 +782,7 @@
         <translation>Mostrar a explicação (não recomendado)</translation>
     </message>
     <message>
-        <location filename="../models/test_variant.cpp" line="+311"/>
+        <location filename="../models/test_variant.cpp" line="+309"/>
         <source>Default variant</source>
         <translation>Variante padrão</translation>
     </message>
@@ -1710,7 +1715,7 @@
         <translation>Nesta fase, você vai avaliar a variável %1:</translation>
     </message>
     <message>
-        <location filename="../tests/space/cube_unfolding/test.cpp" line="+169"/>
+        <location filename="../tests/space/cube_unfolding/test.cpp" line="+174"/>
         <source>Enter each symbol&apos;s cell number on the net, keeping its orientation. Use each number once.</source>
         <translation>Digite o número da casa de cada símbolo na planificação, mantendo a sua orientação. Use cada número uma só vez.</translation>
     </message>
@@ -1735,7 +1740,7 @@
         <translation>Digite os algarismos do último ao primeiro</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/7c0ed21c-f230-4ec4-895b-997698391083/Question.qml" line="+111"/>
+        <location filename="../packs/tests/tests/7c0ed21c-f230-4ec4-895b-997698391083/Question.qml" line="+129"/>
         <source>Count:</source>
         <translation>Contagem:</translation>
     </message>
@@ -1982,22 +1987,23 @@
 <context>
     <name>Services::NetworkManager</name>
     <message>
-        <location filename="../services/network_manager.cpp" line="+93"/>
+        <location filename="../services/network_manager.cpp" line="+95"/>
+        <location line="+142"/>
         <source>The server did not answer in time.</source>
         <translation>O servidor não respondeu a tempo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-140"/>
         <source>The connection to the server closed before its answer.</source>
         <translation>A conexão com o servidor foi encerrada antes da resposta.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>The server&apos;s answer is too large.</source>
         <translation>A resposta do servidor é grande demais.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+142"/>
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
     </message>
@@ -2298,7 +2304,7 @@
         <translation>Selecione as palavras escritas em outra cor.</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+211"/>
         <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
         <translation>Contagem: %1/50 · Interrupção 1: %2/25 · Interrupção 2: %3/25</translation>
     </message>
@@ -2306,7 +2312,7 @@
 <context>
     <name>Tests::Space::CubeUnfolding::PuzzleAnswer</name>
     <message>
-        <location filename="../tests/space/cube_unfolding/puzzle_answer.cpp" line="+98"/>
+        <location filename="../tests/space/cube_unfolding/puzzle_answer.cpp" line="+105"/>
         <source>Correct: your pattern reproduces all the views, including the orientation of the symbols.</source>
         <translation>Correto: a sua planificação reproduz todas as vistas, incluindo a orientação dos símbolos.</translation>
     </message>
@@ -2626,7 +2632,7 @@
 <context>
     <name>benchmark</name>
     <message>
-        <location filename="../packs/main/benchmark.qml" line="+42"/>
+        <location filename="../packs/main/benchmark.qml" line="+49"/>
         <source>Preparing the benchmark…</source>
         <translation>Preparando a medição de desempenho…</translation>
     </message>
@@ -2634,7 +2640,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../packs/main/main.qml" line="+106"/>
+        <location filename="../packs/main/main.qml" line="+114"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>

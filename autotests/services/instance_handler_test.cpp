@@ -620,8 +620,21 @@ private slots:
         Core::Lookups::install(&m_lookups);
         QCOMPARE(failed.size(), 2);
         QCOMPARE(failed.at(1).constFirst().toString(), u"This test is not in the catalogue."_s);
+        // A time that no run can take, as a server may send it: refused, not cut or run without time.
+        Models::TestVariant *listed = run.variantNamed(u"Quick practice"_s);
+        for (const qint64 time : { qint64(-1), qint64(2147483647000) }) {
+            listed->setAllottedTimeMs(time);
+            QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression(
+                    u"^The allotted time %1 ms of .* is not within \\[1, 2147483647\\] ms$"_s.arg(time)));
+            run.instances.createInstance(nullptr, listed);
+            QCOMPARE(
+                failed.constLast().constFirst().toString(), u"The time allowed for this test variant is not valid."_s);
+        }
+        QCOMPARE(failed.size(), 4);
         QVERIFY(created.isEmpty());
         QCOMPARE(run.instances.coreInstance(), nullptr);
+        QVERIFY(run.instances.pendingInstances().isEmpty());
 
         // Trainings.
         run.instances.createTrainingInstance(QString(), run.variantNamed(u"Quick practice"_s));
@@ -630,7 +643,7 @@ private slots:
         QCOMPARE(failed.constLast().constFirst().toString(), u"Coach Trivola is not available offline."_s);
         run.instances.resumeTrainingInstance(nullptr);
         QCOMPARE(failed.constLast().constFirst().toString(), u"The training exercise cannot be resumed."_s);
-        QCOMPARE(failed.size(), 5);
+        QCOMPARE(failed.size(), 7);
     }
 
     void fetchesTheLastResultsOfAVariant()
