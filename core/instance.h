@@ -111,13 +111,15 @@ protected:
     // The kind that generates the variant's questions, or null after a warning; failureMessage, when
     // given, receives what the user is told then.
     static Tests::Test *findTestKind(const Models::TestVariant *testVariant, QString *failureMessage = nullptr);
+    // The composite moved: onto a completed question the run pauses while it is reviewed, onto an open one
+    // it goes on.
+    virtual void onCurrentQuestionChanged();
 
 private:
     class InnerCompositeQuestion;
 
     Instance(Models::TestVariant *testVariant, quint64 seed, qint64 allottedTime, std::size_t maximumQuestionCount);
 
-    void onCurrentQuestionChanged();
     void onTimeout();
     // Shared by finish and the timeout.
     void end();
