@@ -350,7 +350,8 @@ bool Server::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket
 
     const RouteScript delivery = script.value_or(RouteScript());
     const WireAnswer wire { reply.status, reply.body, recorded.method == "HEAD", delivery.dropConnection,
-        delivery.slowBodyOver, delivery.slowBodyPieces, delivery.generatedBytes, delivery.announced };
+        delivery.slowBodyOver, delivery.slowBodyPieces, delivery.trickleInterval, delivery.generatedBytes,
+        delivery.announced };
     QString outcome = wire.dropped ? u"dropped"_s : QString::number(reply.status);
     if (!randomFault.isEmpty())
         outcome += u" (random fault %1)"_s.arg(randomFault);

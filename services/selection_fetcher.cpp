@@ -179,6 +179,11 @@ void SelectionFetcher::sendSelectionsRequest()
                 loadOfflineCopy();
         },
         tr("Fetching your selections"));
+    // No answer, not even by the deadline: as for a refused one, the catalogue stays the last good one.
+    request->setOnTransportFailure([this](const QString &) {
+        if (!signedOut())
+            keepLastGoodCatalogue();
+    });
     request->addDecorator(SessionIdDecorator::make(m_sessionHandler));
     request->addDecorator(AppVersionDecorator::make());
     m_networkManager->send(request);
@@ -200,6 +205,11 @@ void SelectionFetcher::refuseReply(const QString &defect)
 {
     // Taken as an empty catalogue, it would also be saved over the offline copy.
     qCWarning(lc()).noquote() << "The catalogue's reply is refused:" << defect;
+    keepLastGoodCatalogue();
+}
+
+void SelectionFetcher::keepLastGoodCatalogue()
+{
     // Without a catalogue yet, the last good one is the offline copy.
     if (m_selections.isEmpty())
         restoreOfflineCopy();

@@ -93,6 +93,8 @@ private:
     void onSelectionsReply(const QJsonDocument &reply);
     // The catalogue shown and its offline copy stay the last good ones.
     void refuseReply(const QString &defect);
+    // The fetch failed: the catalogue shown, or else the offline copy, stays, and the scenes are told.
+    void keepLastGoodCatalogue();
     void onSelectionsError(int status, const QJsonDocument &reply);
     void rebuildAllTests();
     QQmlListProperty<Models::Selection> selectionList();
