@@ -155,6 +155,13 @@ QUrl Server::url() const
     return url;
 }
 
+void Server::stop()
+{
+    // The connections that it accepted go with it.
+    qDeleteAll(servers());
+    m_pushChannel.dropConnections();
+}
+
 QString Server::addAccount(const QString &mail, const QString &password, const QString &publicName)
 {
     const QString userId = newId();

@@ -2019,12 +2019,12 @@
 <context>
     <name>Services::SelectionFetcher</name>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+83"/>
+        <location filename="../services/selection_fetcher.cpp" line="+87"/>
         <source>Fetching your selections</source>
         <translation>Ihre Auswahlen werden abgerufen</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>The catalogue could not be refreshed.</source>
         <translation>Der Katalog konnte nicht aktualisiert werden.</translation>
     </message>
@@ -2037,17 +2037,17 @@
 <context>
     <name>Services::SessionHandler</name>
     <message>
-        <location filename="../services/session_handler.cpp" line="+200"/>
+        <location filename="../services/session_handler.cpp" line="+212"/>
         <source>Connecting to your account</source>
         <translation>Verbindung mit Ihrem Konto</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>The server&apos;s answer could not be read. Please try again.</source>
         <translation>Die Antwort des Servers konnte nicht gelesen werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Sie müssen sich mindestens einmal anmelden, um %1 offline zu nutzen.</translation>
     </message>
@@ -2065,7 +2065,7 @@
         <translation>Die Antwort des Servers konnte nicht gelesen werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+135"/>
         <source>Sorry, it is not possible to save your test variant offline.</source>
         <translation>Leider kann Ihre Testvariante offline nicht gespeichert werden.</translation>
     </message>
@@ -2645,7 +2645,12 @@
         <translation>Offline</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
+        <source>Reconnect now</source>
+        <translation>Jetzt neu verbinden</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Signed in as %1</source>
         <translation>Angemeldet als %1</translation>
     </message>

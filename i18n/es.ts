@@ -2019,12 +2019,12 @@
 <context>
     <name>Services::SelectionFetcher</name>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+83"/>
+        <location filename="../services/selection_fetcher.cpp" line="+87"/>
         <source>Fetching your selections</source>
         <translation>Obteniendo tus selecciones</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>The catalogue could not be refreshed.</source>
         <translation>No se ha podido actualizar el catálogo.</translation>
     </message>
@@ -2037,17 +2037,17 @@
 <context>
     <name>Services::SessionHandler</name>
     <message>
-        <location filename="../services/session_handler.cpp" line="+200"/>
+        <location filename="../services/session_handler.cpp" line="+212"/>
         <source>Connecting to your account</source>
         <translation>Conectando con tu cuenta</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>The server&apos;s answer could not be read. Please try again.</source>
         <translation>No se ha podido leer la respuesta del servidor. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Debes iniciar sesión al menos una vez para usar %1 sin conexión.</translation>
     </message>
@@ -2065,7 +2065,7 @@
         <translation>No se ha podido leer la respuesta del servidor. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+135"/>
         <source>Sorry, it is not possible to save your test variant offline.</source>
         <translation>Lo sentimos, no es posible guardar tu variante de test sin conexión.</translation>
     </message>
@@ -2645,7 +2645,12 @@
         <translation>Sin conexión</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
+        <source>Reconnect now</source>
+        <translation>Reconectar ahora</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Signed in as %1</source>
         <translation>Sesión iniciada como %1</translation>
     </message>

@@ -2019,12 +2019,12 @@
 <context>
     <name>Services::SelectionFetcher</name>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+83"/>
+        <location filename="../services/selection_fetcher.cpp" line="+87"/>
         <source>Fetching your selections</source>
         <translation>Récupération de vos sélections</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>The catalogue could not be refreshed.</source>
         <translation>Le catalogue n&apos;a pas pu être actualisé.</translation>
     </message>
@@ -2037,17 +2037,17 @@
 <context>
     <name>Services::SessionHandler</name>
     <message>
-        <location filename="../services/session_handler.cpp" line="+200"/>
+        <location filename="../services/session_handler.cpp" line="+212"/>
         <source>Connecting to your account</source>
         <translation>Connexion à votre compte</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>The server&apos;s answer could not be read. Please try again.</source>
         <translation>La réponse du serveur n&apos;a pas pu être lue. Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Vous devez vous connecter au moins une fois pour utiliser %1 hors ligne.</translation>
     </message>
@@ -2065,7 +2065,7 @@
         <translation>La réponse du serveur n&apos;a pas pu être lue. Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+135"/>
         <source>Sorry, it is not possible to save your test variant offline.</source>
         <translation>Désolé, il n&apos;est pas possible d&apos;enregistrer votre variante de test hors ligne.</translation>
     </message>
@@ -2645,7 +2645,12 @@
         <translation>Hors ligne</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
+        <source>Reconnect now</source>
+        <translation>Se reconnecter maintenant</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Signed in as %1</source>
         <translation>Connecté en tant que %1</translation>
     </message>

@@ -187,7 +187,7 @@ void NetworkManager::send(const std::shared_ptr<Request> &request)
     }
     request->m_request.setUrl(completedUrl(request->m_request.url()));
 
-    if (m_offline) {
+    if (m_offline && !request->m_probe) {
         if (request->m_onOffline)
             request->m_onOffline();
         return;

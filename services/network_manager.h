@@ -22,7 +22,8 @@ namespace Services {
 // it and routes the reply to the request's callbacks. Requests refused because their session expired
 // are parked until the next login resends them; the last request that failed at the transport level
 // and that the user waits for (it has a loading message) is kept until the scenes ask to retry it.
-// Offline, nothing leaves the machine: each request's offline callback runs instead. A request
+// Offline, nothing leaves the machine but the probes of the server: each other request's offline
+// callback runs instead. A request
 // with a body goes on the wire once per send, and every request fails when the server stays silent
 // for the transfer timeout, has not answered whole by the answer deadline, or answers more than the
 // request accepts.

@@ -104,6 +104,7 @@ bool SelectionFetcher::restoreOfflineCopy()
     if (!document.isArray())
         return false;
     setSelectionsFromJson(document.array());
+    m_showsOfflineCopy = true;
     emit selectionsFetched();
     return true;
 }
@@ -115,7 +116,10 @@ QJsonDocument SelectionFetcher::offlineCopy() const
 
 void SelectionFetcher::onLoginSuccess()
 {
-    if (!std::exchange(m_waitingForLogin, false))
+    // A fetch parked for the session goes now; so does one for a catalogue from the offline copy, once the
+    // server can replace it.
+    const bool parked = std::exchange(m_waitingForLogin, false);
+    if (!parked && !(m_showsOfflineCopy && !m_networkManager->offline()))
         return;
     checkAndFetch();
 }
@@ -198,6 +202,7 @@ void SelectionFetcher::onSelectionsReply(const QJsonDocument &reply)
         return;
     }
     setSelectionsFromJson(list.elements);
+    m_showsOfflineCopy = false;
     emit selectionsFetched();
 }
 

@@ -70,7 +70,8 @@ public:
     // The stored copy as it is now (a null document when there is none).
     QJsonDocument offlineCopy() const;
 
-    // Connected by the application: a parked fetch resumes on them.
+    // Connected by the application: a parked fetch resumes on them, and an online sign-in replaces a
+    // catalogue from the offline copy.
     void onLoginSuccess();
     void onTestBankLoaded();
     // Connected directly to selectionsFetched by the application, ahead of every other receiver.
@@ -109,6 +110,8 @@ private:
     std::unique_ptr<Misc::SecureStore> m_offlineCopy;
     bool m_waitingForLogin = false;
     bool m_waitingForTestBank = false;
+    // The catalogue shown came from the offline copy, not from the server.
+    bool m_showsOfflineCopy = false;
 };
 
 } // namespace Services

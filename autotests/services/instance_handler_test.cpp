@@ -90,6 +90,14 @@ bool signInOffline(Run &run)
     return !variants.isEmpty();
 }
 
+// Back online after an offline start, the program signs in for real: the catalogue of the offline copy is
+// fetched anew, and the results that waited meanwhile are sent.
+bool signInOnlineAgain(Run &run)
+{
+    return ServerFixture::signIn(run.session, true)
+        && QTest::qWaitFor([&run] { return run.instances.pendingInstances().isEmpty(); }, 10000);
+}
+
 bool create(Run &run, Models::TestVariant *variant)
 {
     QSignalSpy created(&run.instances, &Services::InstanceHandler::instanceCreated);
@@ -920,9 +928,8 @@ private slots:
         for (int round = 0; round < 40; ++round) {
             const bool offline = random.bounded(3) == 0;
             run->network.setOffline(offline);
-            // Back online after an offline start, the program signs in for real.
             if (!offline && !run->session.user())
-                QVERIFY(ServerFixture::signIn(run->session, true));
+                QVERIFY(signInOnlineAgain(*run));
             QVERIFY(create(*run, run->variantNamed(names.at(random.bounded(names.size())))));
             const Models::Instance *model = run->instances.instanceModel();
             if (offline)
@@ -970,7 +977,7 @@ private slots:
             case 0: {
                 run->network.setOffline(false);
                 if (!run->session.user())
-                    QVERIFY(ServerFixture::signIn(run->session, true));
+                    QVERIFY(signInOnlineAgain(*run));
                 // The first resend meets a fault too, when a result made offline is resent.
                 const int resendFault = int(random.bounded(4));
                 const QList<Models::Instance *> pending = run->instances.pendingInstances();
