@@ -29,6 +29,16 @@ void print(FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// The variables that the program reads, listed after the options in the way of the options.
+QString environmentHelp()
+{
+    return u"\n"_s + QCoreApplication::translate("QObject", "Environment:") + u"\n  TRIVOLA_SERVER_URL  "_s
+        + QCoreApplication::translate("QObject",
+            "The server's address: https, or http for a loopback address only. Takes precedence over the "
+            "setting serverUrl.")
+        + u'\n';
+}
+
 std::optional<quint64> parseUnsigned(const QString &text)
 {
     bool ok = false;
@@ -96,7 +106,7 @@ QString CommandLine::helpTextWithQtOptions() const
     if (QCoreApplication *application = QCoreApplication::instance())
         static_cast<QCoreApplicationPrivate *>(QObjectPrivate::get(application))->addQtOptions(&qtOptions);
     parser.addOptions(qtOptions);
-    return parser.helpText();
+    return parser.helpText() + environmentHelp();
 }
 
 bool CommandLine::asksOnlyForText(const QStringList &arguments)
@@ -118,7 +128,7 @@ CommandLine::Outcome CommandLine::process(const QStringList &arguments)
         return Outcome::Exit;
     }
     if (m_parser.isSet(u"help"_s)) {
-        print(stdout, m_parser.helpText());
+        print(stdout, m_parser.helpText() + environmentHelp());
         return Outcome::Exit;
     }
     if (m_parser.isSet(u"version"_s)) {

@@ -86,6 +86,11 @@ QString Logger::fileName() const
     return m_file.fileName();
 }
 
+void Logger::setEchoesToConsole(bool echoes)
+{
+    m_echoesToConsole = echoes;
+}
+
 std::map<quint64, Logger::Entry> Logger::messages() const
 {
     const std::scoped_lock lock(m_lock);
@@ -119,7 +124,7 @@ void Logger::handle(QtMsgType type, const QMessageLogContext &context, const QSt
     }
 
     ConsoleCapture::pause();
-    if (m_previousHandler)
+    if (m_previousHandler && m_echoesToConsole)
         m_previousHandler(type, context, message);
     const QByteArray line = qFormatLogMessage(type, context, message).toUtf8() + '\n';
     {

@@ -29,6 +29,9 @@ public:
     static Logger *instance();
 
     QString fileName() const;
+    // Whether messages also go to the handler installed before (the console); they do unless a run that
+    // only prints a text, the help or the version, keeps the console for that text.
+    void setEchoesToConsole(bool echoes);
 
     // A copy of the stored messages by sequence number, taken under the logger lock.
     std::map<quint64, Entry> messages() const override;
@@ -43,6 +46,7 @@ private:
     QDir m_directory;
     QFile m_file;
     QtMessageHandler m_previousHandler = nullptr;
+    std::atomic<bool> m_echoesToConsole = true;
     std::map<quint64, Entry> m_messages;
     std::atomic<quint64> m_nextNumber = 0;
     // Guards the message store and the log file; never held together with the console capture's mutex.

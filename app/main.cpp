@@ -31,17 +31,20 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(u"Trivola"_s);
     QCoreApplication::setOrganizationDomain(QString::fromUtf8(TRIVOLA_ORGANIZATION_DOMAIN));
 
-    {
+    const bool onlyText = [argc, argv] {
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
             arguments.append(QString::fromLocal8Bit(argv[i]));
-        // The help and the version need no display: the application object is built on the offscreen
-        // platform for them, so that a machine without a display can print them too.
-        if (CommandLine().asksOnlyForText(arguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+        return CommandLine().asksOnlyForText(arguments);
+    }();
+    // The help and the version need no display: the application object is built on the offscreen
+    // platform for them, so that a machine without a display can print them too.
+    if (onlyText && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     Misc::Logger logger;
+    // Their text is all that such a run prints; its log still goes to the file.
+    logger.setEchoesToConsole(!onlyText);
     QLoggingCategory::setFilterRules(u"qt.scenegraph.general=true\n"
                                      "qt.qpa.gl=true\n"
                                      "qt.quick3d.general=true\n"

@@ -46,6 +46,12 @@ Questions::Question *BenchmarkInstance::createQuestion()
     return new Questions::TimedQuestion(question, questionDuration);
 }
 
+void BenchmarkInstance::onCurrentQuestionChanged()
+{
+    if (Questions::Question *current = innerCompositeQuestion()->currentChild(); current && current->completed())
+        current->start();
+}
+
 QString BenchmarkInstance::titleAt(std::size_t index) const
 {
     return index < m_variants.size() && m_variants[index] ? m_variants[index]->title() : QString();

@@ -45,6 +45,12 @@ public:
 signals:
     void currentQuestionChanged();
 
+protected:
+    // No question of the benchmark is reviewed: the composite starts only an open question, and this one
+    // starts a completed one, such as a question with nothing to answer, so that its time runs too. Each
+    // question moves on at its time, whatever it does.
+    void onCurrentQuestionChanged() override;
+
 private:
     QString titleAt(std::size_t index) const;
 

@@ -13,12 +13,18 @@ namespace Core {
 
 namespace {
 
-// A run without a time of its own gets the whole limit.
-qint64 limitedTime(qint64 allottedTime, qint64 timeLimit)
+bool isAllottedTimeValid(qint64 allottedTime)
 {
-    if (timeLimit <= 0)
-        return allottedTime;
-    return allottedTime > 0 ? std::min(allottedTime, timeLimit) : timeLimit;
+    return allottedTime > 0 && allottedTime <= Instance::allottedTimeLimit;
+}
+
+// The time of the run: the variant's within the limit, none for a variant whose time is refused.
+qint64 runTime(const Models::TestVariant *testVariant, qint64 timeLimit)
+{
+    const qint64 allottedTime = testVariant ? testVariant->effectiveAllottedTimeMs() : 0;
+    if (!isAllottedTimeValid(allottedTime))
+        return 0;
+    return timeLimit > 0 ? std::min(allottedTime, timeLimit) : allottedTime;
 }
 
 } // namespace
@@ -45,7 +51,7 @@ private:
 };
 
 Instance::Instance(Models::TestVariant *testVariant, quint64 seed, qint64 timeLimit)
-    : Instance(testVariant, seed, limitedTime(testVariant ? testVariant->effectiveAllottedTimeMs() : 0, timeLimit),
+    : Instance(testVariant, seed, runTime(testVariant, timeLimit),
         testVariant ? std::min<std::size_t>(testVariant->questionsMaximum(), questionCountLimit) : 0)
 {
     m_testKind = findTestKind(testVariant, &m_failureMessage);
@@ -53,7 +59,11 @@ Instance::Instance(Models::TestVariant *testVariant, quint64 seed, qint64 timeLi
         return;
     if (m_testKind->canGenerateAhead() == 0)
         m_innerComposite->setLookAhead(0);
-    if (testVariant->questionsMaximum() == 0) {
+    if (const qint64 allottedTime = testVariant->effectiveAllottedTimeMs(); !isAllottedTimeValid(allottedTime)) {
+        qCWarning(lc()).noquote() << "The allotted time" << allottedTime << "ms of" << testVariant
+                                  << QString::fromLatin1("is not within [1, %1] ms").arg(allottedTimeLimit);
+        m_failureMessage = tr("The time allowed for this test variant is not valid.");
+    } else if (testVariant->questionsMaximum() == 0) {
         qCWarning(lc()) << "No question to make for" << testVariant;
         m_failureMessage = tr("This test variant has no questions.");
     } else if (testVariant->questionsMaximum() > questionCountLimit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 
 #include <QString>
 
@@ -64,6 +65,11 @@ public:
     // runs out. Real tests have tens of questions, at most a few hundred.
     static constexpr std::size_t questionCountLimit = 1000;
 
+    // The longest allotted time of a variant, in milliseconds: what the server's 32-bit field holds,
+    // about 24.8 days. A variant whose time lies beyond it, or is not positive, is refused rather than
+    // cut or run without time, which would end the run at once and report a result of nothing.
+    static constexpr qint64 allottedTimeLimit = std::numeric_limits<qint32>::max();
+
     // The variant is not owned and may be null, which makes an instance that cannot run. A positive
     // time limit (milliseconds) makes the run last at most that long.
     Instance(Models::TestVariant *testVariant, quint64 seed, qint64 timeLimit = 0);
@@ -105,13 +111,15 @@ protected:
     // The kind that generates the variant's questions, or null after a warning; failureMessage, when
     // given, receives what the user is told then.
     static Tests::Test *findTestKind(const Models::TestVariant *testVariant, QString *failureMessage = nullptr);
+    // The composite moved: onto a completed question the run pauses while it is reviewed, onto an open one
+    // it goes on.
+    virtual void onCurrentQuestionChanged();
 
 private:
     class InnerCompositeQuestion;
 
     Instance(Models::TestVariant *testVariant, quint64 seed, qint64 allottedTime, std::size_t maximumQuestionCount);
 
-    void onCurrentQuestionChanged();
     void onTimeout();
     // Shared by finish and the timeout.
     void end();

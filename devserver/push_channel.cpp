@@ -87,6 +87,16 @@ void PushChannel::accept(std::unique_ptr<QWebSocket> socket)
         accepted.socket->close(QWebSocketProtocol::CloseCodePolicyViolated, u"session_expired"_s);
 }
 
+void PushChannel::dropConnections()
+{
+    // An abort takes its connection off the list, and leaves the socket to be deleted later.
+    std::vector<QWebSocket *> sockets;
+    for (const std::unique_ptr<Connection> &connection : m_connections)
+        sockets.push_back(connection->socket.get());
+    for (QWebSocket *socket : sockets)
+        socket->abort();
+}
+
 QStringList PushChannel::connectionUsers() const
 {
     return m_connectionUsers;

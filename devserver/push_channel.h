@@ -44,6 +44,8 @@ public:
     void push(const QString &userId, const QString &event, const QJsonObject &payload);
     // Sends the text as it is to every open connection.
     void sendText(const QString &text);
+    // Aborts every connection, as a server that goes down.
+    void dropConnections();
 
 private:
     struct Connection

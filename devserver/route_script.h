@@ -43,6 +43,15 @@ struct RouteScript
         script.slowBodyPieces = pieces;
         return script;
     }
+    // Handles the request, then sends its whole answer, headers included, a byte every `interval`: a
+    // client that gives up only after a silence longer than that waits as long as the answer takes.
+    static RouteScript trickled(std::chrono::milliseconds interval)
+    {
+        RouteScript script;
+        script.applied = true;
+        script.trickleInterval = interval;
+        return script;
+    }
     // Handles the request and answers 200 with a body that no JSON reader takes, the same bytes for the same
     // request so that a run can be repeated.
     static RouteScript garbageBody()
@@ -97,6 +106,8 @@ struct RouteScript
     // Zero: the body goes with the headers.
     std::chrono::milliseconds slowBodyOver { 0 };
     int slowBodyPieces = 1;
+    // Zero: the answer goes as fast as the socket takes it.
+    std::chrono::milliseconds trickleInterval { 0 };
     // Status 200 and bytes that are not JSON in place of the answer.
     bool garbledBody = false;
     // Filler bytes in place of `body`: zero for none, -1 without end.

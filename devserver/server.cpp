@@ -155,6 +155,13 @@ QUrl Server::url() const
     return url;
 }
 
+void Server::stop()
+{
+    // The connections that it accepted go with it.
+    qDeleteAll(servers());
+    m_pushChannel.dropConnections();
+}
+
 QString Server::addAccount(const QString &mail, const QString &password, const QString &publicName)
 {
     const QString userId = newId();
@@ -350,7 +357,8 @@ bool Server::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket
 
     const RouteScript delivery = script.value_or(RouteScript());
     const WireAnswer wire { reply.status, reply.body, recorded.method == "HEAD", delivery.dropConnection,
-        delivery.slowBodyOver, delivery.slowBodyPieces, delivery.generatedBytes, delivery.announced };
+        delivery.slowBodyOver, delivery.slowBodyPieces, delivery.trickleInterval, delivery.generatedBytes,
+        delivery.announced };
     QString outcome = wire.dropped ? u"dropped"_s : QString::number(reply.status);
     if (!randomFault.isEmpty())
         outcome += u" (random fault %1)"_s.arg(randomFault);

@@ -45,6 +45,9 @@ public:
     quint16 listen(quint16 port = 0);
     // "http://127.0.0.1:<port>".
     QUrl url() const;
+    // Down, as a server that stopped: it listens no more and drops every connection, its push channel's
+    // too, and keeps its data; listen() on the same port brings it back as it was.
+    void stop();
 
     // Returns the new user's id.
     QString addAccount(const QString &mail, const QString &password, const QString &publicName);

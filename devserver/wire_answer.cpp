@@ -55,24 +55,34 @@ void WireAnswer::send(QTcpSocket *socket) const
         return;
     }
     headers += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+    const QByteArray whole = head ? headers : headers + body;
+    if (trickle > 0ms) {
+        sendInPieces(socket, whole, whole.size(), trickle);
+        return;
+    }
     if (head || bodyOver <= 0ms || body.isEmpty()) {
-        socket->write(head ? headers : headers + body);
+        socket->write(whole);
         return;
     }
     socket->write(headers);
     const qsizetype pieces = std::clamp<qsizetype>(bodyPieces, 1, body.size());
+    sendInPieces(socket, body, pieces, bodyOver / pieces);
+}
+
+void WireAnswer::sendInPieces(
+    QTcpSocket *socket, const QByteArray &bytes, qsizetype pieces, std::chrono::milliseconds interval)
+{
     auto *timer = new QTimer(socket);
-    timer->setInterval(bodyOver / pieces);
-    QObject::connect(
-        timer, &QTimer::timeout, socket, [socket, timer, body = body, pieces, piece = qsizetype(0)]() mutable {
-            const qsizetype begin = body.size() * piece / pieces;
-            const qsizetype end = body.size() * ++piece / pieces;
-            socket->write(body.mid(begin, end - begin));
-            if (piece == pieces) {
-                timer->stop();
-                timer->deleteLater();
-            }
-        });
+    timer->setInterval(interval);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, bytes, pieces, piece = qsizetype(0)]() mutable {
+        const qsizetype begin = bytes.size() * piece / pieces;
+        const qsizetype end = bytes.size() * ++piece / pieces;
+        socket->write(bytes.mid(begin, end - begin));
+        if (piece == pieces) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
     timer->start();
 }
 

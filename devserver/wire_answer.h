@@ -25,6 +25,8 @@ struct WireAnswer
     // the body with the headers.
     std::chrono::milliseconds bodyOver { 0 };
     int bodyPieces = 1;
+    // Every byte of the answer, headers included, goes alone, one every `trickle`; zero for none.
+    std::chrono::milliseconds trickle { 0 };
     // Filler in place of `body`, written from a timer as the client takes it, so that a body of any size
     // never sits whole in memory: zero for none, -1 without end. Without `announced`, no Content-Length
     // goes and the connection closes at the end of the body.
@@ -33,6 +35,9 @@ struct WireAnswer
 
 private:
     void sendGenerated(QTcpSocket *socket, const QByteArray &statusLine) const;
+    // Writes bytes in `pieces` pieces, one every `interval`, from a timer of the socket.
+    static void sendInPieces(
+        QTcpSocket *socket, const QByteArray &bytes, qsizetype pieces, std::chrono::milliseconds interval);
 };
 
 } // namespace DevServer

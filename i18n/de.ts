@@ -274,7 +274,12 @@
 <context>
     <name>Core::Instance</name>
     <message>
-        <location filename="../core/instance.cpp" line="+58"/>
+        <location filename="../core/instance.cpp" line="+65"/>
+        <source>The time allowed for this test variant is not valid.</source>
+        <translation>Die für diese Testvariante erlaubte Zeit ist ungültig.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>This test variant has no questions.</source>
         <translation>Diese Testvariante hat keine Fragen.</translation>
     </message>
@@ -310,7 +315,7 @@
 <context>
     <name>CountScene</name>
     <message>
-        <location filename="../packs/tests/tests/attention/common/CountScene.qml" line="+43"/>
+        <location filename="../packs/tests/tests/attention/common/CountScene.qml" line="+46"/>
         <source>Count:</source>
         <translation>Anzahl:</translation>
     </message>
@@ -707,7 +712,17 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/command_line.cpp" line="+46"/>
+        <location filename="../app/command_line.cpp" line="+35"/>
+        <source>Environment:</source>
+        <translation>Umgebung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server&apos;s address: https, or http for a loopback address only. Takes precedence over the setting serverUrl.</source>
+        <translation>Die Adresse des Servers: https, oder http nur für eine Loopback-Adresse. Hat Vorrang vor der Einstellung serverUrl.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Forces all test instances to last &lt;seconds&gt; seconds at maximum.</source>
         <translation>Begrenzt die Dauer jedes Testdurchlaufs auf höchstens &lt;Sekunden&gt; Sekunden.</translation>
     </message>
@@ -780,7 +795,7 @@
         <translation>Erklärung anzeigen (nicht empfohlen)</translation>
     </message>
     <message>
-        <location filename="../models/test_variant.cpp" line="+311"/>
+        <location filename="../models/test_variant.cpp" line="+309"/>
         <source>Default variant</source>
         <translation>Standardvariante</translation>
     </message>
@@ -806,7 +821,7 @@
         <translation>Korrektur</translation>
     </message>
     <message>
-        <location filename="../tests/attention/similar_symbol_counting/question.cpp" line="+17"/>
+        <location filename="../tests/attention/similar_symbol_counting/question.cpp" line="+20"/>
         <source>Reference symbol:</source>
         <translation>Referenzsymbol:</translation>
     </message>
@@ -1049,7 +1064,7 @@
         <translation>Markieren Sie alle Intervalle mit dem Ergebnis von</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/false_equations/test.cpp" line="+70"/>
+        <location filename="../tests/reasoning/false_equations/test.cpp" line="+71"/>
         <source>Check all the false equations</source>
         <translation>Markieren Sie alle falschen Gleichungen</translation>
     </message>
@@ -1425,7 +1440,7 @@
         <translation>Wörter im Singular</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/logical_deduction/memory_question.cpp" line="+42"/>
+        <location filename="../tests/reasoning/logical_deduction/memory_question.cpp" line="+40"/>
         <source>Memorize this matrix</source>
         <translation>Merken Sie sich diese Matrix</translation>
     </message>
@@ -1708,7 +1723,7 @@
         <translation>Falsch</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/variable_calculation/test.cpp" line="+129"/>
+        <location filename="../tests/reasoning/variable_calculation/test.cpp" line="+130"/>
         <source>During this phase, you will evaluate the variable %1:</source>
         <translation>In dieser Phase werten Sie die Variable %1 aus:</translation>
     </message>
@@ -1975,22 +1990,23 @@
 <context>
     <name>Services::NetworkManager</name>
     <message>
-        <location filename="../services/network_manager.cpp" line="+93"/>
+        <location filename="../services/network_manager.cpp" line="+95"/>
+        <location line="+142"/>
         <source>The server did not answer in time.</source>
         <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-140"/>
         <source>The connection to the server closed before its answer.</source>
         <translation>Die Verbindung zum Server wurde vor seiner Antwort geschlossen.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>The server&apos;s answer is too large.</source>
         <translation>Die Antwort des Servers ist zu groß.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+142"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -2006,12 +2022,12 @@
 <context>
     <name>Services::SelectionFetcher</name>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+83"/>
+        <location filename="../services/selection_fetcher.cpp" line="+87"/>
         <source>Fetching your selections</source>
         <translation>Ihre Auswahlen werden abgerufen</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>The catalogue could not be refreshed.</source>
         <translation>Der Katalog konnte nicht aktualisiert werden.</translation>
     </message>
@@ -2024,17 +2040,17 @@
 <context>
     <name>Services::SessionHandler</name>
     <message>
-        <location filename="../services/session_handler.cpp" line="+200"/>
+        <location filename="../services/session_handler.cpp" line="+212"/>
         <source>Connecting to your account</source>
         <translation>Verbindung mit Ihrem Konto</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>The server&apos;s answer could not be read. Please try again.</source>
         <translation>Die Antwort des Servers konnte nicht gelesen werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Sie müssen sich mindestens einmal anmelden, um %1 offline zu nutzen.</translation>
     </message>
@@ -2052,7 +2068,7 @@
         <translation>Die Antwort des Servers konnte nicht gelesen werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+135"/>
         <source>Sorry, it is not possible to save your test variant offline.</source>
         <translation>Leider kann Ihre Testvariante offline nicht gespeichert werden.</translation>
     </message>
@@ -2632,7 +2648,12 @@
         <translation>Offline</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
+        <source>Reconnect now</source>
+        <translation>Jetzt neu verbinden</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Signed in as %1</source>
         <translation>Angemeldet als %1</translation>
     </message>

@@ -274,7 +274,12 @@
 <context>
     <name>Core::Instance</name>
     <message>
-        <location filename="../core/instance.cpp" line="+58"/>
+        <location filename="../core/instance.cpp" line="+65"/>
+        <source>The time allowed for this test variant is not valid.</source>
+        <translation>El tiempo permitido para esta variante del test no es válido.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>This test variant has no questions.</source>
         <translation>Esta variante del test no tiene preguntas.</translation>
     </message>
@@ -310,7 +315,7 @@
 <context>
     <name>CountScene</name>
     <message>
-        <location filename="../packs/tests/tests/attention/common/CountScene.qml" line="+43"/>
+        <location filename="../packs/tests/tests/attention/common/CountScene.qml" line="+46"/>
         <source>Count:</source>
         <translation>Cantidad:</translation>
     </message>
@@ -707,7 +712,17 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/command_line.cpp" line="+46"/>
+        <location filename="../app/command_line.cpp" line="+35"/>
+        <source>Environment:</source>
+        <translation>Entorno:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server&apos;s address: https, or http for a loopback address only. Takes precedence over the setting serverUrl.</source>
+        <translation>La dirección del servidor: https, o http solo para una dirección de bucle local. Tiene prioridad sobre el ajuste serverUrl.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Forces all test instances to last &lt;seconds&gt; seconds at maximum.</source>
         <translation>Limita la duración de cada realización de test a &lt;segundos&gt; segundos como máximo.</translation>
     </message>
@@ -780,7 +795,7 @@
         <translation>Mostrar la explicación (no recomendado)</translation>
     </message>
     <message>
-        <location filename="../models/test_variant.cpp" line="+311"/>
+        <location filename="../models/test_variant.cpp" line="+309"/>
         <source>Default variant</source>
         <translation>Variante por defecto</translation>
     </message>
@@ -806,7 +821,7 @@
         <translation>Corrección</translation>
     </message>
     <message>
-        <location filename="../tests/attention/similar_symbol_counting/question.cpp" line="+17"/>
+        <location filename="../tests/attention/similar_symbol_counting/question.cpp" line="+20"/>
         <source>Reference symbol:</source>
         <translation>Símbolo de referencia:</translation>
     </message>
@@ -1049,7 +1064,7 @@
         <translation>Marca todos los intervalos que contienen el resultado de</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/false_equations/test.cpp" line="+70"/>
+        <location filename="../tests/reasoning/false_equations/test.cpp" line="+71"/>
         <source>Check all the false equations</source>
         <translation>Marca todas las ecuaciones falsas</translation>
     </message>
@@ -1425,7 +1440,7 @@
         <translation>Palabras en singular</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/logical_deduction/memory_question.cpp" line="+42"/>
+        <location filename="../tests/reasoning/logical_deduction/memory_question.cpp" line="+40"/>
         <source>Memorize this matrix</source>
         <translation>Memoriza esta matriz</translation>
     </message>
@@ -1708,7 +1723,7 @@
         <translation>Incorrecto</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/variable_calculation/test.cpp" line="+129"/>
+        <location filename="../tests/reasoning/variable_calculation/test.cpp" line="+130"/>
         <source>During this phase, you will evaluate the variable %1:</source>
         <translation>En esta fase, evaluarás la variable %1:</translation>
     </message>
@@ -1975,22 +1990,23 @@
 <context>
     <name>Services::NetworkManager</name>
     <message>
-        <location filename="../services/network_manager.cpp" line="+93"/>
+        <location filename="../services/network_manager.cpp" line="+95"/>
+        <location line="+142"/>
         <source>The server did not answer in time.</source>
         <translation>El servidor no ha respondido a tiempo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-140"/>
         <source>The connection to the server closed before its answer.</source>
         <translation>La conexión con el servidor se cerró antes de su respuesta.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>The server&apos;s answer is too large.</source>
         <translation>La respuesta del servidor es demasiado grande.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+142"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -2006,12 +2022,12 @@
 <context>
     <name>Services::SelectionFetcher</name>
     <message>
-        <location filename="../services/selection_fetcher.cpp" line="+83"/>
+        <location filename="../services/selection_fetcher.cpp" line="+87"/>
         <source>Fetching your selections</source>
         <translation>Obteniendo tus selecciones</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>The catalogue could not be refreshed.</source>
         <translation>No se ha podido actualizar el catálogo.</translation>
     </message>
@@ -2024,17 +2040,17 @@
 <context>
     <name>Services::SessionHandler</name>
     <message>
-        <location filename="../services/session_handler.cpp" line="+200"/>
+        <location filename="../services/session_handler.cpp" line="+212"/>
         <source>Connecting to your account</source>
         <translation>Conectando con tu cuenta</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>The server&apos;s answer could not be read. Please try again.</source>
         <translation>No se ha podido leer la respuesta del servidor. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>You need to log in at least one time, to use %1 offline.</source>
         <translation>Debes iniciar sesión al menos una vez para usar %1 sin conexión.</translation>
     </message>
@@ -2052,7 +2068,7 @@
         <translation>No se ha podido leer la respuesta del servidor. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+135"/>
         <source>Sorry, it is not possible to save your test variant offline.</source>
         <translation>Lo sentimos, no es posible guardar tu variante de test sin conexión.</translation>
     </message>
@@ -2632,7 +2648,12 @@
         <translation>Sin conexión</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
+        <source>Reconnect now</source>
+        <translation>Reconectar ahora</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Signed in as %1</source>
         <translation>Sesión iniciada como %1</translation>
     </message>

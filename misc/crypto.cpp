@@ -4,17 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include <QDebug>
 #include <QIODevice>
 #include <QScopeGuard>
-#include <QThread>
+#include <QSemaphore>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -195,6 +196,31 @@ void decryptChunk(Chunk &chunk, bool last, const Crypto::CiphertextReader &read,
     chunk.state = ok ? Chunk::Decrypted : Chunk::DecryptionFailed;
 }
 
+// Runs work on every chunk, on the calling thread and on the threads of the global pool that are free at
+// once. The caller may run on that pool itself, as the pack load does, even on its only thread (one CPU): a
+// helper is started only on a thread free now, never queued behind the caller and waited for.
+void forEachChunk(std::vector<Chunk> &chunks, const std::function<void(Chunk &)> &work)
+{
+    std::atomic<std::size_t> next = 0;
+    const auto takeChunks = [&] {
+        for (std::size_t index = next++; index < chunks.size(); index = next++)
+            work(chunks[index]);
+    };
+    QThreadPool *const pool = QThreadPool::globalInstance();
+    QSemaphore helpersDone;
+    int helpers = 0;
+    while (std::size_t(helpers) + 1 < chunks.size() && pool->tryStart([&] {
+        takeChunks();
+        // A pool thread may live on idle until exit: free OpenSSL's state of this thread (its error queue)
+        // now rather than never. The caller's own thread is the caller's to free.
+        OPENSSL_thread_stop();
+        helpersDone.release();
+    }))
+        ++helpers;
+    takeChunks();
+    helpersDone.acquire(helpers);
+}
+
 } // namespace
 
 void Crypto::CipherContextDeleter::operator()(EVP_CIPHER_CTX *context) const
@@ -303,14 +329,8 @@ std::optional<QByteArray> Crypto::decryptInChunks(qsizetype size, const Cipherte
     for (qsizetype offset = 0; offset < size; offset += ChunkSize)
         chunks.push_back({ offset, std::min(ChunkSize, size - offset) });
     const qsizetype lastOffset = chunks.back().offset;
-    QThread *const caller = QThread::currentThread();
-    QtConcurrent::blockingMap(QThreadPool::globalInstance(), chunks, [&](Chunk &chunk) {
-        decryptChunk(chunk, chunk.offset == lastOffset, read, keys, image.data());
-        // A pool thread may live on idle until exit: free OpenSSL's state of this thread (its error queue)
-        // now rather than never. The caller's own thread is the caller's to free.
-        if (QThread::currentThread() != caller)
-            OPENSSL_thread_stop();
-    });
+    forEachChunk(
+        chunks, [&](Chunk &chunk) { decryptChunk(chunk, chunk.offset == lastOffset, read, keys, image.data()); });
 
     const auto failed = [&chunks](Chunk::State state) {
         return std::any_of(chunks.begin(), chunks.end(), [state](const Chunk &chunk) { return chunk.state == state; });

@@ -55,10 +55,11 @@ public:
 
     // Copies `size` ciphertext bytes from `offset` to `to`; false when they cannot all be read.
     using CiphertextReader = std::function<bool(qsizetype offset, qsizetype size, char *to)>;
-    // As decrypt, for a ciphertext of `size` bytes too large to hold twice: in chunks on the global thread pool
-    // (CBC decrypts each chunk with the ciphertext block before it as its IV), each chunk read by `read`
-    // straight into its place in the result and decrypted there. The caller's thread takes chunks too, so a
-    // pool thread may call it. `read` is called from several threads at once. When `read` fails, no word.
+    // As decrypt, for a ciphertext of `size` bytes too large to hold twice: in chunks (CBC decrypts each chunk
+    // with the ciphertext block before it as its IV), each chunk read by `read` straight into its place in the
+    // result and decrypted there, on the caller's thread and on the global pool's threads free at the time. A
+    // pool thread may call it, also the pool's only one. `read` is called from several threads at once. When
+    // `read` fails, no word.
     static std::optional<QByteArray> decryptInChunks(qsizetype size, const CiphertextReader &read,
         QByteArrayView passphrase, QByteArrayView salt, int digest, int iterations);
     // As encrypt, from `plaintext` to its end into `ciphertext`, a piece at a time: the memory it takes does not

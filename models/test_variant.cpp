@@ -1,6 +1,5 @@
 #include "models/test_variant.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -120,7 +119,9 @@ TestVariant::TestVariant(QObject *parent, const QJsonObject &json)
     : QObject(parent)
     , m_id(json.value(QLatin1String("id")).toString())
     , m_testId(json.value(QLatin1String("test_id")).toString())
-    , m_allottedTimeMs(json.value(QLatin1String("allotted_time_ms")).toInt())
+    // Whole, even beyond 32 bits: a time that an instance cannot take must reach it as it is, to be
+    // refused there, rather than cut or read as none.
+    , m_allottedTimeMs(json.value(QLatin1String("allotted_time_ms")).toInteger())
     , m_questionsMaximum(static_cast<quint32>(json.value(QLatin1String("questions_maximum")).toInt()))
     , m_names(textsFromJson(json.value(QLatin1String("names"))))
     , m_briefings(textsFromJson(json.value(QLatin1String("briefings"))))
@@ -184,15 +185,12 @@ QJsonObject TestVariant::toJson() const
             { u"value"_s, parameter->value().toString() },
         });
     }
-    // The reader reads 32 bits: a longer time set by a scene is kept at the longest it can carry,
-    // rather than wrapped into a negative one.
-    const qint64 allottedTimeMs = std::clamp<qint64>(
-        effectiveAllottedTimeMs(), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     QJsonObject json {
         { u"id"_s, m_id },
         { u"test_id"_s, m_testId },
         { u"selection_ids"_s, QJsonArray::fromStringList(m_selectionIds) },
-        { u"allotted_time_ms"_s, static_cast<qint32>(allottedTimeMs) },
+        // As it is: an offline copy keeps a time that an instance refuses as refused.
+        { u"allotted_time_ms"_s, effectiveAllottedTimeMs() },
         // -1 read as 4294967295 goes back as -1.
         { u"questions_maximum"_s, static_cast<qint32>(m_questionsMaximum) },
         { u"names"_s, textsToJson(m_names) },

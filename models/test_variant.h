@@ -60,7 +60,8 @@ class TestVariant final : public QObject, public Misc::Loggable<TestVariant>, pu
 
 public:
     // A missing key or a value of another JSON type reads as empty text, 0, false, an empty map or list;
-    // an allotted time or a questions maximum with a fraction or outside 32 bits reads 0. Clean after
+    // an allotted time with a fraction or outside 64 bits, or a questions maximum with a fraction or
+    // outside 32 bits, reads 0. Clean after
     // reading; any later edit makes the variant dirty.
     TestVariant(QObject *parent, const QJsonObject &json);
     // Why the constructor would misread the value, down to its parameters and user; empty when it reads as

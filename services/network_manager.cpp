@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QUrlQuery>
 
+#include "misc/alarm.h"
+#include "misc/clock.h"
 #include "misc/settings.h"
 #include "services/network_manager_request.h"
 #include "services/request_decorator.h"
@@ -102,6 +104,7 @@ QString transportErrorText(const QNetworkReply *reply)
 
 NetworkManager::NetworkManager()
     : m_baseUrl(configuredBaseUrl())
+    , m_answerDeadline(std::chrono::seconds(30))
 {
     m_accessManager.setTransferTimeout(QNetworkRequest::DefaultTransferTimeoutConstant);
     if (!QSslSocket::supportsSsl())
@@ -134,6 +137,11 @@ QUrl NetworkManager::baseUrl() const
 void NetworkManager::setTransferTimeout(std::chrono::milliseconds timeout)
 {
     m_accessManager.setTransferTimeout(int(timeout.count()));
+}
+
+void NetworkManager::setAnswerDeadline(std::chrono::milliseconds deadline)
+{
+    m_answerDeadline = deadline;
 }
 
 QUrl NetworkManager::routeUrl(QStringView before, const QString &id, QStringView after)
@@ -179,7 +187,7 @@ void NetworkManager::send(const std::shared_ptr<Request> &request)
     }
     request->m_request.setUrl(completedUrl(request->m_request.url()));
 
-    if (m_offline) {
+    if (m_offline && !request->m_probe) {
         if (request->m_onOffline)
             request->m_onOffline();
         return;
@@ -189,6 +197,7 @@ void NetworkManager::send(const std::shared_ptr<Request> &request)
     if (!request->loadingMessage().isEmpty())
         emit requestLoading(request->loadingMessage());
     limitReplySize(request, reply);
+    limitAnswerTime(request, reply);
     // The connection holds the request until its reply is handled.
     connect(reply, &QNetworkReply::finished, this, [this, request, reply] { handleReply(request, reply); });
 }
@@ -203,13 +212,7 @@ void NetworkManager::limitReplySize(const std::shared_ptr<Request> &request, QNe
         qCWarning(lc()).noquote() << "The answer to" << Request::verbText(request->verb())
                                   << request->m_request.url().path()
                                   << u"is larger than %1 bytes (%2 %3): refused"_s.arg(limit).arg(how).arg(size);
-        // Its finished signal, sent by the abort, must not reach handleReply with half a body.
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-        if (!request->loadingMessage().isEmpty())
-            emit requestFinishedLoading();
-        failAtTransport(request, tr("The server's answer is too large."));
+        abandonReply(request, reply, tr("The server's answer is too large."));
     };
     // A HEAD answer announces a body that it never sends.
     if (request->verb() != Request::Verb::Head) {
@@ -220,6 +223,34 @@ void NetworkManager::limitReplySize(const std::shared_ptr<Request> &request, QNe
     }
     connect(reply, &QNetworkReply::readyRead, this,
         [reply, refuseBeyond] { refuseBeyond(reply->bytesAvailable(), "received"_L1); });
+}
+
+void NetworkManager::limitAnswerTime(const std::shared_ptr<Request> &request, QNetworkReply *reply)
+{
+    // The transfer timeout alone ends only a silent transfer: a server that trickles a byte now and
+    // then would hold the request, and the user waiting for it, for ever.
+    std::shared_ptr<Misc::Alarm> deadline
+        = Misc::Clock::instance().createAlarm(Qt::CoarseTimer, false, [this, request, reply, limit = m_answerDeadline] {
+              qCWarning(lc()).noquote() << "The answer to" << Request::verbText(request->verb())
+                                        << request->m_request.url().path()
+                                        << u"has not come whole within %1 ms: given up"_s.arg(limit.count());
+              abandonReply(request, reply, tr("The server did not answer in time."));
+          });
+    deadline->start(m_answerDeadline);
+    // Held by the reply, which goes only later: the alarm is never destroyed while it rings.
+    connect(reply, &QNetworkReply::finished, reply, [deadline] { deadline->stop(); });
+}
+
+void NetworkManager::abandonReply(
+    const std::shared_ptr<Request> &request, QNetworkReply *reply, const QString &errorString)
+{
+    // Its finished signal, sent by the abort, must not reach handleReply with half a body.
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    if (!request->loadingMessage().isEmpty())
+        emit requestFinishedLoading();
+    failAtTransport(request, errorString);
 }
 
 void NetworkManager::handleReply(const std::shared_ptr<Request> &request, QNetworkReply *reply)

@@ -22,9 +22,11 @@ namespace Services {
 // it and routes the reply to the request's callbacks. Requests refused because their session expired
 // are parked until the next login resends them; the last request that failed at the transport level
 // and that the user waits for (it has a loading message) is kept until the scenes ask to retry it.
-// Offline, nothing leaves the machine: each request's offline callback runs instead. A request
+// Offline, nothing leaves the machine but the probes of the server: each other request's offline
+// callback runs instead. A request
 // with a body goes on the wire once per send, and every request fails when the server stays silent
-// for the transfer timeout or answers more than the request accepts.
+// for the transfer timeout, has not answered whole by the answer deadline, or answers more than the
+// request accepts.
 class NetworkManager final : public QObject, public Misc::Loggable<NetworkManager>
 {
     Q_OBJECT
@@ -48,6 +50,9 @@ public:
 
     // 30 s unless set: how long a transfer may go without a byte either way.
     void setTransferTimeout(std::chrono::milliseconds timeout);
+    // 30 s unless set: how long a request may take from its sending to the last byte of its answer,
+    // however slowly the bytes come. Timed on the clock of Misc::Clock.
+    void setAnswerDeadline(std::chrono::milliseconds deadline);
 
     // The path of a route holding a server-supplied id as one segment ("/api/polls/" + id + "/answer"):
     // whatever the id holds, it cannot add a segment, a query or a fragment. (URLs never keep a dot
@@ -87,10 +92,15 @@ private:
     void handleReply(const std::shared_ptr<Request> &request, QNetworkReply *reply);
     // Stops the reply as soon as it announces or has sent more than its request accepts.
     void limitReplySize(const std::shared_ptr<Request> &request, QNetworkReply *reply);
+    // Stops the reply when it has not finished by the answer deadline.
+    void limitAnswerTime(const std::shared_ptr<Request> &request, QNetworkReply *reply);
+    // Ends a reply that is still coming as a transport failure.
+    void abandonReply(const std::shared_ptr<Request> &request, QNetworkReply *reply, const QString &errorString);
     void failAtTransport(const std::shared_ptr<Request> &request, const QString &errorString);
 
     QUrl m_baseUrl;
     SingleSendAccessManager m_accessManager;
+    std::chrono::milliseconds m_answerDeadline;
     std::shared_ptr<Request> m_lastFailedRequest;
     QList<std::shared_ptr<Request>> m_requestsWaitingForAuthentication;
     bool m_offline = false;

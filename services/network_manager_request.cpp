@@ -138,4 +138,9 @@ void NetworkManager::Request::setOnTransportFailure(TransportFailureCallback onT
     m_onTransportFailure = std::move(onTransportFailure);
 }
 
+void NetworkManager::Request::setProbe()
+{
+    m_probe = true;
+}
+
 } // namespace Services

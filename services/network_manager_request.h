@@ -67,6 +67,9 @@ public:
     // with or without a loading message: for owners that must know that their request got nowhere.
     void setOnTransportFailure(TransportFailureCallback onTransportFailure);
 
+    // A probe goes to the server in offline mode too: it finds out whether the server answers again.
+    void setProbe();
+
 private:
     friend class NetworkManager;
 
@@ -77,6 +80,7 @@ private:
     QList<std::shared_ptr<RequestDecorator>> m_decorators;
     QString m_loadingMessage;
     qint64 m_maxReplySize = 16 * 1024 * 1024;
+    bool m_probe = false;
     RawCallback m_onSuccess;
     RawCallback m_onError;
     OfflineCallback m_onOffline;

@@ -104,6 +104,7 @@ bool SelectionFetcher::restoreOfflineCopy()
     if (!document.isArray())
         return false;
     setSelectionsFromJson(document.array());
+    m_showsOfflineCopy = true;
     emit selectionsFetched();
     return true;
 }
@@ -115,7 +116,10 @@ QJsonDocument SelectionFetcher::offlineCopy() const
 
 void SelectionFetcher::onLoginSuccess()
 {
-    if (!std::exchange(m_waitingForLogin, false))
+    // A fetch parked for the session goes now; so does one for a catalogue from the offline copy, once the
+    // server can replace it.
+    const bool parked = std::exchange(m_waitingForLogin, false);
+    if (!parked && !(m_showsOfflineCopy && !m_networkManager->offline()))
         return;
     checkAndFetch();
 }
@@ -179,6 +183,11 @@ void SelectionFetcher::sendSelectionsRequest()
                 loadOfflineCopy();
         },
         tr("Fetching your selections"));
+    // No answer, not even by the deadline: as for a refused one, the catalogue stays the last good one.
+    request->setOnTransportFailure([this](const QString &) {
+        if (!signedOut())
+            keepLastGoodCatalogue();
+    });
     request->addDecorator(SessionIdDecorator::make(m_sessionHandler));
     request->addDecorator(AppVersionDecorator::make());
     m_networkManager->send(request);
@@ -193,6 +202,7 @@ void SelectionFetcher::onSelectionsReply(const QJsonDocument &reply)
         return;
     }
     setSelectionsFromJson(list.elements);
+    m_showsOfflineCopy = false;
     emit selectionsFetched();
 }
 
@@ -200,6 +210,11 @@ void SelectionFetcher::refuseReply(const QString &defect)
 {
     // Taken as an empty catalogue, it would also be saved over the offline copy.
     qCWarning(lc()).noquote() << "The catalogue's reply is refused:" << defect;
+    keepLastGoodCatalogue();
+}
+
+void SelectionFetcher::keepLastGoodCatalogue()
+{
     // Without a catalogue yet, the last good one is the offline copy.
     if (m_selections.isEmpty())
         restoreOfflineCopy();

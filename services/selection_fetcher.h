@@ -70,7 +70,8 @@ public:
     // The stored copy as it is now (a null document when there is none).
     QJsonDocument offlineCopy() const;
 
-    // Connected by the application: a parked fetch resumes on them.
+    // Connected by the application: a parked fetch resumes on them, and an online sign-in replaces a
+    // catalogue from the offline copy.
     void onLoginSuccess();
     void onTestBankLoaded();
     // Connected directly to selectionsFetched by the application, ahead of every other receiver.
@@ -93,6 +94,8 @@ private:
     void onSelectionsReply(const QJsonDocument &reply);
     // The catalogue shown and its offline copy stay the last good ones.
     void refuseReply(const QString &defect);
+    // The fetch failed: the catalogue shown, or else the offline copy, stays, and the scenes are told.
+    void keepLastGoodCatalogue();
     void onSelectionsError(int status, const QJsonDocument &reply);
     void rebuildAllTests();
     QQmlListProperty<Models::Selection> selectionList();
@@ -107,6 +110,8 @@ private:
     std::unique_ptr<Misc::SecureStore> m_offlineCopy;
     bool m_waitingForLogin = false;
     bool m_waitingForTestBank = false;
+    // The catalogue shown came from the offline copy, not from the server.
+    bool m_showsOfflineCopy = false;
 };
 
 } // namespace Services

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "misc/alarm.h"
+#include "misc/clock.h"
 #include "misc/settings.h"
 #include "models/json_functions.h"
 #include "models/user.h"
@@ -26,6 +28,11 @@ namespace Services {
 namespace {
 
 using Request = NetworkManager::Request;
+using namespace std::chrono_literals;
+
+// The wait before the server is tried again, doubled after each try that gets no answer, up to the last.
+constexpr std::chrono::milliseconds firstReconnectionDelay = 5s;
+constexpr std::chrono::milliseconds lastReconnectionDelay = 5min;
 
 // Overwrites the characters before letting the text go, so that the secret does not linger in freed
 // memory. Characters shared with another holder (a scene's text field) are that holder's to clear.
@@ -56,6 +63,7 @@ SessionHandler::SessionHandler(DeviceHandler *deviceHandler, NetworkManager *net
     , m_networkManager(networkManager)
     , m_runId(runId)
     , m_authTokenStore(new AuthTokenStore(this))
+    , m_reconnectionDelay(firstReconnectionDelay)
 {
     m_email = Misc::Settings().value(u"e"_s).toString();
     emit emailChanged();
@@ -187,17 +195,22 @@ void SessionHandler::attemptLogin()
         sendLoginRequest(QJsonObject { { "mail"_L1, m_email }, { "password"_L1, m_password } });
 }
 
-void SessionHandler::sendLoginRequest(const QJsonObject &credentials)
+QJsonObject SessionHandler::loginBody(const QJsonObject &credentials) const
 {
     QJsonObject device = m_deviceHandler->deviceDescriptor();
     device.insert("id"_L1, m_deviceHandler->deviceId());
-    const QJsonObject body { { "credentials"_L1, credentials }, { "device"_L1, device },
+    return { { "credentials"_L1, credentials }, { "device"_L1, device },
         { "execution_id"_L1, m_runId.toString(QUuid::WithoutBraces) } };
+}
+
+void SessionHandler::sendLoginRequest(const QJsonObject &credentials)
+{
     auto request = Request::makeJson(
-        Request::Verb::Post, QUrl(u"/api/sessions"_s), QJsonDocument(body),
+        Request::Verb::Post, QUrl(u"/api/sessions"_s), QJsonDocument(loginBody(credentials)),
         [this](int, const QJsonDocument &reply) { onLoginSucceeded(reply); },
         [this](int, const QJsonDocument &reply) { onLoginRefused(reply); }, [this] { onLoginOffline(); },
         tr("Connecting to your account"));
+    request->setOnTransportFailure([this](const QString &errorString) { onLoginUnanswered(errorString); });
     request->addDecorator(AppVersionDecorator::make());
     m_networkManager->send(request);
 }
@@ -207,11 +220,18 @@ void SessionHandler::onLoginSucceeded(const QJsonDocument &reply)
     // Taken as it is, it would sign in with no session and no user.
     if (const QString defect = sessionDefect(reply); !defect.isEmpty()) {
         qCWarning(lc()).noquote() << "The sign-in reply is refused:" << defect;
-        emit loginFailure(tr("The server's answer could not be read. Please try again."));
+        // Unattended, the next try may read better.
+        if (m_workingOffline)
+            scheduleReconnection();
+        else
+            emit loginFailure(tr("The server's answer could not be read. Please try again."));
         return;
     }
     const QJsonObject session = reply.object().value("session"_L1).toObject();
     wipe(m_sessionId);
+    // Online again between the two sessions: what follows the mode (the push channel) acts on neither,
+    // and the new session's requests leave the machine.
+    workOnline();
     m_sessionId = session.value("id"_L1).toString();
     delete m_user;
     m_user = new Models::User(this, session.value("user"_L1).toObject());
@@ -253,6 +273,95 @@ void SessionHandler::onLoginOffline()
     }
     emit loginFailure(
         tr("You need to log in at least one time, to use %1 offline.").arg(QCoreApplication::applicationName()));
+}
+
+void SessionHandler::onLoginUnanswered(const QString &errorString)
+{
+    // Without a stored sign-in nothing can be done offline: the scene tells that the server cannot be
+    // reached.
+    if (!canAutoLogin() || m_deviceHandler->deviceId().isEmpty())
+        return;
+    qCInfo(lc()).noquote() << u"The server cannot be reached (%1): signing in offline"_s.arg(errorString);
+    workOffline();
+    onLoginOffline();
+}
+
+void SessionHandler::workOffline()
+{
+    if (m_workingOffline)
+        return;
+    m_workingOffline = true;
+    m_networkManager->setOffline(true);
+    m_reconnection = Misc::Clock::instance().createAlarm(Qt::VeryCoarseTimer, false, [this] { probeServer(); });
+    scheduleReconnection();
+}
+
+void SessionHandler::workOnline()
+{
+    if (!std::exchange(m_workingOffline, false))
+        return;
+    qCInfo(lc()) << "The program works online again";
+    m_reconnection.reset();
+    m_reconnectionDelay = firstReconnectionDelay;
+    m_networkManager->setOffline(false);
+}
+
+void SessionHandler::scheduleReconnection()
+{
+    m_reconnection->start(m_reconnectionDelay);
+    m_reconnectionDelay = std::min(2 * m_reconnectionDelay, lastReconnectionDelay);
+}
+
+void SessionHandler::reconnect()
+{
+    if (!m_workingOffline)
+        return;
+    m_reconnection->stop();
+    probeServer();
+}
+
+void SessionHandler::probeServer()
+{
+    if (!m_workingOffline || m_probing)
+        return;
+    m_probing = true;
+    // Each answer counts only while the offline session it is for still runs: a sign-out meanwhile ends it.
+    auto request = Request::makeJson(
+        Request::Verb::Post, QUrl(u"/api/sessions"_s),
+        QJsonDocument(loginBody(QJsonObject { { "auth_token_id"_L1, m_authTokenId } })),
+        [this](int, const QJsonDocument &reply) {
+            if (std::exchange(m_probing, false) && m_workingOffline)
+                onLoginSucceeded(reply);
+        },
+        [this](int status, const QJsonDocument &reply) {
+            if (std::exchange(m_probing, false) && m_workingOffline)
+                onProbeRefused(status, reply);
+        });
+    // The network manager logs the failure.
+    request->setOnTransportFailure([this](const QString &) {
+        if (std::exchange(m_probing, false) && m_workingOffline)
+            scheduleReconnection();
+    });
+    request->setProbe();
+    request->addDecorator(AppVersionDecorator::make());
+    m_networkManager->send(request);
+}
+
+void SessionHandler::onProbeRefused(int status, const QJsonDocument &reply)
+{
+    // A server that fails is not back yet.
+    if (status >= 500) {
+        qCInfo(lc()) << "The server is not back yet:" << status;
+        scheduleReconnection();
+        return;
+    }
+    // It refuses the stored sign-in: the offline session ends, and the refusal is handled as any.
+    qCInfo(lc()) << "The server refuses the stored sign-in: the offline session ends";
+    workOnline();
+    wipe(m_sessionId);
+    emit loginNeeded();
+    emit sessionExpired(NetworkManager::errorMessage(reply));
+    onLoginRefused(reply);
 }
 
 void SessionHandler::requestAuthToken()
@@ -341,6 +450,8 @@ void SessionHandler::onSessionExpired(const QString &errorString, const QString 
 
 void SessionHandler::logout()
 {
+    // The offline mode was the offline session's: the revocation and the next sign-in try the server.
+    workOnline();
     forgetAuthToken();
     if (!m_deviceHandler->deviceId().isEmpty())
         revokeDeviceAuthTokens();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
+
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -10,6 +13,10 @@ Q_MOC_INCLUDE("models/user.h")
 
 class QJsonDocument;
 class QJsonObject;
+
+namespace Misc {
+class Alarm;
+}
 
 namespace Models {
 class User;
@@ -24,8 +31,11 @@ class NetworkManager;
 // Signs the user in and keeps the session: the e-mail and password typed in the sign-in scene, the
 // choice to stay signed in with the auth token that makes it work, the session id that authenticated
 // requests carry, and the signed-in user. A login first has the device registered and waits for the
-// update check; offline, it signs in offline when this device signed in before. Signing out and a session
-// that expires forget the user: the services that hold an account's data forget theirs on the same signals.
+// update check; offline, it signs in offline when this device signed in before. A stored sign-in that
+// finds the server unreachable signs in offline too: the program works offline, tries the server again
+// after a wait that doubles each time, and at once when the user asks, and goes online again with the
+// first answer. Signing out and a session that expires forget the user: the services that hold an
+// account's data forget theirs on the same signals.
 class SessionHandler final : public QObject, public Misc::Loggable<SessionHandler>
 {
     Q_OBJECT
@@ -70,13 +80,25 @@ public slots:
     bool canAutoLogin() const;
     void login();
     void logout();
+    // While the program works offline for want of the server, tries the server at once.
+    void reconnect();
 
 private:
     void attemptLogin();
+    QJsonObject loginBody(const QJsonObject &credentials) const;
     void sendLoginRequest(const QJsonObject &credentials);
     void onLoginSucceeded(const QJsonDocument &reply);
     void onLoginRefused(const QJsonDocument &reply);
     void onLoginOffline();
+    // No answer to a sign-in: a stored one signs in offline, and the program works offline.
+    void onLoginUnanswered(const QString &errorString);
+    void workOffline();
+    // The server answered a sign-in, or the user signed out: the program is online again.
+    void workOnline();
+    // Signs in again with the stored token, in offline mode too, to see whether the server answers.
+    void probeServer();
+    void onProbeRefused(int status, const QJsonDocument &reply);
+    void scheduleReconnection();
     void requestAuthToken();
     void revokeDeviceAuthTokens();
     void onAutoLoginChanged();
@@ -100,6 +122,12 @@ private:
     // The server already refused the device once during this sign-in: a second refusal ends it
     // rather than registering again and again.
     bool m_deviceRenewed = false;
+    // The program works offline because the server could not be reached; the alarm of the next try
+    // exists meanwhile.
+    bool m_workingOffline = false;
+    std::unique_ptr<Misc::Alarm> m_reconnection;
+    std::chrono::milliseconds m_reconnectionDelay;
+    bool m_probing = false;
 };
 
 } // namespace Services

@@ -143,6 +143,11 @@ void TestVariantHandler::fetchTestVariants()
             if (!signedOut())
                 loadOfflineCopy();
         });
+    // No answer, not even by the deadline: as for a refused one, the variants stay the last good ones.
+    request->setOnTransportFailure([this](const QString &) {
+        if (!signedOut())
+            keepLastGoodVariants();
+    });
     request->addDecorator(SessionIdDecorator::make(m_sessionHandler));
     request->addDecorator(AppVersionDecorator::make());
     m_networkManager->send(request);
@@ -226,6 +231,11 @@ void TestVariantHandler::refuseReply(const QString &defect)
 {
     // Taken as an empty list, it would also be saved over the offline copy.
     qCWarning(lc()).noquote() << "The test variants' reply is refused:" << defect;
+    keepLastGoodVariants();
+}
+
+void TestVariantHandler::keepLastGoodVariants()
+{
     // Without variants yet, the last good ones are the offline copy.
     if (m_testVariants.isEmpty())
         loadOfflineCopy();

@@ -97,6 +97,8 @@ private:
     void onTestVariantsError(int status, const QJsonDocument &reply);
     // The list and its offline copy stay the last good ones.
     void refuseReply(const QString &defect);
+    // The fetch failed: the variants shown, or else the offline copy, stay.
+    void keepLastGoodVariants();
     void loadOfflineCopy();
     void onSaved(Models::TestVariant *testVariant, const QJsonDocument &reply);
     void onDeleted(Models::TestVariant *testVariant, const QJsonDocument &reply);

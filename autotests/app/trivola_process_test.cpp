@@ -1,5 +1,7 @@
 // Runs the program as a process from a private installation: its own copy of the executable with
 // resource packs built by the pack tool beside it, and its own cache and settings folders.
+#include <sched.h>
+
 #include <csignal>
 
 #include <QFile>
@@ -71,9 +73,15 @@ private slots:
             QVERIFY2(next > position, qPrintable(expected));
             position = next;
         }
-        // Qt's options come last, and only when asked for.
+        // Qt's options come next, and only when asked for.
         const qsizetype platform = run.out.indexOf(u"--platform <platformName[:options]>"_s);
         QCOMPARE(platform > position, option == u"--help-all"_s);
+        // Then the variables that the README documents.
+        const qsizetype environment = run.out.indexOf(u"\nEnvironment:\n  TRIVOLA_SERVER_URL  The server's address"_s);
+        QVERIFY2(environment > std::max(position, platform), qPrintable(run.out));
+        // The help is all that the run prints: its log goes to the file alone.
+        QCOMPARE(run.err, QString());
+        QVERIFY(!run.log.isEmpty());
     }
 
     void printsVersionAndErrors_data()
@@ -103,6 +111,9 @@ private slots:
         const Run run = start(arguments, exitCode, display);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, out);
+        // The version is all that the run prints, as the help is.
+        if (exitCode == 0)
+            QCOMPARE(run.err, QString());
         // The pack chain logs on the pool until the teardown has waited for it, before or after the command
         // line's text: apart from the log, that text is all the program prints.
         QString printed;
@@ -153,6 +164,27 @@ private slots:
             << u"^\\[default.info\\] Loaded 12 shaders within \\d+ ms in "_s
             << u"^\\[QGuiApplication.info\\] Exit requested at "_s;
         for (const QString &expected : std::as_const(expectedLines))
+            QVERIFY2(!run.log.filter(QRegularExpression(expected)).isEmpty(), qPrintable(expected));
+    }
+
+    // With one CPU the global pool has one thread, on which the packs load: the program shows its first
+    // scene all the same, which here ends it.
+    void startsOnOneCpu()
+    {
+        installTestPack(TestPack::Good);
+        cpu_set_t all;
+        QCOMPARE(::sched_getaffinity(0, sizeof all, &all), 0);
+        cpu_set_t first;
+        CPU_ZERO(&first);
+        CPU_SET(0, &first);
+        // A process started from this thread inherits its affinity, as under `taskset -c 0`.
+        QCOMPARE(::sched_setaffinity(0, sizeof first, &first), 0);
+        const Run run = start({});
+        QCOMPARE(::sched_setaffinity(0, sizeof all, &all), 0);
+        QCOMPARE(run.exitCode, 0);
+        for (const QString &expected : { u"^\\[default.info\\] Successfully loaded the resource pack \".*/main.pak\""_s,
+                 u"^\\[default.info\\] Successfully loaded the resource pack \".*/tests.pak\""_s,
+                 u"^\\[QGuiApplication.info\\] Exit requested at "_s })
             QVERIFY2(!run.log.filter(QRegularExpression(expected)).isEmpty(), qPrintable(expected));
     }
 

@@ -10,6 +10,7 @@
 #include "core/questions/composite_question.h"
 #include "models/test_variant.h"
 #include "support/fake_engine_lookups.h"
+#include "support/manual_clock.h"
 #include "support/question_tree.h"
 #include "support/sum_kind.h"
 #include "support/unexpected_warnings.h"
@@ -163,6 +164,29 @@ private slots:
         QCOMPARE(benchmark.currentTestTitle(), sums->title());
         QVERIFY(QuestionTree::innermost(composite->currentChild()));
         timeOutCurrentQuestion(composite);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    // A question with nothing to answer is complete from the start, which pauses a run to review it: the
+    // benchmark moves on after each question's time all the same, whatever the question does.
+    void movesOnWhateverAQuestionDoes()
+    {
+        TestSupport::ManualClock clock;
+        m_products->nothingToAnswer = true;
+        Models::TestVariant *a = m_variants->add(sumsTestId, 5, 600000, u"A"_s);
+        Models::TestVariant *b = m_variants->add(productsTestId, 5, 600000, u"B"_s);
+        Models::TestVariant *c = m_variants->add(sumsTestId, 5, 600000, u"C"_s);
+        BenchmarkInstance benchmark({ a, b, c }, 5);
+        QSignalSpy finished(&benchmark, &Instance::finished);
+        benchmark.load();
+        benchmark.start();
+        QCOMPARE(benchmark.currentTestTitle(), a->title());
+        clock.advance(std::chrono::milliseconds(BenchmarkInstance::questionDuration));
+        QCOMPARE(benchmark.currentTestTitle(), b->title());
+        QVERIFY(benchmark.innerCompositeQuestion()->currentChild()->completed());
+        clock.advance(std::chrono::milliseconds(BenchmarkInstance::questionDuration));
+        QCOMPARE(benchmark.currentTestTitle(), c->title());
+        clock.advance(std::chrono::milliseconds(BenchmarkInstance::questionDuration));
         QCOMPARE(finished.count(), 1);
     }
 

@@ -434,6 +434,42 @@ private slots:
         QCOMPARE(m_kind->calls, calls);
     }
 
+    // A time that is none, or beyond the longest a run takes, refuses the variant: cut or taken as none, it
+    // would end the run at once with a result of nothing. A limit of the command line changes nothing to it.
+    void refusesAnAllottedTimeOutOfRange_data()
+    {
+        QTest::addColumn<qint64>("allottedTime");
+        QTest::addColumn<qint64>("timeLimit");
+        // 0 when refused.
+        QTest::addColumn<qint64>("runTime");
+        QTest::newRow("negative") << qint64(-1) << qint64(0) << qint64(0);
+        QTest::newRow("none") << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("none, limited") << qint64(0) << qint64(60000) << qint64(0);
+        QTest::newRow("beyond 32 bits") << qint64(2147483647000) << qint64(0) << qint64(0);
+        QTest::newRow("beyond 32 bits, limited") << qint64(2147483647000) << qint64(60000) << qint64(0);
+        QTest::newRow("one millisecond") << qint64(1) << qint64(0) << qint64(1);
+        QTest::newRow("the longest") << qint64(2147483647) << qint64(0) << qint64(2147483647);
+        QTest::newRow("the longest, limited") << qint64(2147483647) << qint64(60000) << qint64(60000);
+    }
+
+    void refusesAnAllottedTimeOutOfRange()
+    {
+        QFETCH(qint64, allottedTime);
+        QFETCH(qint64, timeLimit);
+        QFETCH(qint64, runTime);
+        Models::TestVariant *variant = m_variants->add(sumsTestId, 5, allottedTime);
+        QCOMPARE(variant->effectiveAllottedTimeMs(), allottedTime);
+        if (runTime == 0) {
+            QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression(u"^The allotted time %1 ms of Models::TestVariant\\(.*\\) is not within "
+                                   "\\[1, 2147483647\\] ms$"_s.arg(allottedTime)));
+        }
+        Instance instance(variant, 1, timeLimit);
+        QCOMPARE(instance.allottedTime(), runTime);
+        QCOMPARE(instance.failureMessage(),
+            runTime == 0 ? u"The time allowed for this test variant is not valid."_s : QString());
+    }
+
     void capsAQuestionsMaximumFarTooLarge()
     {
         // -1 on the wire reads as the largest unsigned 32-bit value.

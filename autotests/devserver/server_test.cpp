@@ -282,6 +282,7 @@ private slots:
         QTest::newRow("applied then dropped") << RouteScript::appliedThenDropped() << true << 0 << false;
         QTest::newRow("garbage body") << RouteScript::garbageBody() << true << 200 << false;
         QTest::newRow("slow body") << RouteScript::slowBody(400ms, 4) << true << 201 << true;
+        QTest::newRow("trickled") << RouteScript::trickled(1ms) << true << 201 << true;
         QTest::newRow("server error") << RouteScript::reply(503, "{}") << false << 503 << true;
     }
 
@@ -308,6 +309,11 @@ private slots:
             QVERIFY2(wire.reads.size() > 2, qPrintable(QString::number(wire.reads.size())));
             QCOMPARE(
                 QJsonDocument::fromJson(wire.body())["instance"_L1]["id"_L1], records.constFirst().json.value("id"_L1));
+        }
+        // Even the headers came in pieces, the answer whole in the end.
+        if (script.trickleInterval > 0ms) {
+            QVERIFY(wire.reads.constFirst().size() < wire.headersEnd());
+            QVERIFY(wire.complete());
         }
         QVERIFY(standIn.server.violations().isEmpty());
     }

@@ -9,8 +9,11 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 #include "misc/build_config.h"
 #include "misc/pack_passphrase.h"
@@ -65,6 +68,7 @@ private slots:
     void resourceFilePathFollowsTheFlavour();
     void newPackIsNotLoaded();
     void loadsAndRegistersAPackMadeByOpenssl();
+    void loadsALargePackMadeByTheTool_data();
     void loadsALargePackMadeByTheTool();
     void failures_data();
     void failures();
@@ -127,9 +131,18 @@ void ResourcePackTest::loadsAndRegistersAPackMadeByOpenssl()
     // cleanup() checks that the destroyed pack is no longer registered.
 }
 
+void ResourcePackTest::loadsALargePackMadeByTheTool_data()
+{
+    QTest::addColumn<int>("poolThreads");
+    QTest::newRow("a pool thread a core") << QThread::idealThreadCount();
+    // One CPU: the load runs on the pool's only thread, where its chunks must not wait for a thread.
+    QTest::newRow("one pool thread") << 1;
+}
+
 // Incompressible content of a few MiB: its image spans several decryption chunks, read and decrypted apart.
 void ResourcePackTest::loadsALargePackMadeByTheTool()
 {
+    QFETCH(int, poolThreads);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(QDir(folder.path()).mkpath(u"content/sub"_s));
@@ -147,10 +160,15 @@ void ResourcePackTest::loadsALargePackMadeByTheTool()
     QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0, tool.readAllStandardError());
     QVERIFY(QFile(path).size() > 3 * 1024 * 1024);
 
+    QThreadPool *const pool = QThreadPool::globalInstance();
+    const auto restore = qScopeGuard([pool, threads = pool->maxThreadCount()] { pool->setMaxThreadCount(threads); });
+    pool->setMaxThreadCount(poolThreads);
     Misc::ResourcePack pack(path);
     expectSuccessLine(path);
     pack.load();
-    pack.loadFuture().waitForFinished();
+    // A load that waits for a thread that never comes never ends: the pack could not even be destroyed.
+    if (!QTest::qWaitFor([&pack] { return pack.loadFuture().isFinished(); }, 60000))
+        qFatal("The load of the pack is stuck with %d pool threads", poolThreads);
     QVERIFY(pack.isRegistered());
     QVERIFY(readAll(u":/sub/large.bin"_s) == large);
 }

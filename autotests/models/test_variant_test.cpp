@@ -146,7 +146,9 @@ private slots:
         QVERIFY(!variant.isCopy());
     }
 
-    void readsNumbersAsSigned32BitIntegers_data()
+    // The time whole, in 64 bits, so that an instance refuses a time beyond its reach rather than run
+    // a time cut to fit; the questions maximum in 32.
+    void readsTheTimeIn64BitsAndTheQuestionsIn32_data()
     {
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QByteArray>("json");
@@ -159,8 +161,10 @@ private slots:
                                        << qint64(2147483647) << 20U << QJsonValue(2147483647);
         QTest::newRow("time, lowest") << QByteArray("allotted_time_ms") << QByteArray("-2147483648")
                                       << qint64(-2147483648LL) << 20U << QJsonValue(-2147483648LL);
-        QTest::newRow("time past 32 bits")
-            << QByteArray("allotted_time_ms") << QByteArray("3000000000") << qint64(0) << 20U << QJsonValue(0);
+        QTest::newRow("time past 32 bits") << QByteArray("allotted_time_ms") << QByteArray("2147483647000")
+                                           << qint64(2147483647000LL) << 20U << QJsonValue(2147483647000LL);
+        QTest::newRow("time past 64 bits")
+            << QByteArray("allotted_time_ms") << QByteArray("1e20") << qint64(0) << 20U << QJsonValue(0);
         QTest::newRow("time with a fraction")
             << QByteArray("allotted_time_ms") << QByteArray("90000.5") << qint64(0) << 20U << QJsonValue(0);
         QTest::newRow("time as text") << QByteArray("allotted_time_ms") << QByteArray(R"("90000")") << qint64(0) << 20U
@@ -175,7 +179,7 @@ private slots:
             << QByteArray("questions_maximum") << QByteArray("true") << qint64(90000) << 0U << QJsonValue(0);
     }
 
-    void readsNumbersAsSigned32BitIntegers()
+    void readsTheTimeIn64BitsAndTheQuestionsIn32()
     {
         QFETCH(QByteArray, key);
         QFETCH(QByteArray, json);
@@ -294,14 +298,16 @@ private slots:
         QCOMPARE(parameters.at(0).toObject().value(QLatin1String("test_variant_id")), QJsonValue(QString()));
     }
 
-    void aLongerTimeThanTheJsonCarriesIsWrittenAsTheLongestItCan()
+    // Cut to fit, it would come back from an offline copy as a time that an instance takes.
+    void aTimeBeyond32BitsIsWrittenAsItIs()
     {
         TestVariant variant(nullptr, variantJson());
         variant.setAllottedTimeMs(3000000000LL);
         QCOMPARE(variant.effectiveAllottedTimeMs(), qint64(3000000000LL));
-        QCOMPARE(variant.toJson().value(QLatin1String("allotted_time_ms")), QJsonValue(2147483647));
+        QCOMPARE(variant.toJson().value(QLatin1String("allotted_time_ms")), QJsonValue(3000000000LL));
         variant.setAllottedTimeMs(-3000000000LL);
-        QCOMPARE(variant.toJson().value(QLatin1String("allotted_time_ms")), QJsonValue(-2147483648LL));
+        QCOMPARE(variant.toJson().value(QLatin1String("allotted_time_ms")), QJsonValue(-3000000000LL));
+        QCOMPARE(TestVariant(nullptr, variant.toJson()).effectiveAllottedTimeMs(), qint64(-3000000000LL));
     }
 
     void aDerivedDurationReplacesTheStoredTime()

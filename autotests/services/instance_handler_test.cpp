@@ -90,6 +90,14 @@ bool signInOffline(Run &run)
     return !variants.isEmpty();
 }
 
+// Back online after an offline start, the program signs in for real: the catalogue of the offline copy is
+// fetched anew, and the results that waited meanwhile are sent.
+bool signInOnlineAgain(Run &run)
+{
+    return ServerFixture::signIn(run.session, true)
+        && QTest::qWaitFor([&run] { return run.instances.pendingInstances().isEmpty(); }, 10000);
+}
+
 bool create(Run &run, Models::TestVariant *variant)
 {
     QSignalSpy created(&run.instances, &Services::InstanceHandler::instanceCreated);
@@ -620,8 +628,21 @@ private slots:
         Core::Lookups::install(&m_lookups);
         QCOMPARE(failed.size(), 2);
         QCOMPARE(failed.at(1).constFirst().toString(), u"This test is not in the catalogue."_s);
+        // A time that no run can take, as a server may send it: refused, not cut or run without time.
+        Models::TestVariant *listed = run.variantNamed(u"Quick practice"_s);
+        for (const qint64 time : { qint64(-1), qint64(2147483647000) }) {
+            listed->setAllottedTimeMs(time);
+            QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression(
+                    u"^The allotted time %1 ms of .* is not within \\[1, 2147483647\\] ms$"_s.arg(time)));
+            run.instances.createInstance(nullptr, listed);
+            QCOMPARE(
+                failed.constLast().constFirst().toString(), u"The time allowed for this test variant is not valid."_s);
+        }
+        QCOMPARE(failed.size(), 4);
         QVERIFY(created.isEmpty());
         QCOMPARE(run.instances.coreInstance(), nullptr);
+        QVERIFY(run.instances.pendingInstances().isEmpty());
 
         // Trainings.
         run.instances.createTrainingInstance(QString(), run.variantNamed(u"Quick practice"_s));
@@ -630,7 +651,7 @@ private slots:
         QCOMPARE(failed.constLast().constFirst().toString(), u"Coach Trivola is not available offline."_s);
         run.instances.resumeTrainingInstance(nullptr);
         QCOMPARE(failed.constLast().constFirst().toString(), u"The training exercise cannot be resumed."_s);
-        QCOMPARE(failed.size(), 5);
+        QCOMPARE(failed.size(), 7);
     }
 
     void fetchesTheLastResultsOfAVariant()
@@ -907,9 +928,8 @@ private slots:
         for (int round = 0; round < 40; ++round) {
             const bool offline = random.bounded(3) == 0;
             run->network.setOffline(offline);
-            // Back online after an offline start, the program signs in for real.
             if (!offline && !run->session.user())
-                QVERIFY(ServerFixture::signIn(run->session, true));
+                QVERIFY(signInOnlineAgain(*run));
             QVERIFY(create(*run, run->variantNamed(names.at(random.bounded(names.size())))));
             const Models::Instance *model = run->instances.instanceModel();
             if (offline)
@@ -957,7 +977,7 @@ private slots:
             case 0: {
                 run->network.setOffline(false);
                 if (!run->session.user())
-                    QVERIFY(ServerFixture::signIn(run->session, true));
+                    QVERIFY(signInOnlineAgain(*run));
                 // The first resend meets a fault too, when a result made offline is resent.
                 const int resendFault = int(random.bounded(4));
                 const QList<Models::Instance *> pending = run->instances.pendingInstances();

@@ -20,6 +20,7 @@
 #include "services/network_manager_multipart_request.h"
 #include "services/request_decorator.h"
 #include "services/server_config.h"
+#include "support/manual_clock.h"
 #include "support/server_fixture.h"
 #include "support/server_test.h"
 #include "support/url_catcher.h"
@@ -602,6 +603,41 @@ private slots:
         m_server->script("GET", u"/api/blog_posts/last"_s, DevServer::RouteScript::reply(200, "{}"));
         network.retryLastFailedRequest();
         QTRY_COMPARE(outcome.calls, QStringList { u"success"_s });
+    }
+
+    // A server that trickles its answer is never silent for the transfer timeout: the answer deadline ends
+    // the request all the same, as a timeout, and keeps it for the user's retry.
+    void failsWhenTheAnswerTakesTooLong()
+    {
+        TestSupport::ManualClock clock;
+        NetworkManager network;
+        network.setAnswerDeadline(std::chrono::seconds(20));
+        // Its 150 bytes or so, headers included, take minutes.
+        m_server->script(
+            "GET", u"/api/blog_posts/last"_s, DevServer::RouteScript::trickled(std::chrono::seconds(1)).repeated(-1));
+        QSignalSpy errors(&network, &NetworkManager::networkError);
+        QSignalSpy finished(&network, &NetworkManager::requestFinishedLoading);
+        Outcome outcome;
+        network.send(observed(outcome, Request::Verb::Get, u"/api/blog_posts/last"_s, u"Loading the news"_s, true));
+        QVERIFY(ServerFixture::waitForRequests(*m_server, 1));
+        clock.advance(std::chrono::milliseconds(19999));
+        QVERIFY(outcome.calls.isEmpty());
+        QTest::ignoreMessage(
+            QtWarningMsg, "The answer to GET /api/blog_posts/last has not come whole within 20000 ms: given up");
+        clock.advance(std::chrono::milliseconds(1));
+        QCOMPARE(outcome.calls, QStringList { u"transport"_s });
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.constFirst().constFirst().toString(), u"The server did not answer in time."_s);
+
+        m_server->clearScripts();
+        m_server->script("GET", u"/api/blog_posts/last"_s, DevServer::RouteScript::reply(200, "{}"));
+        network.retryLastFailedRequest();
+        QTRY_COMPARE(outcome.calls, (QStringList { u"transport"_s, u"success"_s }));
+        // The deadline of the request answered is over with it.
+        clock.advance(std::chrono::seconds(30));
+        QCOMPARE(outcome.calls.size(), 2);
+        QCOMPARE(finished.size(), 2);
     }
 
     // An answer past the request's limit is cut off as soon as it says so or its bytes pass it, error answers

@@ -19,6 +19,7 @@
 #include "support/catalogue_client.h"
 #include "support/hostile_bodies.h"
 #include "support/ids_of.h"
+#include "support/manual_clock.h"
 #include "support/server_fixture.h"
 #include "support/server_test.h"
 
@@ -331,6 +332,42 @@ private slots:
         if (nextRun)
             QTRY_COMPARE(variants.size(), 1);
         QCOMPARE(offlineRecords(), records);
+    }
+
+    // At the next start the catalogue and then the variants trickle past the answer deadline: the offline
+    // copies are shown, and the scene is told that the catalogue is not fresh.
+    void showsTheOfflineCopiesWhenTheAnswersTakeTooLong()
+    {
+        QStringList shown;
+        {
+            Client first;
+            QVERIFY(first.signInAndFetch());
+            shown = idsOf(first.catalogue.selections());
+        }
+        std::unique_ptr<TestSupport::ManualClock> clock;
+        Client client;
+        const QString deviceRoute = u"/api/devices/"_s + client.device.deviceId();
+        const qsizetype deviceUpdates = countRequests(*m_server, "PUT", deviceRoute);
+        QVERIFY(client.signInWithNewToken());
+        // The requests of the sign-in run on real time, those of the fetch on the test's clock.
+        QTRY_COMPARE(countRequests(*m_server, "PUT", deviceRoute), deviceUpdates + 1);
+        clock = std::make_unique<TestSupport::ManualClock>();
+        for (const QString &route : { u"/api/selections"_s, u"/api/test_variants"_s })
+            m_server->script("GET", route, DevServer::RouteScript::trickled(std::chrono::seconds(1)).repeated(-1));
+        QSignalSpy failures(&client.catalogue, &Services::SelectionFetcher::selectionsFetchFailure);
+        QSignalSpy variants(&client.variants, &Services::TestVariantHandler::testVariantsFetched);
+        client.catalogue.fetchSelections();
+        for (const QString &route : { u"/api/selections"_s, u"/api/test_variants"_s }) {
+            QTRY_COMPARE(countRequests(*m_server, "GET", route), 1);
+            QTest::ignoreMessage(QtWarningMsg,
+                qPrintable(u"The answer to GET %1 has not come whole within 30000 ms: given up"_s.arg(route)));
+            clock->advance(std::chrono::seconds(30));
+        }
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.constFirst().constFirst().toString(), refreshFailure);
+        QCOMPARE(idsOf(client.catalogue.selections()), shown);
+        QCOMPARE(variants.size(), 1);
+        QVERIFY(!client.variants.testVariants().isEmpty());
     }
 
     // One bad selection costs only itself: the others are shown and stored.

@@ -20,6 +20,7 @@
 #include "services/session_id_decorator.h"
 #include "services/update_supervisor.h"
 #include "support/hostile_bodies.h"
+#include "support/manual_clock.h"
 #include "support/message_capture.h"
 #include "support/server_client.h"
 #include "support/server_fixture.h"
@@ -31,7 +32,11 @@ using Request = Services::NetworkManager::Request;
 using TestSupport::ServerFixture::countRequests;
 namespace ServerFixture = TestSupport::ServerFixture;
 
+using namespace std::chrono_literals;
+
 namespace {
+
+const QString offlineSessionId = u"00000000-0000-0000-0000-000000000000"_s;
 
 QStringList routes(const QList<DevServer::RecordedRequest> &requests)
 {
@@ -242,6 +247,155 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(failures.size(), 0);
         QVERIFY(m_server->requests().isEmpty());
+    }
+
+    // At the next start the server cannot be reached, or never ends its answer: the scene hears so, and the
+    // stored sign-in signs in offline, with the program offline.
+    void signsInOfflineWhenTheServerCannotBeReached_data()
+    {
+        QTest::addColumn<bool>("trickles");
+        QTest::newRow("connection refused") << false;
+        QTest::newRow("no whole answer") << true;
+    }
+
+    void signsInOfflineWhenTheServerCannotBeReached()
+    {
+        QFETCH(bool, trickles);
+        QVERIFY(!storeAToken(*m_server).isEmpty());
+        TestSupport::ManualClock clock;
+        Client client;
+        if (trickles)
+            m_server->script("POST", u"/api/sessions"_s, DevServer::RouteScript::trickled(1s).repeated(-1));
+        else
+            m_server->stop();
+        QSignalSpy success(&client.session, &Services::SessionHandler::loginSuccess);
+        QSignalSpy errors(&client.network, &Services::NetworkManager::networkError);
+        QTest::ignoreMessage(
+            QtInfoMsg, QRegularExpression(u"^The server cannot be reached \\(.+\\): signing in offline$"_s));
+        client.session.login();
+        if (trickles) {
+            QTRY_COMPARE(countRequests(*m_server, "POST", u"/api/sessions"_s), 1);
+            QTest::ignoreMessage(
+                QtWarningMsg, "The answer to POST /api/sessions has not come whole within 30000 ms: given up");
+            clock.advance(30s);
+        }
+        QTRY_COMPARE(success.size(), 1);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(client.session.sessionId(), offlineSessionId);
+        QVERIFY(!client.session.user());
+        QVERIFY(client.network.offline());
+    }
+
+    // Working offline, the program tries the server after 5 s, then after a wait twice as long each time:
+    // its first answer takes the program online, with a session of its own.
+    void triesTheServerAgainUntilItAnswers()
+    {
+        QVERIFY(!storeAToken(*m_server).isEmpty());
+        TestSupport::ManualClock clock;
+        Client client;
+        QSignalSpy success(&client.session, &Services::SessionHandler::loginSuccess);
+        signInWithTheServerDown(client);
+        QCOMPARE(success.size(), 1);
+
+        // Back, but dropping the first try.
+        m_server->script("POST", u"/api/sessions"_s, DevServer::RouteScript::droppedConnection());
+        TestSupport::MessageCapture log;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No answer to \"POST\" \"/api/sessions\" : "_s));
+        clock.advance(5s);
+        QTRY_VERIFY(log.hasMessageStartingWith(u"No answer to"_s));
+        QCOMPARE(countRequests(*m_server, "POST", u"/api/sessions"_s), 1);
+        clock.advance(9s);
+        // Long enough for a try to arrive.
+        QTest::qWait(200);
+        QCOMPARE(countRequests(*m_server, "POST", u"/api/sessions"_s), 1);
+        clock.advance(1s);
+        QTRY_COMPARE(success.size(), 2);
+        QCOMPARE(countRequests(*m_server, "POST", u"/api/sessions"_s), 2);
+        QVERIFY(!client.network.offline());
+        QVERIFY(client.session.user());
+        QVERIFY(m_server->isSessionValid(client.session.sessionId()));
+        // Online, nothing more is tried.
+        clock.advance(10min);
+        QTest::qWait(200);
+        QCOMPARE(countRequests(*m_server, "POST", u"/api/sessions"_s), 2);
+    }
+
+    // A server that fails is not back yet; one that refuses the stored sign-in ends the offline session, and
+    // the refusal is handled as at any sign-in.
+    void answersARefusedTry_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("server error") << 503 << QByteArray("unavailable");
+        QTest::newRow("token revoked") << 404 << QByteArray("auth_token_not_found");
+    }
+
+    void answersARefusedTry()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, code);
+        QVERIFY(!storeAToken(*m_server).isEmpty());
+        TestSupport::ManualClock clock;
+        Client client;
+        signInWithTheServerDown(client);
+        m_server->script(
+            "POST", u"/api/sessions"_s, DevServer::RouteScript::reply(status, ServerFixture::errorBody(code)));
+        QSignalSpy expired(&client.session, &Services::SessionHandler::sessionExpired);
+        QSignalSpy failures(&client.session, &Services::SessionHandler::loginFailure);
+        TestSupport::MessageCapture log;
+        if (status < 500) {
+            QTest::ignoreMessage(QtInfoMsg, "The server refuses the stored sign-in: the offline session ends");
+            QTest::ignoreMessage(QtInfoMsg, "The auth token is invalid, reset it");
+        }
+        clock.advance(5s);
+        if (status >= 500) {
+            QTRY_VERIFY(log.hasMessageStartingWith(u"The server is not back yet: 503"_s));
+            QVERIFY(client.network.offline());
+            QCOMPARE(client.session.sessionId(), offlineSessionId);
+            // And it tries again, this time with an answer.
+            clock.advance(10s);
+            QTRY_VERIFY(client.session.user());
+            QVERIFY(!client.network.offline());
+            QVERIFY(expired.isEmpty() && failures.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures.constFirst().constFirst().toString(), u"Refused"_s);
+        QCOMPARE(expired.size(), 1);
+        QVERIFY(client.session.sessionId().isEmpty());
+        QVERIFY(client.session.authTokenId().isEmpty());
+        QVERIFY(!client.network.offline());
+    }
+
+    // The user asks: the server is tried at once. The user signs out: the offline mode ends with the offline
+    // session, and nothing more is tried.
+    void endsTheWaitOnTheUsersWord_data()
+    {
+        QTest::addColumn<bool>("signsOut");
+        QTest::newRow("reconnect") << false;
+        QTest::newRow("sign out") << true;
+    }
+
+    void endsTheWaitOnTheUsersWord()
+    {
+        QFETCH(bool, signsOut);
+        QVERIFY(!storeAToken(*m_server).isEmpty());
+        TestSupport::ManualClock clock;
+        Client client;
+        signInWithTheServerDown(client);
+        if (signsOut) {
+            client.session.logout();
+            QVERIFY(!client.network.offline());
+            QTRY_VERIFY(m_server->authTokenIds().isEmpty());
+            clock.advance(10min);
+            QTest::qWait(200);
+            QCOMPARE(countRequests(*m_server, "POST", u"/api/sessions"_s), 0);
+            return;
+        }
+        client.session.reconnect();
+        QTRY_VERIFY(client.session.user());
+        QVERIFY(!client.network.offline());
+        QCOMPARE(countRequests(*m_server, "POST", u"/api/sessions"_s), 1);
     }
 
     void offlineWithADeviceButNoTokenFails()
@@ -625,6 +779,20 @@ private slots:
     }
 
 private:
+    // Signs in with the stored token while the server is down, then brings the server back, its requests
+    // cleared: the client works offline and tries the server only later.
+    void signInWithTheServerDown(Client &client)
+    {
+        const quint16 port = quint16(m_server->url().port());
+        m_server->stop();
+        QSignalSpy success(&client.session, &Services::SessionHandler::loginSuccess);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^The server cannot be reached"_s));
+        client.session.login();
+        QTRY_COMPARE(success.size(), 1);
+        QVERIFY(client.network.offline());
+        QCOMPARE(m_server->listen(port), port);
+        m_server->clearRequests();
+    }
 };
 
 QTEST_MAIN(SessionHandlerTest)

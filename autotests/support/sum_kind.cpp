@@ -35,11 +35,14 @@ Core::Questions::Question *SumKind::generate(const Models::TestVariant *variant,
         return nullptr;
     const int a = random.uniformInt(1, 9);
     const int b = random.uniformInt(1, 9);
+    QList<Core::Answers::Answer *> choices;
+    if (!nothingToAnswer) {
+        choices = { new Core::Answers::TextualAnswer(QString::number(a + b), true),
+            new Core::Answers::TextualAnswer(QString::number(a + b + 1), false) };
+    }
     auto *question = new Core::Questions::StatementsAnswersQuestion(
         new Core::Statements::TextualStatement(u"%1 + %2"_s.arg(a).arg(b), Core::Statements::TextualStatement::Big),
-        new Core::Answers::CompositeAnswer(Core::Answers::CompositeAnswer::wrapInCheckableAnswers,
-            { new Core::Answers::TextualAnswer(QString::number(a + b), true),
-                new Core::Answers::TextualAnswer(QString::number(a + b + 1), false) },
+        new Core::Answers::CompositeAnswer(Core::Answers::CompositeAnswer::wrapInCheckableAnswers, choices,
             Core::Answers::CompositeAnswer::SingleChoice, 0.0));
     question->setCompleteOnLeave(1);
     Core::Questions::Question *made = question;

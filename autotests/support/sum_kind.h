@@ -26,6 +26,8 @@ public:
     // 0: every draw gives a question; n > 0: n empty draws before each question; negative: none ever.
     int failingDraws = 0;
     qint64 questionTime = 0;
+    // Questions without a choice, as a kind whose variant leaves nothing to answer makes them.
+    bool nothingToAnswer = false;
     int calls = 0;
     std::vector<const Models::TestVariant *> variants;
     std::vector<std::size_t> previousCounts;

@@ -72,6 +72,8 @@ printf 'mtllib model.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 0.5 1.5 0\nvn 0 
     'f -5//1 -4//1 -3//1 -1//1 -2//1' 'l 1 2' 'p 3' 'f 1 2 3' 'newmtl M
 Kd 1 0 0
 d 0.5' > "$here/model_file/mixed-primitives"
+# The files that crashed the library, or leaked in it, in the program's own process.
+cp "$models"/faults/*.bin "$here/model_file/"
 
 fresh text_bank
 cp "$data"/tests/verbal/text_bank/*.txt "$here/text_bank/"

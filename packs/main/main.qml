@@ -123,6 +123,21 @@ Window {
                     color: Qt.lighter(Design.orangeColor, 1.6)
                     border.color: Design.orangeColor
                 }
+                ToolTip.visible: reconnectHover.hovered
+                ToolTip.text: qsTr("Reconnect now")
+
+                // While the program works offline, a click tries the server at once.
+                HoverHandler {
+                    id: reconnectHover
+
+                    enabled: NetworkManager.offline
+                    cursorShape: Qt.PointingHandCursor
+                }
+
+                TapHandler {
+                    enabled: NetworkManager.offline
+                    onTapped: SessionHandler.reconnect()
+                }
             }
 
             Label {

@@ -76,10 +76,11 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
     const qint64 maskCount = variant->longParameter("mask_matrix_count"_L1);
     const qint64 cellCount = variant->longParameter("mask_matrix_item_count"_L1);
     const qint64 answerCount = variant->longParameter("answer_count"_L1);
-    // A letter needs a neighbour to be replaced by, and each numbered cell a column of its own. The
-    // true reading is always offered: no string asked for is that one alone.
+    // A letter needs a neighbour to be replaced by, and each numbered cell a column of its own; without a
+    // mask there would be nothing to answer. The true reading is always offered: no string asked for is
+    // that one alone.
     if (!inRange(size, 2, maximumMatrixSize, "matrix_size")
-        || !inRange(maskCount, 0, maximumMaskCount, "mask_matrix_count")
+        || !inRange(maskCount, 1, maximumMaskCount, "mask_matrix_count")
         || !inRange(cellCount, 0, size, "mask_matrix_item_count")
         || !inRange(answerCount, 0, maximumAnswerCount, "answer_count"))
         return nullptr;

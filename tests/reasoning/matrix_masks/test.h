@@ -20,7 +20,7 @@ public:
     Test() = default;
     ~Test() override = default;
 
-    // Null, logged, for a matrix below 2 or beyond maximumMatrixSize, a mask count beyond
+    // Null, logged, for a matrix below 2 or beyond maximumMatrixSize, no mask or a mask count beyond
     // maximumMaskCount, more numbered cells than columns, no string or more than maximumAnswerCount a
     // mask, several strings of no letter, or more strings than the near misses of a reading give.
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,

@@ -160,18 +160,6 @@ private slots:
         }
     }
 
-    // Without masks the letters alone are shown, and the question, with nothing to choose, is right.
-    void asksNothingWithoutMasks()
-    {
-        Test kind;
-        KindRunner runner(kind, 4, parameters(4, 0, 3, 3), 1);
-        auto *question = dynamic_cast<Core::Questions::StatementsAnswersQuestion *>(runner.next());
-        QVERIFY(question);
-        QCOMPARE(qobject_cast<Core::Statements::CompositeStatement *>(question->statement())->statements().size(), 1);
-        QVERIFY(qobject_cast<CompositeAnswer *>(question->answer())->answers().isEmpty());
-        QCOMPARE(TestSupport::Candidate::complete(question).score, 1);
-    }
-
     // The letters A B / B A read through their diagonal give "AA". A substitution turns every A of the
     // string into the B next to it, and a swap of "AA" is "AA": "BB" is the only near miss.
     void replacesEveryOccurrenceOfALetter()
@@ -196,6 +184,7 @@ private slots:
         QTest::newRow("a matrix of one letter") << parameters(1, 1, 1, 2) << u"matrix_size 1"_s;
         QTest::newRow("a negative matrix") << parameters(-4, 1, 1, 2) << u"matrix_size -4"_s;
         QTest::newRow("a huge matrix") << parameters(1LL << 40, 1, 1, 2) << u"matrix_size 1099511627776"_s;
+        QTest::newRow("no mask, nothing to answer") << parameters(5, 0, 2, 2) << u"mask_matrix_count 0"_s;
         QTest::newRow("negative masks") << parameters(5, -1, 2, 2) << u"mask_matrix_count -1"_s;
         QTest::newRow("too many masks") << parameters(5, 5, 2, 2) << u"mask_matrix_count 5"_s;
         QTest::newRow("more cells than columns") << parameters(4, 1, 5, 2) << u"mask_matrix_item_count 5"_s;
