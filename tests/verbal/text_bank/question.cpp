@@ -38,11 +38,6 @@ Question::Question(const std::vector<Test::Topic> &topics, std::size_t topicInde
     setSizingPolicy(Fit);
 }
 
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
-}
-
 std::size_t Question::topicIndex() const
 {
     return m_topicIndex;

@@ -12,8 +12,8 @@ class RandomSource;
 
 namespace Tests::Verbal::TextBank {
 
-// One question about one text of the bank, shown by the kind's own scene. It has no meta-object of
-// its own: to QML it is a statements-and-answers question.
+// One question about one text of the bank. It has no meta-object of its own: to QML it is a
+// statements-and-answers question, shown by that class's scene.
 class Question final : public Core::Questions::StatementsAnswersQuestion
 {
     Q_DISABLE_COPY_MOVE(Question)
@@ -23,8 +23,6 @@ public:
     Question(const std::vector<Test::Topic> &topics, std::size_t topicIndex, std::size_t questionIndex,
         Core::Tests::RandomSource &random);
     ~Question() override = default;
-
-    QUrl qmlUrl() const override;
 
     std::size_t topicIndex() const;
     std::size_t questionIndex() const;

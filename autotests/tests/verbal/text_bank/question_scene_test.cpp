@@ -1,6 +1,6 @@
 // The text-bank kind as the program runs it: the project's own packs are loaded and registered, the
 // kind's start-up hook makes it from the test pack's questions.txt, and its questions are shown by the
-// pack's Question.qml and answered with the mouse.
+// statements-and-answers scene of the main pack and answered with the mouse.
 #include <set>
 
 #include <QQuickItem>
@@ -83,10 +83,10 @@ private slots:
         const auto *textBankQuestion = dynamic_cast<const Tests::Verbal::TextBank::Question *>(question);
         const Test::Topic &topic = m_kind->topics()[textBankQuestion->topicIndex()];
         const Test::TopicQuestion &topicQuestion = topic.questions[textBankQuestion->questionIndex()];
-        QQuickItem *topicText = TestSupport::findItem(item, u"topicText"_s);
+        QQuickItem *topicText = TestSupport::findItem(item, u"statementText0"_s);
         QVERIFY(topicText);
         QVERIFY(topicText->property("text").toString().contains(topic.text));
-        QCOMPARE(TestSupport::findItem(item, u"questionText"_s)->property("text").toString(), topicQuestion.question);
+        QCOMPARE(TestSupport::findItem(item, u"statementText1"_s)->property("text").toString(), topicQuestion.question);
 
         const auto boxes = QuestionTree::collect<Core::Answers::CheckableAnswer>(question);
         QCOMPARE(boxes.size(), topicQuestion.answers.size());

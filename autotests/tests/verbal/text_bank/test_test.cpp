@@ -135,7 +135,7 @@ private slots:
         const Test::Topic &topic = kind.topics()[asked->topicIndex()];
         const Test::TopicQuestion &topicQuestion = topic.questions[asked->questionIndex()];
 
-        QCOMPARE(question->qmlUrl(), QUrl(u"qrc:/tests/dc415e32-d8e9-4857-99dd-39c1aace9b0e/Question.qml"_s));
+        QCOMPARE(question->qmlUrl().toString(), u"qrc:/core/questions/StatementsAnswersQuestion.qml"_s);
         QVERIFY(!question->isTimed());
         QCOMPARE(QuestionTree::innermost(question), question);
         QVERIFY(question->userCanGoToNext());

@@ -66,9 +66,11 @@ FocusScope {
                 textFormat: Text.StyledText
                 text: modelData.text
                 color: "#1d2a38"
-                // Lead is the word asked about; the other roles read as the question's wording.
-                font.pixelSize: modelData.role === 4 ? 28 : 18
-                font.bold: true
+                // Lead is the word asked about, Long a text to read; the other roles read as the
+                // question's wording.
+                font.pixelSize: modelData.role === 4 ? 28 : modelData.role === 5 ? 17 : 18
+                font.bold: modelData.role !== 5
+                lineHeight: modelData.role === 5 ? 1.2 : 1
                 horizontalAlignment: modelData.role === 4 ? Text.AlignHCenter : Text.AlignLeft
             }
         }
