@@ -3,6 +3,7 @@
 // finished or abandoned, and its score shown once the server holds the result; by the mouse and by the
 // keyboard alone, with the failures shown where the candidate acted, at the smallest window sizes.
 #include <memory>
+#include <vector>
 
 #include <QJsonObject>
 #include <QQmlEngine>
@@ -102,10 +103,15 @@ private slots:
     {
         ServerFixture::isolate();
         m_server = ServerFixture::start();
-        m_testPack = std::make_unique<Misc::ResourcePack>(u"" TRIVOLA_BINARY_DIR "/external_resources/tests.pak"_s);
-        m_testPack->load();
-        m_testPack->loadFuture().waitForFinished();
-        QVERIFY(m_testPack->isRegistered());
+        // The packs of the build, as the program registers them: the engine's scenes in the main pack,
+        // the kinds' in the test pack. The main scene itself is the one of the sources.
+        for (const QString &name : { u"main.pak"_s, u"tests.pak"_s }) {
+            auto pack = std::make_unique<Misc::ResourcePack>(u"" TRIVOLA_BINARY_DIR "/external_resources/"_s + name);
+            pack->load();
+            pack->loadFuture().waitForFinished();
+            QVERIFY(pack->isRegistered());
+            m_packs.push_back(std::move(pack));
+        }
         m_client = std::make_unique<Client>();
         QVERIFY(m_client->loadKinds());
         m_scene = std::make_unique<TestSupport::MainScene>(m_client->sceneServices());
@@ -122,7 +128,7 @@ private slots:
         m_client.reset();
         ServerFixture::verifyNoViolations(*m_server);
         m_server.reset();
-        m_testPack.reset();
+        m_packs.clear();
     }
 
     void runsAVariantToItsScore()
@@ -503,7 +509,7 @@ private:
     }
 
     std::unique_ptr<DevServer::Server> m_server;
-    std::unique_ptr<Misc::ResourcePack> m_testPack;
+    std::vector<std::unique_ptr<Misc::ResourcePack>> m_packs;
     std::unique_ptr<Client> m_client;
     std::unique_ptr<TestSupport::MainScene> m_scene;
 };
