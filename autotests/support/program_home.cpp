@@ -65,14 +65,13 @@ ProgramHome::Run ProgramHome::run(const QStringList &arguments, int expectedExit
     if (whileRunning && process.waitForStarted())
         whileRunning(process);
     Run run;
-    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 90000)) {
+    const bool ended = QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 90000);
+    if (!ended) {
         process.kill();
         process.waitForFinished();
-        qWarning() << "the program did not end";
-        return run;
     }
     run.elapsedMs = elapsed.elapsed();
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.exitCode = ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
     QDirIterator logs(cache, { u"*.log"_s }, QDir::Files, QDirIterator::Subdirectories);
@@ -81,7 +80,10 @@ ProgramHome::Run ProgramHome::run(const QStringList &arguments, int expectedExit
         if (log.open(QIODevice::ReadOnly | QIODevice::Text))
             run.log = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
-    if (run.exitCode != expectedExitCode)
+    // What it wrote tells where it stood.
+    if (!ended)
+        qWarning().noquote() << u"the program did not end; its log:\n"_s + run.log.join(u'\n');
+    else if (run.exitCode != expectedExitCode)
         qWarning().noquote() << run.err;
     return run;
 }
