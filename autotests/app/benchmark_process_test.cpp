@@ -8,6 +8,7 @@
 
 #include "misc/secure_store.h"
 #include "misc/settings.h"
+#include "support/private_display.h"
 #include "support/program_home.h"
 #include "support/unexpected_warnings.h"
 
@@ -111,7 +112,10 @@ private slots:
     void printsTheFramePacingOfEachPart()
     {
         storeTwoVariants();
-        const Run run = start({}, u"xcb"_s);
+        // Its window must stay exposed to draw the frames that the benchmark counts.
+        const TestSupport::PrivateDisplay display;
+        QVERIFY(!display.name().isEmpty());
+        const Run run = start({}, u"xcb"_s, display.name());
         QCOMPARE(run.exitCode, 0);
         const QList<QStringList> rows = framePacingRows(run.out);
         QVERIFY2(rows.size() == 3, qPrintable(run.out));
@@ -142,13 +146,17 @@ private:
                 variant(u"variant-c"_s, u"00000000-0000-4000-8000-0000000000ff"_s, u"Unknown test"_s) });
     }
 
-    // Nothing may reach a real server. The program renders on the platform given.
-    Run start(const QStringList &arguments = {}, const QString &platform = u"offscreen"_s)
+    // Nothing may reach a real server. The program renders on the platform given, on the display given
+    // for xcb.
+    Run start(
+        const QStringList &arguments = {}, const QString &platform = u"offscreen"_s, const QString &display = QString())
     {
         return m_home.run(QStringList { u"--benchmark"_s, u"--disable-telemetry"_s } + arguments, 0,
-            [platform](QProcessEnvironment &environment) {
+            [platform, display](QProcessEnvironment &environment) {
                 environment.insert(u"TRIVOLA_SERVER_URL"_s, u"http://127.0.0.1:9"_s);
                 environment.insert(u"QT_QPA_PLATFORM"_s, platform);
+                if (!display.isEmpty())
+                    environment.insert(u"DISPLAY"_s, display);
             });
     }
 
