@@ -313,14 +313,6 @@
     </message>
 </context>
 <context>
-    <name>CountScene</name>
-    <message>
-        <location filename="../packs/tests/tests/attention/common/CountScene.qml" line="+46"/>
-        <source>Count:</source>
-        <translation>Nombre&#xa0;:</translation>
-    </message>
-</context>
-<context>
     <name>DurationField</name>
     <message>
         <location filename="../packs/main/DurationField.qml" line="+18"/>
@@ -1747,11 +1739,6 @@
 </context>
 <context>
     <name>Question</name>
-    <message>
-        <location filename="../packs/tests/tests/106b2af6-70f8-4b5e-80ca-31903345a0c5/Question.qml" line="+27"/>
-        <source>Type the digits from the last to the first</source>
-        <translation>Tapez les chiffres du dernier au premier</translation>
-    </message>
     <message>
         <location filename="../packs/tests/tests/attention/interrupted_symbol_counting/Question.qml" line="+129"/>
         <source>Count:</source>

@@ -20,6 +20,20 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+QQuickItem *findShownText(QQuickItem *root, const QString &text)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->property("text").toString() == text && root->inherits("QQuickText"))
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findShownText(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
 QQuickItem *sceneItem(const QQuickWindow *window, const QString &name)
 {
     QQuickItem *found = window ? findItem(window->contentItem(), name) : nullptr;

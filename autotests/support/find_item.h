@@ -12,6 +12,9 @@ namespace TestSupport {
 // them. Null without a root or a match.
 QQuickItem *findItem(QQuickItem *root, const QString &name);
 
+// The first text item below root, depth first, that shows text and is visible; null without one.
+QQuickItem *findShownText(QQuickItem *root, const QString &text);
+
 // The item named so in the window's scene, as findItem finds it; a warning names a missing one, for the
 // check that then fails on it.
 QQuickItem *sceneItem(const QQuickWindow *window, const QString &name);

@@ -116,11 +116,14 @@ private slots:
             std::vector<Statement *> { new TimedStatement(first, 10000), new TimedStatement(second, 10000) });
         QQuickItem *item = sequence.createVisualItem(m_scene.host);
         QVERIFY(item);
+        // The phase is shown in the frame that fades it.
         QCOMPARE(item->childItems().size(), 1);
-        QCOMPARE(shownStatement(item->childItems().constFirst()), first);
+        QQuickItem *frame = item->childItems().constFirst();
+        QCOMPARE(frame->childItems().size(), 1);
+        QCOMPARE(shownStatement(frame->childItems().constFirst()), first);
         sequence.goToNext();
-        QTRY_COMPARE_WITH_TIMEOUT(item->childItems().size(), 1, waitTimeout);
-        QCOMPARE(shownStatement(item->childItems().constFirst()), second);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->childItems().size(), 1, waitTimeout);
+        QCOMPARE(shownStatement(frame->childItems().constFirst()), second);
     }
 
     void theSequenceShowsTheStatementBrowsedTo()

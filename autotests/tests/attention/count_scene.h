@@ -30,7 +30,7 @@ int takeThreeQuestions(TestSupport::KindRunner &runner, bool right, Check check)
             return -1;
         question->start();
         check(question, item);
-        clickItem(scene.window.get(), TestSupport::findItem(item, u"countField"_s));
+        clickItem(scene.window.get(), TestSupport::findItem(item, u"answerField"_s));
         const QString typed = QString::number(question->expectedCount() + (right ? 0 : 1));
         for (const QChar key : typed)
             QTest::keyClick(scene.window.get(), key.toLatin1());

@@ -38,8 +38,8 @@ inline int rightOption(const Tests::Attention::SequenceQuestion *question)
 // Called while each item is on screen, with its index in the question's shown items.
 using ItemCheck = std::function<void(QQuickItem *scene, const Tests::Attention::SequenceQuestion *, int index)>;
 
-// Runs three questions through the scene, answering each with choose, by clicks or with the keys Y
-// and N, and returns the total score; -1 when a check failed.
+// Runs three questions through the scene, answering each with choose, by clicks or with the digit
+// keys written beside the options (1 "Yes", 2 "No"), and returns the total score; -1 when a check failed.
 inline int takeThreeQuestions(TestSupport::KindRunner &runner, TestSupport::ManualClock &clock, qint64 itemMs,
     qint64 answerMs, const Choice &choose, bool withKeys, const ItemCheck &checkItem)
 {
@@ -65,7 +65,7 @@ inline int takeThreeQuestions(TestSupport::KindRunner &runner, TestSupport::Manu
         const int option = choose(question);
         if (withKeys) {
             waitForLayout(scene.window.get());
-            QTest::keyClick(scene.window.get(), option == 0 ? Qt::Key_Y : Qt::Key_N);
+            QTest::keyClick(scene.window.get(), option == 0 ? Qt::Key_1 : Qt::Key_2);
         } else {
             clickItem(scene.window.get(), TestSupport::findItem(item, u"option%1"_s.arg(option)));
         }
@@ -115,9 +115,8 @@ inline void takeThreeQuestionsAsTheRowSays(Core::Tests::Test &kind, const QVaria
 // The text of each item, shown in its turn.
 inline void showsTheText(QQuickItem *scene, const Tests::Attention::SequenceQuestion *question, int index)
 {
-    QQuickItem *text = TestSupport::findItem(scene, u"shownText"_s);
-    QVERIFY(text && text->isVisible());
-    QCOMPARE(text->property("text").toString(), question->shownTexts()[index]);
+    QVERIFY2(
+        TestSupport::findShownText(scene, question->shownTexts()[index]), qPrintable(question->shownTexts()[index]));
 }
 
 } // namespace MemoryScene

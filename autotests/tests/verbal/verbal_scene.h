@@ -95,8 +95,7 @@ inline int takeThreeQuestions(TestSupport::KindRunner &runner, bool right, bool 
             return -1;
         const QStringList texts = statementTexts(question);
         // The first text shown is the question's wording.
-        const QQuickItem *shown = TestSupport::findItem(item, u"statementText0"_s);
-        if (!shown || texts.isEmpty() || shown->property("text").toString() != texts.constFirst())
+        if (texts.isEmpty() || !TestSupport::findShownText(item, texts.constFirst()))
             return -1;
         if (!answerOnScreen(scene.window.get(), item, question, right, withKeys) || QTest::currentTestFailed())
             return -1;

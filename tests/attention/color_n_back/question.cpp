@@ -5,10 +5,7 @@
 
 #include "core/tests/random_source.h"
 #include "tests/attention/color_n_back/color_statement.h"
-#include "tests/attention/color_n_back/test.h"
 #include "tests/attention/common/n_back_draw.h"
-
-using namespace Qt::StringLiterals;
 
 namespace Tests::Attention::ColorNBack {
 
@@ -61,11 +58,6 @@ Question::Question(std::size_t n, Timing timing, bool similarColors, Core::Tests
         squares.push_back({ new ColorStatement(m_colors[i]), m_colors[i].name(), timing.colorMs });
     showInTurn(squares, true);
     askYesOrNo(m_colors.back() == m_colors[m_colors.size() - n - 1], timing.answerMs);
-}
-
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
 }
 
 std::size_t Question::seriesLength() const

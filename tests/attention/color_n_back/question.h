@@ -38,8 +38,6 @@ public:
         std::vector<QColor> previousColors, int family);
     ~Question() override = default;
 
-    QUrl qmlUrl() const override;
-
     // The items of the series so far, this question's last.
     std::size_t seriesLength() const;
 

@@ -16,22 +16,11 @@ namespace Tests::Attention {
 
 // A question of the memory kinds: items shown one at a time, each for its own time with a fade in and
 // out, then an answer for a time of its own, whose end ends the question. The answer is either "Yes"
-// or "No", one of them right, or the items' text typed back. What the kind's scene shows is published
-// here, since the timed wrappers that hold the items and the answer are not visible to QML.
+// or "No", one of them right, or the items' text typed back. The engine's statements-and-answers
+// scene shows it; what the kinds and their tests need to know of the timed wrappers is kept here.
 class SequenceQuestion : public Core::Questions::StatementsAnswersQuestion
 {
-    Q_OBJECT
-    Q_MOC_INCLUDE("core/statements/sequential_timed_statement.h")
     Q_DISABLE_COPY_MOVE(SequenceQuestion)
-    // The sequence of timed items, which announces the item shown with currentIndexChanged.
-    Q_PROPERTY(QObject *sequence READ sequence CONSTANT)
-    // One text per item, in showing order: a colour's name for the painted squares.
-    Q_PROPERTY(QStringList shownTexts READ shownTexts CONSTANT)
-    // The composite answer of "Yes" and "No", check boxes around textual answers; null for a typed
-    // answer.
-    Q_PROPERTY(QObject *choice READ choice CONSTANT)
-    // The typed answer, or null.
-    Q_PROPERTY(QObject *input READ input CONSTANT)
 
 public:
     struct Shown

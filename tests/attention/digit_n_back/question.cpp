@@ -6,9 +6,6 @@
 #include "core/statements/textual_statement.h"
 #include "core/tests/random_source.h"
 #include "tests/attention/common/n_back_draw.h"
-#include "tests/attention/digit_n_back/test.h"
-
-using namespace Qt::StringLiterals;
 
 namespace Tests::Attention::DigitNBack {
 
@@ -37,11 +34,6 @@ Question::Question(std::size_t n, Timing timing, Core::Tests::RandomSource &rand
     }
     showInTurn(digits, false);
     askYesOrNo(m_digits.back() == m_digits[m_digits.size() - n - 1], timing.answerMs);
-}
-
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
 }
 
 std::size_t Question::seriesLength() const

@@ -27,8 +27,6 @@ public:
     Question(std::size_t n, Timing timing, Core::Tests::RandomSource &random, std::vector<int> previousDigits);
     ~Question() override = default;
 
-    QUrl qmlUrl() const override;
-
     // The items of the series so far, this question's last.
     std::size_t seriesLength() const;
 

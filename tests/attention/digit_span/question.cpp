@@ -35,11 +35,6 @@ Question::Question(quint32 count, Timing timing, Core::Tests::RandomSource &rand
     askTyped(m_expectedText, int(count), timing.answerMs);
 }
 
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
-}
-
 QString Question::expectedText() const
 {
     return m_expectedText;

@@ -27,8 +27,6 @@ public:
     Question(quint32 count, Timing timing, Core::Tests::RandomSource &random);
     ~Question() override = default;
 
-    QUrl qmlUrl() const override;
-
     // The digits as typed back: the last shown first.
     QString expectedText() const;
 

@@ -61,11 +61,6 @@ Question::Question(std::size_t n, bool similarLetters, Core::Tests::RandomSource
     askYesOrNo(compared.toLower() == m_letters.back().toLower(), answerDurationMs);
 }
 
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
-}
-
 std::size_t Question::seriesLength() const
 {
     return std::size_t(m_letters.size());

@@ -28,8 +28,6 @@ public:
     Question(std::size_t n, bool similarLetters, Core::Tests::RandomSource &random, QString previousLetters);
     ~Question() override = default;
 
-    QUrl qmlUrl() const override;
-
     // The items of the series so far, this question's last.
     std::size_t seriesLength() const;
     // Each letter in the case it was shown in.

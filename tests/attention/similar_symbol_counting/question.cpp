@@ -31,11 +31,6 @@ Question::Question(const QString &family, const QString &reference, const Symbol
     , m_block(block.symbols)
 { }
 
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
-}
-
 const QString &Question::family() const
 {
     return m_family;

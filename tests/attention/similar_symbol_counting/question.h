@@ -13,8 +13,6 @@ public:
     Question(const QString &family, const QString &reference, const SymbolSequence &block);
     ~Question() override = default;
 
-    QUrl qmlUrl() const override;
-
     // The next question takes another one.
     const QString &family() const;
     const QString &reference() const;

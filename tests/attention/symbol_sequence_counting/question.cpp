@@ -3,8 +3,6 @@
 #include "core/statements/textual_statement.h"
 #include "tests/attention/symbol_sequence_counting/test.h"
 
-using namespace Qt::StringLiterals;
-
 namespace Tests::Attention::SymbolSequenceCounting {
 
 Question::Question(const SymbolSequence &sequence)
@@ -13,11 +11,6 @@ Question::Question(const SymbolSequence &sequence)
         sequence.expectedCount)
     , m_symbols(sequence.symbols)
 { }
-
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
-}
 
 const QStringList &Question::symbols() const
 {

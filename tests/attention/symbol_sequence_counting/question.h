@@ -13,8 +13,6 @@ public:
     explicit Question(const SymbolSequence &sequence);
     ~Question() override = default;
 
-    QUrl qmlUrl() const override;
-
     const QStringList &symbols() const;
 
 private:

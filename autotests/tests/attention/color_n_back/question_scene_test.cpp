@@ -40,8 +40,12 @@ private slots:
                   const QColor expected(question->shownTexts()[index]);
                   QCOMPARE(colors->colors()[colors->colors().size() - question->shownTexts().size() + index], expected);
                   QQuickWindow *window = scene->window();
-                  const QPoint centre = scene->mapToScene(QPointF(scene->width() / 2, scene->height() / 2)).toPoint();
-                  QTRY_VERIFY(TestSupport::near(window->grabWindow().pixelColor(centre), expected, 8));
+                  // The centre once the scene is laid out, which a polish pass may not have done yet.
+                  const auto centreColor = [scene, window] {
+                      const QPointF centre(scene->width() / 2, scene->height() / 2);
+                      return window->grabWindow().pixelColor(scene->mapToScene(centre).toPoint());
+                  };
+                  QTRY_VERIFY(TestSupport::near(centreColor(), expected, 8));
               };
         MemoryScene::takeThreeQuestionsAsTheRowSays(*m_kind, parameters, 21, 1000, 2000, showsTheSquare);
     }

@@ -122,7 +122,7 @@ private slots:
                     dynamic_cast<const Core::Statements::TimedStatement *>(question->sequence()->statements().back())
                         ->childStatement());
                 QCOMPARE(square->color(), colors.back());
-                QCOMPARE(question->qmlUrl(), QUrl(u"qrc:/tests/d31b4ae3-5d21-49c3-867b-e62e241f3cb7/Question.qml"_s));
+                QCOMPARE(question->qmlUrl(), QUrl(u"qrc:/core/questions/StatementsAnswersQuestion.qml"_s));
                 previous = question;
             }
         }

@@ -63,13 +63,13 @@ private slots:
             QSignalSpy timeout(question, &Core::Base::TimeableVisualizable::timeout);
             question->start();
             for (const QString &text : question->shownTexts()) {
-                QCOMPARE(TestSupport::findItem(item, u"shownText"_s)->property("text").toString(), text);
+                QVERIFY2(TestSupport::findShownText(item, text), qPrintable(text));
                 clock.advance(std::chrono::milliseconds(question->sequence()->currentStatement()->allottedTime()));
             }
             QVERIFY(question->answerVisible());
             QCOMPARE(question->expectedText().size(), qsizetype(2 + i));
 
-            clickItem(scene.window.get(), TestSupport::findItem(item, u"digitsField"_s));
+            clickItem(scene.window.get(), TestSupport::findItem(item, u"answerField"_s));
             QString typed = question->expectedText();
             if (!reversed)
                 std::reverse(typed.begin(), typed.end());

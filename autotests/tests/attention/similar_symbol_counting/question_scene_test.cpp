@@ -49,10 +49,10 @@ private slots:
                   QVERIFY(QFile::exists(question->reference()));
                   for (const QString &picture : question->block())
                       QVERIFY(QFile::exists(picture));
-                  const QString shown = TestSupport::findItem(item, u"countText1"_s)->property("text").toString();
+                  const QString shown = TestSupport::findItem(item, u"statement1"_s)->property("text").toString();
                   QCOMPARE(shown.count(u"<img "_s), question->block().size());
                   // The reference's link is relative, and the scene finds the pack's picture by it.
-                  const QQuickItem *line = TestSupport::findItem(item, u"countText0"_s);
+                  const QQuickItem *line = TestSupport::findItem(item, u"statement0"_s);
                   const QString link = QRegularExpression(u"<img src=\"([^\"]*)\">"_s)
                                            .match(line->property("text").toString())
                                            .captured(1);

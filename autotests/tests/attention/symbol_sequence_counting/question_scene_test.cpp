@@ -43,7 +43,7 @@ private slots:
         const int total
             = CountingChecks::takeThreeQuestions<Question>(runner, right, [](Question *question, QQuickItem *item) {
                   // The row on screen is the question's, a symbol at a time.
-                  const QString shown = TestSupport::findItem(item, u"countText0"_s)->property("text").toString();
+                  const QString shown = TestSupport::findItem(item, u"statement0"_s)->property("text").toString();
                   QCOMPARE(shown.count(u'x'), question->symbols().count(u"x"_s));
                   QCOMPARE(shown.count(u"<br>"_s), (question->symbols().size() - 1) / Test::symbolsPerLine);
               });

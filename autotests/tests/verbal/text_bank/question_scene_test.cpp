@@ -83,10 +83,10 @@ private slots:
         const auto *textBankQuestion = dynamic_cast<const Tests::Verbal::TextBank::Question *>(question);
         const Test::Topic &topic = m_kind->topics()[textBankQuestion->topicIndex()];
         const Test::TopicQuestion &topicQuestion = topic.questions[textBankQuestion->questionIndex()];
-        QQuickItem *topicText = TestSupport::findItem(item, u"statementText0"_s);
+        QQuickItem *topicText = TestSupport::findItem(item, u"statement0"_s);
         QVERIFY(topicText);
         QVERIFY(topicText->property("text").toString().contains(topic.text));
-        QCOMPARE(TestSupport::findItem(item, u"statementText1"_s)->property("text").toString(), topicQuestion.question);
+        QCOMPARE(TestSupport::findItem(item, u"statement1"_s)->property("text").toString(), topicQuestion.question);
 
         const auto boxes = QuestionTree::collect<Core::Answers::CheckableAnswer>(question);
         QCOMPARE(boxes.size(), topicQuestion.answers.size());

@@ -1,6 +1,7 @@
 import QtQuick
 
-// The current phase of the sequence; the next phase replaces it when the sequence moves on.
+// The current phase of the sequence, centred and faded in and out over its own time; the next phase
+// replaces it when the sequence moves on.
 Item {
     id: root
 
@@ -9,13 +10,36 @@ Item {
     function showCurrentPhase() {
         if (phaseItem)
             phaseItem.destroy();
-        phaseItem = statement.currentStatement ? statement.currentStatement.createVisualItem(root) : null;
-        if (phaseItem)
-            phaseItem.width = Qt.binding(function () { return root.width; });
+        const phase = statement.currentStatement;
+        phaseItem = phase ? phase.createVisualItem(frame) : null;
+        if (phaseItem) {
+            const item = phaseItem;
+            item.width = Qt.binding(function () { return Math.min(item.implicitWidth, root.width); });
+            item.x = Qt.binding(function () { return (root.width - item.width) / 2; });
+        }
+        fadeIn.duration = phase ? phase.fadeInAnimationDuration : 0;
+        hold.duration = phase ? Math.max(0, phase.fadeOutAnimationStartDelay - phase.fadeInAnimationDuration) : 0;
+        fadeOut.duration = phase ? phase.fadeOutAnimationDuration : 0;
+        fading.restart();
     }
 
     implicitWidth: phaseItem ? phaseItem.implicitWidth : 0
     implicitHeight: phaseItem ? phaseItem.implicitHeight : 0
+
+    Item {
+        id: frame
+
+        anchors.fill: parent
+    }
+
+    // A phase without fades stays fully shown.
+    SequentialAnimation {
+        id: fading
+
+        NumberAnimation { id: fadeIn; target: frame; property: "opacity"; from: fadeIn.duration > 0 ? 0 : 1; to: 1 }
+        PauseAnimation { id: hold }
+        NumberAnimation { id: fadeOut; target: frame; property: "opacity"; to: fadeOut.duration > 0 ? 0 : 1 }
+    }
 
     Connections {
         target: statement

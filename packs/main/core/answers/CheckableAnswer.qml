@@ -1,0 +1,83 @@
+import QtQuick
+
+// One option: the digit that ticks it, its box and the option itself. Once the question is completed
+// it takes the colour of its correction.
+Rectangle {
+    id: root
+
+    // Set by the composite that holds the option; 0 shows no key.
+    property int key: 0
+    property var choose: function () { answer.toggle(); }
+    property Item optionItem: null
+
+    // Not the option's own: a wrapped text's implicit width follows the width it is given.
+    implicitWidth: 400
+    implicitHeight: Math.max(box.height, optionItem ? optionItem.implicitHeight : 0) + 20
+    radius: 4
+    color: mouseArea.containsMouse && !answer.completed ? "#eef2f6" : "#ffffff"
+    border.color: "#1d2a38"
+
+    Rectangle {
+        anchors.fill: parent
+        radius: parent.radius
+        color: answer.backgroundColor
+    }
+
+    Text {
+        id: keyText
+
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.key > 0
+        text: root.key
+        color: "#5b6b7b"
+        font.pixelSize: 14
+    }
+
+    Rectangle {
+        id: box
+
+        x: 34
+        anchors.verticalCenter: parent.verticalCenter
+        width: 20
+        height: 20
+        radius: 10
+        color: "#ffffff"
+        border.color: "#1d2a38"
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: answer.checkState === Qt.Checked ? 10 : 6
+            height: width
+            radius: width / 2
+            visible: answer.checkState !== Qt.Unchecked
+            color: "#1d2a38"
+        }
+    }
+
+    Item {
+        id: holder
+
+        anchors.left: box.right
+        anchors.leftMargin: 12
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        height: root.optionItem ? root.optionItem.height : 0
+    }
+
+    MouseArea {
+        id: mouseArea
+
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: !answer.completed
+        onClicked: root.choose()
+    }
+
+    Component.onCompleted: {
+        optionItem = answer.childAnswer ? answer.childAnswer.createVisualItem(holder) : null;
+        if (optionItem)
+            optionItem.width = Qt.binding(function () { return holder.width; });
+    }
+}
