@@ -67,11 +67,6 @@ Question::Question(int lawType, const QString &description, const Board &board, 
     setSizingPolicy(Fit);
 }
 
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
-}
-
 QList<Core::Statements::Statement *> Question::examples(bool following) const
 {
     // The statement is the board above the explanation; the board a group per side, each its title above

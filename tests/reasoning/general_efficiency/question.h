@@ -20,16 +20,13 @@ struct Board;
 // questions of the instance off that law for a while.
 class Question final : public Core::Questions::StatementsAnswersQuestion
 {
-    Q_OBJECT
     Q_DISABLE_COPY_MOVE(Question)
-    Q_PROPERTY(Core::Statements::SpoilerStatement *explanation READ explanation CONSTANT)
 
 public:
     // The options are shuffled on random.
     Question(int lawType, const QString &description, const Board &board, Core::Tests::RandomSource &random);
     ~Question() override = default;
 
-    QUrl qmlUrl() const override;
     Core::Statements::SpoilerStatement *explanation() const;
 
     // The examples, in order: those that follow the law, then those that break it.

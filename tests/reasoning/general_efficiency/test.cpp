@@ -55,7 +55,7 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
     std::array<int, families.size()> used {};
     std::vector<int> previousTypes;
     for (Core::Questions::Question *previous : previousQuestions) {
-        const auto *question = qobject_cast<const Question *>(previous);
+        const auto *question = dynamic_cast<const Question *>(previous);
         if (!question)
             continue;
         ++used[std::size_t(Laws::Law::familyOf(question->lawType))];

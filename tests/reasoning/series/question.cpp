@@ -1,9 +1,6 @@
 #include "tests/reasoning/series/question.h"
 
 #include "core/statements/spoiler_statement.h"
-#include "tests/reasoning/series/test.h"
-
-using namespace Qt::StringLiterals;
 
 namespace Tests::Reasoning::Series {
 
@@ -13,11 +10,6 @@ Question::Question(Core::Statements::Statement *statement, Core::Answers::Answer
     , kind(kind)
 {
     setSizingPolicy(Fit);
-}
-
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
 }
 
 Core::Statements::SpoilerStatement *Question::explanation() const

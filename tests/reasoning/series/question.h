@@ -12,16 +12,13 @@ namespace Tests::Reasoning::Series {
 // The group of its generator keeps the next question off that group.
 class Question final : public Core::Questions::StatementsAnswersQuestion
 {
-    Q_OBJECT
     Q_DISABLE_COPY_MOVE(Question)
-    Q_PROPERTY(Core::Statements::SpoilerStatement *explanation READ explanation CONSTANT)
 
 public:
     // The statement holds the explanation: the spoiler it shows once completed.
     Question(Core::Statements::Statement *statement, Core::Answers::Answer *answer, int group, int kind);
     ~Question() override = default;
 
-    QUrl qmlUrl() const override;
     Core::Statements::SpoilerStatement *explanation() const;
 
     const int group;

@@ -54,7 +54,7 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
     std::vector<int> groups { 2, 0, 1 };
     const auto *previous = previousQuestions.empty()
         ? nullptr
-        : qobject_cast<const Question *>(previousQuestions.back()->innerQuestion());
+        : dynamic_cast<const Question *>(previousQuestions.back()->innerQuestion());
     if (previous)
         std::erase(groups, previous->group);
     const int group = groups[random.uniformInt<std::size_t>(0, groups.size() - 1)];

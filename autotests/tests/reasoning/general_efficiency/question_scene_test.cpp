@@ -12,6 +12,7 @@
 #include "support/question_tree.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
+#include "support/spoiler_check.h"
 #include "support/unexpected_warnings.h"
 #include "tests/reasoning/general_efficiency/question.h"
 #include "tests/reasoning/general_efficiency/test.h"
@@ -55,7 +56,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             Core::Questions::Question *question = runner.next();
             families.insert(Tests::Reasoning::Laws::Law::familyOf(
-                qobject_cast<Tests::Reasoning::GeneralEfficiency::Question *>(question)->lawType));
+                dynamic_cast<Tests::Reasoning::GeneralEfficiency::Question *>(question)->lawType));
             QQuickItem *item = scene.showQuestion(question);
             QVERIFY(item);
             const auto options = TestSupport::QuestionTree::collect<Core::Answers::CheckableAnswer>(question);
@@ -67,10 +68,8 @@ private slots:
                 }
             }
             total += TestSupport::Candidate::complete(question).score;
-            QQuickItem *button = TestSupport::findItem(item, u"explanationButton"_s);
-            QTRY_VERIFY(button->isVisible());
-            clickItem(scene.window.get(), button);
-            QTRY_VERIFY(TestSupport::findItem(item, u"explanationText"_s)->isVisible());
+            TestSupport::revealsTheExplanation(scene.window.get(), item,
+                dynamic_cast<Tests::Reasoning::GeneralEfficiency::Question *>(question)->explanation());
             delete item;
         }
         QCOMPARE(total, score);

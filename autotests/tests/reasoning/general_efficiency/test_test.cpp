@@ -30,7 +30,7 @@ namespace {
 
 Question *boardQuestion(Core::Questions::Question *question)
 {
-    return qobject_cast<Question *>(question);
+    return dynamic_cast<Question *>(question);
 }
 
 Items itemsOf(const QList<Core::Statements::Statement *> &tiles)

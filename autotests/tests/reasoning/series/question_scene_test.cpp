@@ -13,7 +13,9 @@
 #include "support/question_tree.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
+#include "support/spoiler_check.h"
 #include "support/unexpected_warnings.h"
+#include "tests/reasoning/series/question.h"
 #include "tests/reasoning/series/test.h"
 
 using namespace Qt::StringLiterals;
@@ -71,9 +73,9 @@ private slots:
             }
             QCOMPARE(options[chosen]->checkState(), Qt::Checked);
             const auto result = TestSupport::Candidate::complete(question);
-            QTRY_VERIFY(TestSupport::findItem(item, u"explanationButton"_s)->isVisible());
-            clickItem(scene.window.get(), TestSupport::findItem(item, u"explanationButton"_s));
-            QTRY_VERIFY(TestSupport::findItem(item, u"explanationText"_s)->isVisible());
+            TestSupport::revealsTheExplanation(scene.window.get(), item,
+                dynamic_cast<Tests::Reasoning::Series::Question *>(TestSupport::QuestionTree::innermost(question))
+                    ->explanation());
             inner += TestSupport::QuestionTree::innermost(question)->score();
             total += result.score;
             delete item;

@@ -27,7 +27,7 @@ constexpr int questionsPerSeed = 12;
 
 const Question *seriesQuestion(Core::Questions::Question *question)
 {
-    return qobject_cast<const Question *>(question->innerQuestion());
+    return dynamic_cast<const Question *>(question->innerQuestion());
 }
 
 } // namespace

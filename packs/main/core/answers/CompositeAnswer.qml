@@ -1,8 +1,9 @@
 import QtQuick
+import ".."
 
-// The options of a composite answer one under the other, each shown by its own scene. An option is
-// ticked with the mouse or with its digit key, 1 to 9, written beside it; with one choice only,
-// ticking an option unticks the others.
+// The options of a composite answer under its label, each shown by its own scene, in the composite's
+// flow. An option is ticked with the mouse or with its digit key, 1 to 9, written beside it; with
+// one choice only, ticking an option unticks the others.
 Column {
     id: root
 
@@ -19,7 +20,7 @@ Column {
         options[index].toggle();
     }
 
-    spacing: Math.max(8, answer.spacing)
+    spacing: 8
     focus: true
 
     Keys.onPressed: event => {
@@ -38,14 +39,22 @@ Column {
         font.pixelSize: 16
     }
 
+    MemberGrid {
+        id: grid
+
+        width: root.width
+        composite: answer
+        spacing: Math.max(8, answer.spacing)
+    }
+
     Component.onCompleted: {
         for (let i = 0; i < options.length; ++i) {
-            const item = options[i].createVisualItem(root);
+            const item = options[i].createVisualItem(grid.container);
             if (!item)
                 continue;
             const index = i;
             item.objectName = "option" + i;
-            item.width = Qt.binding(function () { return root.width; });
+            grid.place(item);
             if (item.key !== undefined)
                 item.key = i < 9 ? i + 1 : 0;
             if (item.choose !== undefined)

@@ -1,19 +1,19 @@
 import QtQuick
+import ".."
 
-// The statements of a composite one under the other, each shown by its own scene and as wide as the
-// composite.
-Column {
+// The statements of a composite, each shown by its own scene, in the composite's flow.
+MemberGrid {
     id: root
 
-    spacing: statement.spacing
+    composite: statement
 
     Component.onCompleted: {
         for (let i = 0; i < statement.statements.length; ++i) {
-            const item = statement.statements[i].createVisualItem(root);
+            const item = statement.statements[i].createVisualItem(root.container);
             if (!item)
                 continue;
             item.objectName = "statement" + i;
-            item.width = Qt.binding(function () { return root.width; });
+            place(item);
         }
     }
 }

@@ -20,6 +20,7 @@ Column {
     spacing: 8
 
     Rectangle {
+        objectName: "spoilerButton"
         visible: !root.revealedItem
         width: label.implicitWidth + 32
         height: label.implicitHeight + 16

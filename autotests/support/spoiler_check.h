@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "core/statements/spoiler_statement.h"
+#include "core/statements/textual_statement.h"
+#include "support/find_item.h"
+#include "support/scene_click.h"
+
+namespace TestSupport {
+
+// A completed question's explanation: its button shows, a click on it reveals the spoiled text.
+inline void revealsTheExplanation(
+    QQuickWindow *window, QQuickItem *scene, const Core::Statements::SpoilerStatement *spoiler)
+{
+    QVERIFY(spoiler);
+    const auto *text = qobject_cast<const Core::Statements::TextualStatement *>(spoiler->statementToSpoil());
+    QVERIFY(text);
+    QTRY_VERIFY(findItem(scene, QStringLiteral("spoilerButton"))
+        && findItem(scene, QStringLiteral("spoilerButton"))->isVisible());
+    clickItem(window, findItem(scene, QStringLiteral("spoilerButton")));
+    QTRY_VERIFY(findShownText(scene, text->text()));
+}
+
+} // namespace TestSupport
