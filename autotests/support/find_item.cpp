@@ -1,6 +1,7 @@
 #include "support/find_item.h"
 
 #include <QDebug>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -29,6 +30,24 @@ QQuickItem *findShownText(QQuickItem *root, const QString &text)
     const QList<QQuickItem *> children = root->childItems();
     for (QQuickItem *child : children) {
         if (QQuickItem *found = findShownText(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *findItemShowing(QQuickItem *root, const QObject *object)
+{
+    if (!root)
+        return nullptr;
+    if (const QQmlContext *context = qmlContext(root)) {
+        for (const char *name : { "answer", "statement" }) {
+            if (context->contextProperty(QString::fromLatin1(name)).value<QObject *>() == object)
+                return root;
+        }
+    }
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItemShowing(child, object))
             return found;
     }
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QObject;
 class QQuickItem;
 class QQuickWindow;
 
@@ -14,6 +15,10 @@ QQuickItem *findItem(QQuickItem *root, const QString &name);
 
 // The first text item below root, depth first, that shows text and is visible; null without one.
 QQuickItem *findShownText(QQuickItem *root, const QString &text);
+
+// The first item below root, depth first, made by the scene of the statement or answer object: the
+// root of that scene's item; null without one.
+QQuickItem *findItemShowing(QQuickItem *root, const QObject *object);
 
 // The item named so in the window's scene, as findItem finds it; a warning names a missing one, for the
 // check that then fails on it.

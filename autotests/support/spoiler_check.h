@@ -11,6 +11,8 @@
 
 namespace TestSupport {
 
+using namespace Qt::StringLiterals;
+
 // A completed question's explanation: its button shows, a click on it reveals the spoiled text.
 inline void revealsTheExplanation(
     QQuickWindow *window, QQuickItem *scene, const Core::Statements::SpoilerStatement *spoiler)
@@ -18,9 +20,8 @@ inline void revealsTheExplanation(
     QVERIFY(spoiler);
     const auto *text = qobject_cast<const Core::Statements::TextualStatement *>(spoiler->statementToSpoil());
     QVERIFY(text);
-    QTRY_VERIFY(findItem(scene, QStringLiteral("spoilerButton"))
-        && findItem(scene, QStringLiteral("spoilerButton"))->isVisible());
-    clickItem(window, findItem(scene, QStringLiteral("spoilerButton")));
+    QTRY_VERIFY(findItem(scene, u"spoilerButton"_s) && findItem(scene, u"spoilerButton"_s)->isVisible());
+    clickItem(window, findItem(scene, u"spoilerButton"_s));
     QTRY_VERIFY(findShownText(scene, text->text()));
 }
 

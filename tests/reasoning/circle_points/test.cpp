@@ -13,7 +13,7 @@
 #include "core/statements/circle_shapes_statement.h"
 #include "core/statements/composite_statement.h"
 #include "core/statements/shapes/circle.h"
-#include "core/tests/kind_question.h"
+#include "core/questions/statements_answers_question.h"
 #include "core/tests/random_source.h"
 #include "models/test_variant.h"
 
@@ -245,7 +245,7 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
         Core::Answers::CompositeAnswer::SingleChoice, 0);
     choice->landscapeFlow = 1;
     choice->portraitFlow = 0;
-    auto *question = new Core::Tests::KindQuestion<Test>(statement, choice);
+    auto *question = new Core::Questions::StatementsAnswersQuestion(statement, choice);
     question->allowGoingToNext();
     return question;
 }

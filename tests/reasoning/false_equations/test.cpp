@@ -10,7 +10,7 @@
 #include "core/tests/random_source.h"
 #include "models/test_variant.h"
 #include "tests/reasoning/calculation/random_expression.h"
-#include "core/tests/kind_question.h"
+#include "core/questions/statements_answers_question.h"
 
 using namespace Qt::StringLiterals;
 using Core::Answers::CompositeAnswer;
@@ -67,7 +67,7 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
         line->portraitFlow = 0;
         grid.append(line);
     }
-    auto *question = new Core::Tests::KindQuestion<Test>(
+    auto *question = new Core::Questions::StatementsAnswersQuestion(
         new Core::Statements::TextualStatement(QCoreApplication::translate("QObject", "Check all the false equations"),
             Core::Statements::TextualStatement::Normal),
         new CompositeAnswer(grid, CompositeAnswer::MultipleChoice, smallSpacing));

@@ -72,16 +72,15 @@ private slots:
             Core::Questions::Question *question = runner.next();
             QQuickItem *item = scene.showQuestion(question);
             QVERIFY(item);
-            for (const QString &panel : { u"panel0"_s, u"panel1"_s }) {
-                QQuickItem *frame = TestSupport::findItem(item, panel);
-                QVERIFY(frame);
-                const auto *drawn = frame->property("panelItem").value<QQuickItem *>();
+            for (const QString &panel : { u"statement0"_s, u"statement1"_s }) {
+                const QQuickItem *drawn = TestSupport::findItem(item, panel);
                 QVERIFY(drawn);
                 QCOMPARE(drawn->size(), QSizeF(350, 350));
             }
             const QString letter = letterToChoose(question, right);
             if (i < 2) {
-                clickItem(scene.window.get(), TestSupport::findItem(item, u"letter"_s + letter));
+                clickItem(
+                    scene.window.get(), TestSupport::findItem(item, u"option%1"_s.arg(letter.at(0).unicode() - u'A')));
             } else {
                 item->forceActiveFocus();
                 QTest::keyClick(scene.window.get(), Qt::Key(Qt::Key_A + (letter.at(0).unicode() - u'A')));

@@ -62,8 +62,7 @@ private slots:
             QCOMPARE(cells.size(), rows * columns);
             for (int cell = 0; cell < cells.size(); ++cell) {
                 if (cells[cell]->childAnswer()->verified() == right) {
-                    clickItem(scene.window.get(),
-                        TestSupport::findItem(item, u"cell_%1_%2"_s.arg(cell / columns).arg(cell % columns)));
+                    clickItem(scene.window.get(), TestSupport::findItemShowing(item, cells[cell]));
                     QCOMPARE(cells[cell]->checkState(), Qt::Checked);
                 }
             }

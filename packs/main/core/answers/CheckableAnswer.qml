@@ -7,11 +7,12 @@ Rectangle {
 
     // Set by the composite that holds the option; 0 shows no key.
     property int key: 0
-    property var choose: function () { answer.toggle(); }
+    // A round box for one choice among several, a square one otherwise.
+    property bool roundBox: false
+    property var chooseOption: function () { answer.toggle(); }
     property Item optionItem: null
 
-    // Not the option's own: a wrapped text's implicit width follows the width it is given.
-    implicitWidth: 400
+    implicitWidth: 78 + (optionItem ? optionItem.implicitWidth : 0)
     implicitHeight: Math.max(box.height, optionItem ? optionItem.implicitHeight : 0) + 20
     radius: 4
     color: mouseArea.containsMouse && !answer.completed ? "#eef2f6" : "#ffffff"
@@ -41,7 +42,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 20
         height: 20
-        radius: 10
+        radius: root.roundBox ? 10 : 3
         color: "#ffffff"
         border.color: "#1d2a38"
 
@@ -49,7 +50,7 @@ Rectangle {
             anchors.centerIn: parent
             width: answer.checkState === Qt.Checked ? 10 : 6
             height: width
-            radius: width / 2
+            radius: root.roundBox ? width / 2 : 2
             visible: answer.checkState !== Qt.Unchecked
             color: "#1d2a38"
         }
@@ -72,7 +73,7 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         enabled: !answer.completed
-        onClicked: root.choose()
+        onClicked: root.chooseOption()
     }
 
     Component.onCompleted: {

@@ -2,13 +2,16 @@ import QtQuick
 import ".."
 
 // The options of a composite answer under its label, each shown by its own scene, in the composite's
-// flow. An option is ticked with the mouse or with its digit key, 1 to 9, written beside it; with
-// one choice only, ticking an option unticks the others.
+// flow. An option is ticked with the mouse or with its digit key, 1 to 9, written beside it, and an
+// option that is one letter also with that letter's key; with one choice only, ticking an option
+// unticks the others.
 Column {
     id: root
 
     readonly property var options: answer.answers
     readonly property bool singleChoice: selectionPolicy === 0
+    // A composite inside another takes no keys of its own, nor shows any: they would be the outer's.
+    property bool keysShown: true
 
     function choose(index) {
         if (answer.completed || index < 0 || index >= options.length || options[index].toggle === undefined)
@@ -23,9 +26,21 @@ Column {
     spacing: 8
     focus: true
 
+    function letterOption(text) {
+        for (let i = 0; i < options.length && text.length === 1; ++i) {
+            const option = options[i].childAnswer;
+            if (option && typeof option.text === "string" && option.text.toUpperCase() === text.toUpperCase())
+                return i;
+        }
+        return -1;
+    }
+
     Keys.onPressed: event => {
-        if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
-            root.choose(event.key - Qt.Key_1);
+        if (!keysShown)
+            return;
+        const index = event.key >= Qt.Key_1 && event.key <= Qt.Key_9 ? event.key - Qt.Key_1 : letterOption(event.text);
+        if (index >= 0) {
+            root.choose(index);
             event.accepted = true;
         }
     }
@@ -55,10 +70,14 @@ Column {
             const index = i;
             item.objectName = "option" + i;
             grid.place(item);
+            if (item.keysShown !== undefined)
+                item.keysShown = false;
             if (item.key !== undefined)
-                item.key = i < 9 ? i + 1 : 0;
-            if (item.choose !== undefined)
-                item.choose = function () { root.forceActiveFocus(); root.choose(index); };
+                item.key = Qt.binding(function () { return root.keysShown && index < 9 ? index + 1 : 0; });
+            if (item.roundBox !== undefined)
+                item.roundBox = singleChoice;
+            if (item.chooseOption !== undefined)
+                item.chooseOption = function () { root.forceActiveFocus(); root.choose(index); };
         }
     }
 }
