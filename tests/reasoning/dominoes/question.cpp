@@ -15,7 +15,6 @@
 #include "core/tests/random_source.h"
 #include "tests/reasoning/dominoes/explanation.h"
 #include "tests/reasoning/dominoes/grid_search.h"
-#include "tests/reasoning/dominoes/test.h"
 
 using namespace Qt::StringLiterals;
 using Core::Answers::CompositeAnswer;
@@ -115,11 +114,6 @@ Question::Question(Core::Tests::RandomSource &random, const std::vector<const Qu
     setStatement(gridStatement(grid, m_explanation));
     setAnswer(new CompositeAnswer(
         { halves(true, right.top), halves(false, right.bottom) }, CompositeAnswer::SingleChoice, mediumSpacing));
-}
-
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
 }
 
 bool Question::userCanGoToNext() const

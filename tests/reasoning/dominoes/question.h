@@ -17,14 +17,11 @@ class RandomSource;
 namespace Tests::Reasoning::Dominoes {
 
 // A grid of 3 x 4 dominoes whose lines, read in one direction, follow one law; one domino is blank,
-// and its top and bottom halves are chosen among seven each. Its scene, the kind's own, reaches the
-// explanation behind its spoiler directly: the wrapper that shows it once completed has no properties.
+// and its top and bottom halves are chosen among seven each, the explanation behind a spoiler once
+// completed.
 class Question final : public Core::Questions::StatementsAnswersQuestion
 {
-    Q_OBJECT
-    Q_MOC_INCLUDE("core/statements/spoiler_statement.h")
     Q_DISABLE_COPY_MOVE(Question)
-    Q_PROPERTY(Core::Statements::SpoilerStatement *explanation READ explanation CONSTANT)
 
 public:
     // The laws that the earlier questions leave for a reading direction: none used in the same
@@ -34,7 +31,6 @@ public:
     Question(Core::Tests::RandomSource &random, const std::vector<const Question *> &earlier);
     ~Question() override = default;
 
-    QUrl qmlUrl() const override;
     // Once both halves are chosen.
     bool userCanGoToNext() const override;
 

@@ -1,7 +1,5 @@
 #include "tests/reasoning/picture_choice/question.h"
 
-#include "tests/reasoning/picture_choice/test.h"
-
 namespace Tests::Reasoning::PictureChoice {
 
 Question::Question(QString setName, int number, Core::Statements::Statement *statement, Core::Answers::Answer *answer)
@@ -18,11 +16,6 @@ const QString &Question::setName() const
 int Question::number() const
 {
     return m_number;
-}
-
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(QString::fromLatin1("Question.qml"));
 }
 
 } // namespace Tests::Reasoning::PictureChoice

@@ -7,8 +7,8 @@
 namespace Tests::Reasoning::PictureChoice {
 
 // A question picture and eight answer pictures, remembering which question of which set it asks so
-// that later questions of the instance ask others. Shown by the kind's "Question.qml"; it has no
-// meta-object of its own.
+// that later questions of the instance ask others. It has no meta-object of its own: the engine's
+// statements-and-answers scene shows it.
 class Question final : public Core::Questions::StatementsAnswersQuestion
 {
     Q_DISABLE_COPY_MOVE(Question)
@@ -20,8 +20,6 @@ public:
 
     const QString &setName() const;
     int number() const;
-
-    QUrl qmlUrl() const override;
 
 private:
     const QString m_setName;

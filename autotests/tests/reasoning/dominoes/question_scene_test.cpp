@@ -16,7 +16,10 @@
 #include "support/question_tree.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
+#include "support/spoiler_check.h"
 #include "support/unexpected_warnings.h"
+#include "core/statements/textual_statement.h"
+#include "tests/reasoning/dominoes/question.h"
 #include "tests/reasoning/dominoes/test.h"
 
 using namespace Qt::StringLiterals;
@@ -95,7 +98,8 @@ private slots:
                     QTest::keyClick(scene.window.get(), Qt::Key_Space);
                 } else {
                     clickItem(scene.window.get(),
-                        TestSupport::findItem(item, (set == 0 ? u"top_%1"_s : u"bottom_%1"_s).arg(half)));
+                        TestSupport::findItemShowing(
+                            item, qobject_cast<CompositeAnswer *>(sets[set])->answers().at(half)));
                 }
                 QCOMPARE(qobject_cast<CheckableAnswer *>(qobject_cast<CompositeAnswer *>(sets[set])->answers().at(half))
                              ->checkState(),
@@ -106,12 +110,11 @@ private slots:
             inner += shown->score();
             total += result.score;
             // The explanation shows once asked for.
-            clickItem(scene.window.get(), TestSupport::findItem(item, u"explanationButton"_s));
-            QQuickItem *explanation = TestSupport::findItem(item, u"explanationText"_s);
-            QVERIFY(explanation);
-            QTRY_VERIFY(explanation->isVisible());
-            QVERIFY(explanation->property("text").toString().contains(u"Missing domino"_s)
-                || explanation->property("text").toString().contains(u"Mirror"_s));
+            const auto *explanation = dynamic_cast<const Tests::Reasoning::Dominoes::Question *>(shown)->explanation();
+            TestSupport::revealsTheExplanation(scene.window.get(), item, explanation);
+            const QString text
+                = qobject_cast<const Core::Statements::TextualStatement *>(explanation->statementToSpoil())->text();
+            QVERIFY(text.contains(u"Missing domino"_s) || text.contains(u"Mirror"_s));
             delete item;
         }
         QCOMPARE(inner, innerScore);

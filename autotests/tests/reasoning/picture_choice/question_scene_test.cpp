@@ -5,6 +5,8 @@
 
 #include "core/answers/checkable_answer.h"
 #include "core/questions/question.h"
+#include "core/questions/statements_answers_question.h"
+#include "core/statements/statement.h"
 #include "support/candidate.h"
 #include "support/find_item.h"
 #include "support/kind_environment.h"
@@ -56,7 +58,7 @@ private slots:
         QTest::newRow("other pictures") << false << 0;
     }
 
-    // The first two answered with a click, the last with its letter key.
+    // The first two answered with a click, the last with its digit key.
     void takesThreeQuestions()
     {
         QFETCH(bool, right);
@@ -69,17 +71,17 @@ private slots:
             Core::Questions::Question *question = runner.next();
             QQuickItem *item = scene.showQuestion(question);
             QVERIFY(item);
-            QQuickItem *picture = TestSupport::findItem(item, u"questionPicture"_s);
+            const auto *asked = dynamic_cast<const Core::Questions::StatementsAnswersQuestion *>(question);
+            QQuickItem *picture = TestSupport::findItemShowing(item, asked->statement());
             QVERIFY(picture);
             QTRY_COMPARE(picture->property("status").toInt(), 1);
-            QCOMPARE(picture->width(), 360.0);
+            QCOMPARE(picture->property("paintedWidth").toReal(), 360.0);
             const int place = placeToChoose(question, right);
-            const QChar label(char16_t(u'A' + place));
             if (i < 2) {
-                clickItem(scene.window.get(), TestSupport::findItem(item, u"choice"_s + label));
+                clickItem(scene.window.get(), TestSupport::findItem(item, u"option%1"_s.arg(place)));
             } else {
                 item->forceActiveFocus();
-                QTest::keyClick(scene.window.get(), Qt::Key(Qt::Key_A + place));
+                QTest::keyClick(scene.window.get(), Qt::Key(Qt::Key_1 + place));
             }
             const auto options = QuestionTree::collect<Core::Answers::CheckableAnswer>(question);
             for (qsizetype option = 0; option < options.size(); ++option)

@@ -9,6 +9,8 @@ Rectangle {
     property int key: 0
     // A round box for one choice among several, a square one otherwise.
     property bool roundBox: false
+    // Set while the keyboard's cursor is on the option.
+    property bool underCursor: false
     property var chooseOption: function () { answer.toggle(); }
     property Item optionItem: null
 
@@ -16,10 +18,12 @@ Rectangle {
     implicitHeight: Math.max(box.height, optionItem ? optionItem.implicitHeight : 0) + 20
     radius: 4
     color: mouseArea.containsMouse && !answer.completed ? "#eef2f6" : "#ffffff"
-    border.color: "#1d2a38"
+    border.color: underCursor ? "#2f6fb2" : "#1d2a38"
+    border.width: underCursor ? 3 : 1
 
     Rectangle {
         anchors.fill: parent
+        anchors.margins: parent.border.width
         radius: parent.radius
         color: answer.backgroundColor
     }

@@ -2,16 +2,23 @@ import QtQuick
 import ".."
 
 // The options of a composite answer under its label, each shown by its own scene, in the composite's
-// flow. An option is ticked with the mouse or with its digit key, 1 to 9, written beside it, and an
-// option that is one letter also with that letter's key; with one choice only, ticking an option
-// unticks the others.
+// flow. An option is ticked with the mouse, with its digit key, 1 to 9, written beside it, with its
+// letter's key when it is one letter, or with the space bar once the arrow keys brought the cursor
+// on it. Options that are composites of their own are rows of the cursor: up and down move between
+// them, left and right along them. With one choice only, ticking an option unticks the others.
 Column {
     id: root
 
     readonly property var options: answer.answers
     readonly property bool singleChoice: selectionPolicy === 0
-    // A composite inside another takes no keys of its own, nor shows any: they would be the outer's.
+    readonly property bool nested: options.length > 0 && options[0].answers !== undefined
+    // A composite inside another takes no keys of its own and shows none: its keys are the outer one's,
+    // which also moves its cursor.
     property bool keysShown: true
+    property bool cursorShown: false
+    property int row: 0
+    property int place: 0
+    property var memberItems: []
 
     function choose(index) {
         if (answer.completed || index < 0 || index >= options.length || options[index].toggle === undefined)
@@ -23,11 +30,8 @@ Column {
         options[index].toggle();
     }
 
-    spacing: 8
-    focus: true
-
     function letterOption(text) {
-        for (let i = 0; i < options.length && text.length === 1; ++i) {
+        for (let i = 0; i < options.length && text.length === 1 && !nested; ++i) {
             const option = options[i].childAnswer;
             if (option && typeof option.text === "string" && option.text.toUpperCase() === text.toUpperCase())
                 return i;
@@ -35,14 +39,41 @@ Column {
         return -1;
     }
 
+    // Moves the cursor by rows and places, round the ends.
+    function moveCursor(rows, places) {
+        if (nested)
+            row = (row + rows + options.length) % options.length;
+        const count = nested ? options[row].answers.length : options.length;
+        if (count > 0)
+            place = (((Math.min(place, count - 1) + places + (nested ? 0 : rows)) % count) + count) % count;
+        cursorShown = true;
+    }
+
+    function tickCursor() {
+        if (nested && memberItems[row])
+            memberItems[row].choose(place);
+        else if (!nested)
+            choose(place);
+    }
+
+    spacing: 8
+    focus: true
+
     Keys.onPressed: event => {
         if (!keysShown)
             return;
-        const index = event.key >= Qt.Key_1 && event.key <= Qt.Key_9 ? event.key - Qt.Key_1 : letterOption(event.text);
-        if (index >= 0) {
+        const moves = { [Qt.Key_Left]: [0, -1], [Qt.Key_Right]: [0, 1], [Qt.Key_Up]: [-1, 0], [Qt.Key_Down]: [1, 0] };
+        if (moves[event.key] !== undefined) {
+            root.moveCursor(moves[event.key][0], moves[event.key][1]);
+        } else if (event.key === Qt.Key_Space) {
+            root.tickCursor();
+        } else {
+            const index = event.key >= Qt.Key_1 && event.key <= Qt.Key_9 && !nested ? event.key - Qt.Key_1 : letterOption(event.text);
+            if (index < 0)
+                return;
             root.choose(index);
-            event.accepted = true;
         }
+        event.accepted = true;
     }
 
     Text {
@@ -63,21 +94,29 @@ Column {
     }
 
     Component.onCompleted: {
+        const made = [];
         for (let i = 0; i < options.length; ++i) {
             const item = options[i].createVisualItem(grid.container);
+            made.push(item);
             if (!item)
                 continue;
             const index = i;
             item.objectName = "option" + i;
             grid.place(item);
-            if (item.keysShown !== undefined)
+            if (item.keysShown !== undefined) {
                 item.keysShown = false;
+                item.cursorShown = Qt.binding(function () { return root.cursorShown && root.row === index; });
+                item.place = Qt.binding(function () { return root.place; });
+            }
             if (item.key !== undefined)
                 item.key = Qt.binding(function () { return root.keysShown && index < 9 ? index + 1 : 0; });
+            if (item.underCursor !== undefined)
+                item.underCursor = Qt.binding(function () { return root.cursorShown && !root.nested && root.place === index; });
             if (item.roundBox !== undefined)
                 item.roundBox = singleChoice;
             if (item.chooseOption !== undefined)
                 item.chooseOption = function () { root.forceActiveFocus(); root.choose(index); };
         }
+        memberItems = made;
     }
 }
