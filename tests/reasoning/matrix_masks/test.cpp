@@ -8,7 +8,7 @@
 #include "core/statements/composite_statement.h"
 #include "core/statements/matrix_statement.h"
 #include "core/statements/textual_statement.h"
-#include "core/tests/kind_question.h"
+#include "core/questions/statements_answers_question.h"
 #include "core/tests/random_source.h"
 #include "models/test_variant.h"
 #include "tests/reasoning/matrix_masks/mask.h"
@@ -119,7 +119,7 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
         }
         groups.append(choices(*readings, m, random));
     }
-    auto *question = new Core::Tests::KindQuestion<Test>(
+    auto *question = new Core::Questions::StatementsAnswersQuestion(
         statement, new CompositeAnswer(groups, CompositeAnswer::SingleChoice, tinySpacing));
     question->allowGoingToNext();
     return question;

@@ -65,19 +65,27 @@ private slots:
             QVERIFY(question);
             QQuickItem *item = scene.showQuestion(question);
             QVERIFY(item);
-            QVERIFY(TestSupport::findItem(item, u"matrix%1"_s.arg(masks)));
+            // The letter matrix, then the masks.
+            QVERIFY(TestSupport::findItem(item, u"statement%1"_s.arg(masks)));
             const auto *outer = qobject_cast<CompositeAnswer *>(question->answer());
+            // The keyboard's cursor starts on the first string of the first group and keeps its place
+            // from one group to the next.
+            int keyed = 0;
             for (int m = 0; m < masks; ++m) {
                 const auto *group = qobject_cast<CompositeAnswer *>(outer->answers()[m]);
                 const int option = optionOf(group, i < 2 || m == 0);
                 if (i == 1) {
                     item->forceActiveFocus();
-                    QTest::keyClick(scene.window.get(), char('1' + option));
+                    if (m > 0)
+                        QTest::keyClick(scene.window.get(), Qt::Key_Down);
+                    for (; keyed != option; keyed = (keyed + 1) % 4)
+                        QTest::keyClick(scene.window.get(), Qt::Key_Right);
+                    QTest::keyClick(scene.window.get(), Qt::Key_Space);
                 } else {
                     // Another string first: the group keeps one choice.
-                    clickItem(scene.window.get(),
-                        TestSupport::findItem(item, u"option_%1_%2"_s.arg(m).arg((option + 1) % 4)));
-                    clickItem(scene.window.get(), TestSupport::findItem(item, u"option_%1_%2"_s.arg(m).arg(option)));
+                    clickItem(
+                        scene.window.get(), TestSupport::findItemShowing(item, group->answers()[(option + 1) % 4]));
+                    clickItem(scene.window.get(), TestSupport::findItemShowing(item, group->answers()[option]));
                 }
                 for (int o = 0; o < 4; ++o) {
                     const auto *checkable = qobject_cast<const Core::Answers::CheckableAnswer *>(group->answers()[o]);
