@@ -3,8 +3,9 @@ import QtQuick
 // The members of a composite statement or answer in the flow that it asks for, by the window's
 // orientation: top to bottom (1), one under the other and as wide as the composite, or left to right
 // (0), in rows of at most the maximum number of columns (-1 for no limit), each member at its own
-// width or its share of the row, whichever is smaller. Its own implicit size comes from the members'
-// implicit sizes, never from the widths it gives them, so that composites nest without a loop.
+// width, all narrowed in the same ratio when the widest row does not fit. Its own implicit size comes
+// from the members' implicit sizes, never from the widths it gives them, so that composites nest
+// without a loop.
 Item {
     id: root
 
@@ -22,8 +23,7 @@ Item {
         item.width = Qt.binding(function () {
             if (!root.across)
                 return root.width;
-            const share = (root.width - root.spacing * (grid.columns - 1)) / grid.columns;
-            return Math.min(item.implicitWidth, share);
+            return item.implicitWidth * Math.min(1, root.width / Math.max(1, root.implicitWidth));
         });
         members = members.concat([item]);
     }

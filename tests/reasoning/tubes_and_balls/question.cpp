@@ -11,7 +11,7 @@
 #include "core/statements/sequential_statement.h"
 #include "core/statements/textual_statement.h"
 #include "core/statements/visible_when_completed_statement.h"
-#include "core/tests/kind_question.h"
+#include "core/questions/statements_answers_question.h"
 #include "tests/reasoning/tubes_and_balls/situation.h"
 #include "tests/reasoning/tubes_and_balls/statement.h"
 #include "tests/reasoning/tubes_and_balls/test.h"
@@ -95,7 +95,7 @@ Core::Questions::Question *question(
     answer->landscapeMaximumColumns = int(counts.size());
     answer->portraitMaximumColumns = int(counts.size());
     return new Core::Questions::RatedTimedQuestion(
-        new Core::Tests::KindQuestion<Test>(statement, answer), allottedMs, 0);
+        new Core::Questions::StatementsAnswersQuestion(statement, answer), allottedMs, 0);
 }
 
 } // namespace

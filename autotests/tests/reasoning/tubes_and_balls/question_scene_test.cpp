@@ -8,6 +8,7 @@
 #include "core/answers/textual_answer.h"
 #include "core/questions/question.h"
 #include "core/statements/previous_next_buttons_statement.h"
+#include "core/statements/sequential_statement.h"
 #include "models/test_variant.h"
 #include "support/candidate.h"
 #include "support/find_item.h"
@@ -36,11 +37,22 @@ QString countToChoose(Core::Questions::Question *question, bool right)
     return {};
 }
 
-// The item a statement slot of the scene made.
-QQuickItem *made(QQuickItem *scene, const QString &slot)
+// The painted start: the second member of the first situation's composite, which owns it.
+QQuickItem *startItem(QQuickItem *scene, Core::Questions::Question *question)
 {
-    QQuickItem *found = TestSupport::findItem(scene, slot);
-    return found ? found->property("shownItem").value<QQuickItem *>() : nullptr;
+    const auto *painted = QuestionTree::collect<Tests::Reasoning::TubesAndBalls::Statement>(question).value(0);
+    QQuickItem *situation = painted ? TestSupport::findItemShowing(scene, painted->parent()) : nullptr;
+    return situation ? TestSupport::findItem(situation, u"statement1"_s) : nullptr;
+}
+
+// The item of the option of that count.
+QQuickItem *optionItem(QQuickItem *scene, Core::Questions::Question *question, const QString &count)
+{
+    for (const auto *option : QuestionTree::collect<Core::Answers::CheckableAnswer>(question)) {
+        if (qobject_cast<const Core::Answers::TextualAnswer *>(option->childAnswer())->text() == count)
+            return TestSupport::findItemShowing(scene, option);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -84,14 +96,19 @@ private slots:
             Core::Questions::Question *question = runner.next();
             QQuickItem *item = scene.showQuestion(QuestionTree::innermost(question));
             QVERIFY(item);
-            QQuickItem *start = made(item, u"situation0"_s);
+            QQuickItem *start = startItem(item, question);
             QVERIFY(start);
             QCOMPARE(start->size(), QSizeF(260, 228));
-            QVERIFY(!made(item, u"steps"_s)->isVisible());
-            QVERIFY(!made(item, u"correctionTitle"_s)->isVisible());
+            const auto *steps = QuestionTree::collect<Core::Statements::SequentialStatement>(question).value(0);
+            const auto shown = [item](const QObject *object) {
+                const QQuickItem *found = TestSupport::findItemShowing(item, object);
+                return found && found->isVisible();
+            };
+            QVERIFY(!shown(steps));
+            QVERIFY(!TestSupport::findShownText(item, u"Correction"_s));
             const QString count = countToChoose(question, right);
             if (i < 2) {
-                clickItem(scene.window.get(), TestSupport::findItem(item, u"choice"_s + count));
+                clickItem(scene.window.get(), optionItem(item, question, count));
             } else {
                 item->forceActiveFocus();
                 QTest::keyClick(scene.window.get(), char(u'0' + count.toInt()));
@@ -106,11 +123,11 @@ private slots:
             total += result.score;
 
             // The correction appears and its buttons step through the way.
-            QTRY_VERIFY(made(item, u"steps"_s)->isVisible());
-            QVERIFY(made(item, u"correctionTitle"_s)->isVisible());
-            QQuickItem *buttons = made(item, u"stepButtons"_s);
-            QVERIFY(buttons && buttons->isVisible());
+            QTRY_VERIFY(shown(steps));
+            QVERIFY(TestSupport::findShownText(item, u"Correction"_s));
             auto *browse = QuestionTree::collect<Core::Statements::PreviousNextButtonsStatement>(question).value(0);
+            QQuickItem *buttons = TestSupport::findItemShowing(item, browse);
+            QVERIFY(buttons && buttons->isVisible());
             const QString last = browse->centerText().section(u'/', 1);
             QCOMPARE(browse->centerText(), u"Step 0/"_s + last);
             clickItem(scene.window.get(), buttons->childItems().value(2));
@@ -134,7 +151,7 @@ private slots:
         QVERIFY(scene.show());
         Core::Questions::Question *question = runner.next();
         QQuickItem *item = scene.showQuestion(QuestionTree::innermost(question));
-        QQuickItem *start = made(item, u"situation0"_s);
+        QQuickItem *start = startItem(item, question);
         QVERIFY(start);
         const auto &situation
             = QuestionTree::collect<Tests::Reasoning::TubesAndBalls::Statement>(question).value(0)->situation();

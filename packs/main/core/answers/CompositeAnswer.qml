@@ -2,9 +2,9 @@ import QtQuick
 import ".."
 
 // The options of a composite answer under its label, each shown by its own scene, in the composite's
-// flow. An option is ticked with the mouse, with its digit key, 1 to 9, written beside it, with its
-// letter's key when it is one letter, or with the space bar once the arrow keys brought the cursor
-// on it. Options that are composites of their own are rows of the cursor: up and down move between
+// flow. An option is ticked with the mouse, with its digit key, 1 to 9, written beside it, or with
+// the space bar once the arrow keys brought the cursor on it; when every option is one sign, a letter
+// or a digit, its own key ticks it and no other key is written. Options that are composites of their own are rows of the cursor: up and down move between
 // them, left and right along them. With one choice only, ticking an option unticks the others.
 Column {
     id: root
@@ -12,6 +12,14 @@ Column {
     readonly property var options: answer.answers
     readonly property bool singleChoice: selectionPolicy === 0
     readonly property bool nested: options.length > 0 && options[0].answers !== undefined
+    readonly property bool ownKeys: {
+        for (let i = 0; i < options.length; ++i) {
+            const option = options[i].childAnswer;
+            if (!option || typeof option.text !== "string" || option.text.length !== 1)
+                return false;
+        }
+        return options.length > 0;
+    }
     // A composite inside another takes no keys of its own and shows none: its keys are the outer one's,
     // which also moves its cursor.
     property bool keysShown: true
@@ -30,10 +38,9 @@ Column {
         options[index].toggle();
     }
 
-    function letterOption(text) {
-        for (let i = 0; i < options.length && text.length === 1 && !nested; ++i) {
-            const option = options[i].childAnswer;
-            if (option && typeof option.text === "string" && option.text.toUpperCase() === text.toUpperCase())
+    function ownKeyOption(text) {
+        for (let i = 0; i < options.length && ownKeys && text.length === 1; ++i) {
+            if (options[i].childAnswer.text.toUpperCase() === text.toUpperCase())
                 return i;
         }
         return -1;
@@ -68,7 +75,8 @@ Column {
         } else if (event.key === Qt.Key_Space) {
             root.tickCursor();
         } else {
-            const index = event.key >= Qt.Key_1 && event.key <= Qt.Key_9 && !nested ? event.key - Qt.Key_1 : letterOption(event.text);
+            const positional = event.key >= Qt.Key_1 && event.key <= Qt.Key_9 && !nested && !ownKeys;
+            const index = positional ? event.key - Qt.Key_1 : ownKeyOption(event.text);
             if (index < 0)
                 return;
             root.choose(index);
@@ -109,7 +117,7 @@ Column {
                 item.place = Qt.binding(function () { return root.place; });
             }
             if (item.key !== undefined)
-                item.key = Qt.binding(function () { return root.keysShown && index < 9 ? index + 1 : 0; });
+                item.key = Qt.binding(function () { return root.keysShown && !root.ownKeys && index < 9 ? index + 1 : 0; });
             if (item.underCursor !== undefined)
                 item.underCursor = Qt.binding(function () { return root.cursorShown && !root.nested && root.place === index; });
             if (item.roundBox !== undefined)
