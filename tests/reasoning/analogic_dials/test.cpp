@@ -6,7 +6,7 @@
 #include "core/answers/textual_answer.h"
 #include "core/design_feed.h"
 #include "core/statements/composite_statement.h"
-#include "core/tests/kind_question.h"
+#include "core/questions/statements_answers_question.h"
 #include "core/tests/random_source.h"
 #include "tests/reasoning/analogic_dials/statement.h"
 #include "tests/reasoning/gauges/gauge.h"
@@ -93,7 +93,7 @@ Core::Questions::Question *Test::generate(
     answer->landscapeFlow = 0;
     answer->portraitFlow = 0;
     answer->portraitMaximumColumns = 4;
-    auto *question = new Core::Tests::KindQuestion<Test>(panel, answer);
+    auto *question = new Core::Questions::StatementsAnswersQuestion(panel, answer);
     question->allowGoingToNext();
     return question;
 }

@@ -6,7 +6,7 @@
 
 #include "core/answers/composite_answer.h"
 #include "core/answers/textual_answer.h"
-#include "core/tests/kind_question.h"
+#include "core/questions/statements_answers_question.h"
 #include "core/tests/random_source.h"
 #include "tests/reasoning/numeric_dials/dial.h"
 #include "tests/reasoning/numeric_dials/sentence.h"
@@ -56,7 +56,7 @@ Core::Questions::Question *Test::generate(
     for (int i = 0; i < sentences; ++i)
         answers.append(sentenceAnswer(*statement, i < trueCount, random));
     random.shuffle(answers);
-    auto *question = new Core::Tests::KindQuestion<Test>(statement,
+    auto *question = new Core::Questions::StatementsAnswersQuestion(statement,
         new CompositeAnswer(CompositeAnswer::wrapInCheckableAnswers, answers, CompositeAnswer::MultipleChoice, 0));
     question->allowGoingToNext();
     return question;

@@ -73,7 +73,7 @@ private slots:
         QFETCH(bool, right);
         QFETCH(int, score);
         TestSupport::KindRunner runner(*m_kind, 21, QVariantMap {}, 3);
-        TestSupport::SceneHost scene({ 900, 900 });
+        TestSupport::SceneHost scene({ 1280, 900 });
         QVERIFY(scene.show());
         int total = 0;
         for (int i = 0; i < 3; ++i) {
@@ -81,18 +81,17 @@ private slots:
             QQuickItem *item = scene.showQuestion(question);
             QVERIFY(item);
             for (int gauge = 0; gauge < 8; ++gauge) {
-                QQuickItem *cell = TestSupport::findItem(item, u"gauge%1"_s.arg(gauge));
-                QVERIFY(cell);
-                QCOMPARE(cell->childItems().size(), 1);
-                QVERIFY(dynamic_cast<Tests::Reasoning::Gauges::GaugeItem *>(cell->childItems().constFirst()));
-                QCOMPARE(cell->width(), double(Tests::Reasoning::Gauges::GaugeItem::side));
+                const auto *drawn = dynamic_cast<Tests::Reasoning::Gauges::GaugeItem *>(
+                    TestSupport::findItem(item, u"statement%1"_s.arg(gauge)));
+                QVERIFY(drawn);
+                QCOMPARE(drawn->width(), double(Tests::Reasoning::Gauges::GaugeItem::side));
             }
             const auto groups = groupsOf(question);
             for (int group = 0; group < groups.size(); ++group) {
                 const int option = chosen(groups[group], right);
                 if (option < 0)
                     continue;
-                clickItem(scene.window.get(), TestSupport::findItem(item, u"option_%1_%2"_s.arg(group).arg(option)));
+                clickItem(scene.window.get(), TestSupport::findItemShowing(item, groups[group]->answers()[option]));
                 QCOMPARE(qobject_cast<CheckableAnswer *>(groups[group]->answers()[option])->checkState(), Qt::Checked);
             }
             total += TestSupport::Candidate::complete(question).score;
@@ -105,7 +104,7 @@ private slots:
     void ticksWithTheKeys()
     {
         TestSupport::KindRunner runner(*m_kind, 4, QVariantMap {}, 1);
-        TestSupport::SceneHost scene({ 900, 900 });
+        TestSupport::SceneHost scene({ 1280, 900 });
         QVERIFY(scene.show());
         Core::Questions::Question *question = runner.next();
         QQuickItem *item = scene.showQuestion(question);

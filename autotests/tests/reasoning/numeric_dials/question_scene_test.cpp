@@ -78,7 +78,7 @@ private slots:
             for (int sentence = 0; sentence < sentences.size(); ++sentence) {
                 if (sentences[sentence]->childAnswer()->verified() != right)
                     continue;
-                clickItem(scene.window.get(), TestSupport::findItem(item, u"sentence%1"_s.arg(sentence)));
+                clickItem(scene.window.get(), TestSupport::findItemShowing(item, sentences[sentence]));
                 QCOMPARE(sentences[sentence]->checkState(), Qt::Checked);
             }
             total += TestSupport::Candidate::complete(question).score;

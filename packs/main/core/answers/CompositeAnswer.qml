@@ -6,7 +6,7 @@ import ".."
 // the space bar once the arrow keys brought the cursor on it; when every option is one sign, a letter
 // or a digit, its own key ticks it and no other key is written. Options that are composites of their own are rows of the cursor: up and down move between
 // them, left and right along them. With one choice only, ticking an option unticks the others.
-Column {
+Item {
     id: root
 
     readonly property var options: answer.answers
@@ -20,9 +20,9 @@ Column {
         }
         return options.length > 0;
     }
-    // A composite inside another takes no keys of its own and shows none: its keys are the outer one's,
-    // which also moves its cursor.
-    property bool keysShown: true
+    // A composite inside another takes no keys of its own: the outer one takes them for it and moves
+    // its cursor.
+    property bool handlesKeys: true
     property bool cursorShown: false
     property int row: 0
     property int place: 0
@@ -63,11 +63,19 @@ Column {
             choose(place);
     }
 
-    spacing: 8
+    // A row of options has its label before it, a column its label above it.
+    readonly property bool labelBeside: grid.across && answer.label.length > 0
+    readonly property real labelNaturalWidth: answer.label.length === 0 ? 0 : Math.ceil(labelMetrics.advanceWidth) + 1
+    readonly property real labelWidth: Math.min(labelNaturalWidth, width / 3)
+
+    // The grid's and the label's one-line widths, never the wrapped label's own, which would follow the
+    // width given.
+    implicitWidth: labelBeside ? labelNaturalWidth + 12 + grid.implicitWidth : grid.implicitWidth
+    implicitHeight: labelBeside ? Math.max(label.height, grid.height) : (label.visible ? label.height + 8 : 0) + grid.height
     focus: true
 
     Keys.onPressed: event => {
-        if (!keysShown)
+        if (!handlesKeys)
             return;
         const moves = { [Qt.Key_Left]: [0, -1], [Qt.Key_Right]: [0, 1], [Qt.Key_Up]: [-1, 0], [Qt.Key_Down]: [1, 0] };
         if (moves[event.key] !== undefined) {
@@ -75,18 +83,33 @@ Column {
         } else if (event.key === Qt.Key_Space) {
             root.tickCursor();
         } else {
-            const positional = event.key >= Qt.Key_1 && event.key <= Qt.Key_9 && !nested && !ownKeys;
-            const index = positional ? event.key - Qt.Key_1 : ownKeyOption(event.text);
-            if (index < 0)
-                return;
-            root.choose(index);
+            const digit = event.key >= Qt.Key_1 && event.key <= Qt.Key_9 ? event.key - Qt.Key_1 : -1;
+            if (nested && digit >= 0 && memberItems[row]) {
+                place = digit;
+                memberItems[row].choose(digit);
+            } else {
+                const index = digit >= 0 && !ownKeys ? digit : ownKeyOption(event.text);
+                if (index < 0)
+                    return;
+                root.choose(index);
+            }
         }
         event.accepted = true;
     }
 
+    TextMetrics {
+        id: labelMetrics
+
+        font: label.font
+        text: answer.label
+    }
+
     Text {
+        id: label
+
         visible: text.length > 0
-        width: root.width
+        width: root.labelBeside ? root.labelWidth : root.width
+        y: root.labelBeside ? Math.max(0, (grid.height - height) / 2) : 0
         wrapMode: Text.WordWrap
         text: answer.label
         color: "#1d2a38"
@@ -96,7 +119,9 @@ Column {
     MemberGrid {
         id: grid
 
-        width: root.width
+        x: root.labelBeside ? root.labelWidth + 12 : 0
+        y: root.labelBeside || !label.visible ? 0 : label.height + 8
+        width: root.width - x
         composite: answer
         spacing: Math.max(8, answer.spacing)
     }
@@ -111,13 +136,14 @@ Column {
             const index = i;
             item.objectName = "option" + i;
             grid.place(item);
-            if (item.keysShown !== undefined) {
-                item.keysShown = false;
+            if (item.handlesKeys !== undefined) {
+                item.handlesKeys = false;
+                item.focus = false;
                 item.cursorShown = Qt.binding(function () { return root.cursorShown && root.row === index; });
                 item.place = Qt.binding(function () { return root.place; });
             }
             if (item.key !== undefined)
-                item.key = Qt.binding(function () { return root.keysShown && !root.ownKeys && index < 9 ? index + 1 : 0; });
+                item.key = Qt.binding(function () { return (!root.ownKeys || !root.handlesKeys) && index < 9 ? index + 1 : 0; });
             if (item.underCursor !== undefined)
                 item.underCursor = Qt.binding(function () { return root.cursorShown && !root.nested && root.place === index; });
             if (item.roundBox !== undefined)
