@@ -1,9 +1,6 @@
 #include "tests/reasoning/fuel_truck/instructed_question.h"
 
 #include "tests/reasoning/fuel_truck/question.h"
-#include "tests/reasoning/fuel_truck/test.h"
-
-using namespace Qt::StringLiterals;
 
 namespace Tests::Reasoning::FuelTruck {
 
@@ -11,11 +8,6 @@ InstructedQuestion::InstructedQuestion(Core::Questions::Question *page, FuelTruc
     : CompositeQuestion({ page, question })
 {
     setCompleteOnLeave(1);
-}
-
-QUrl InstructedQuestion::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
 }
 
 FuelTruck::Question *InstructedQuestion::question() const

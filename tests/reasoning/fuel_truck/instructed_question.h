@@ -16,8 +16,6 @@ public:
     InstructedQuestion(Core::Questions::Question *page, FuelTruck::Question *question);
     ~InstructedQuestion() override = default;
 
-    QUrl qmlUrl() const override;
-
     // The question after the page.
     FuelTruck::Question *question() const;
 };

@@ -18,11 +18,6 @@ Question::Question(std::shared_ptr<const Parameters> parameters, int levelIndex)
     , m_levelIndex(levelIndex)
 { }
 
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
-}
-
 const std::shared_ptr<const Parameters> &Question::parameters() const
 {
     return m_parameters;

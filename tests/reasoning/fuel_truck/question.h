@@ -13,8 +13,8 @@ namespace Tests::Reasoning::FuelTruck {
 struct Parameters;
 
 // A route to fuel the truck for: the map, then the barrels, big and small jerricans that carry what
-// the tanks cannot, and the route's whole fuel typed. It has no meta-object of its own: to QML it is
-// a statements-and-answers question, shown by the kind's scene.
+// the tanks cannot, and the route's whole fuel typed. It has no meta-object of its own: the engine's
+// statements-and-answers scene shows it.
 class Question final : public Core::Questions::StatementsAnswersQuestion
 {
     Q_DISABLE_COPY_MOVE(Question)
@@ -23,8 +23,6 @@ public:
     // The parameters are shared by the questions of one instance; the level index is 0 to 2.
     Question(std::shared_ptr<const Parameters> parameters, int levelIndex);
     ~Question() override = default;
-
-    QUrl qmlUrl() const override;
 
     const std::shared_ptr<const Parameters> &parameters() const;
     int levelIndex() const;

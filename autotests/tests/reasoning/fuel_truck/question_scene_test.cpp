@@ -48,7 +48,7 @@ private slots:
         QFETCH(bool, withKeys);
         QFETCH(int, score);
         TestSupport::KindRunner runner(*m_kind, 21, RouteReading::parameters({ { u"level"_s, u"1;1"_s } }), 3);
-        TestSupport::SceneHost scene({ 800, 760 });
+        TestSupport::SceneHost scene({ 1280, 800 });
         QVERIFY(scene.show());
         QQuickWindow *window = scene.window.get();
         int total = 0;
@@ -56,16 +56,19 @@ private slots:
             Core::Questions::Question *question = runner.next();
             QQuickItem *item = scene.showQuestion(question);
             QVERIFY(item);
-            QQuickItem *instructions = TestSupport::findItem(item, u"instructionText"_s);
             // Only the first question comes after a page; the instance's Next leaves it.
-            QCOMPARE(instructions->isVisible(), i == 0);
+            const auto instructions = [item] {
+                const QQuickItem *page = TestSupport::findItem(item, u"pageText0"_s);
+                return page && page->isVisible() ? page->property("text").toString() : QString();
+            };
+            QCOMPARE(!instructions().isEmpty(), i == 0);
             if (auto *composite = dynamic_cast<Core::Questions::CompositeQuestion *>(question)) {
-                QVERIFY(instructions->property("text").toString().contains(u"The truck has"_s));
+                QVERIFY(instructions().contains(u"The truck has"_s));
                 composite->goNext();
-                QTRY_VERIFY(!instructions->isVisible());
+                QTRY_VERIFY(instructions().isEmpty());
             }
-            QQuickItem *map = TestSupport::findItem(item, u"mapHolder"_s);
-            QTRY_COMPARE(map->height(), 428.0);
+            QTRY_VERIFY(TestSupport::findItem(item, u"statement0"_s));
+            QTRY_COMPARE(TestSupport::findItem(item, u"statement0"_s)->height(), 428.0);
             const auto counts = RouteReading::rightCounts(question);
             for (int group = 0; group < 3; ++group) {
                 const int count = right ? counts.at(std::size_t(group)) : (counts.at(std::size_t(group)) + 1) % 10;
@@ -73,13 +76,14 @@ private slots:
                     if (group == 0)
                         item->forceActiveFocus();
                     QTest::keyClick(window, Qt::Key(Qt::Key_0 + count));
-                    QTest::keyClick(window, Qt::Key_Tab);
+                    QTest::keyClick(window, Qt::Key_Down);
                 } else {
-                    clickItem(window, TestSupport::findItem(item, u"count_%1_%2"_s.arg(group).arg(count)));
+                    clickItem(
+                        window, TestSupport::findItemShowing(item, RouteReading::choices(question, group).at(count)));
                 }
                 QCOMPARE(RouteReading::choices(question, group).at(count)->checkState(), Qt::Checked);
             }
-            clickItem(window, TestSupport::findItem(item, u"totalField"_s));
+            clickItem(window, TestSupport::findItem(item, u"answerField"_s));
             for (const QChar digit : RouteReading::total(question)->trueAnswers().at(0))
                 QTest::keyClick(window, digit.toLatin1());
             QVERIFY(RouteReading::total(question)->verified());

@@ -84,9 +84,13 @@ Item {
             root.tickCursor();
         } else {
             const digit = event.key >= Qt.Key_1 && event.key <= Qt.Key_9 ? event.key - Qt.Key_1 : -1;
-            if (nested && digit >= 0 && memberItems[row]) {
-                place = digit;
-                memberItems[row].choose(digit);
+            const rowItem = nested ? memberItems[row] : null;
+            if (rowItem && rowItem.ownKeys !== undefined) {
+                const index = rowItem.ownKeys ? rowItem.ownKeyOption(event.text) : digit;
+                if (index < 0)
+                    return;
+                place = index;
+                rowItem.choose(index);
             } else {
                 const index = digit >= 0 && !ownKeys ? digit : ownKeyOption(event.text);
                 if (index < 0)
@@ -143,7 +147,7 @@ Item {
                 item.place = Qt.binding(function () { return root.place; });
             }
             if (item.key !== undefined)
-                item.key = Qt.binding(function () { return (!root.ownKeys || !root.handlesKeys) && index < 9 ? index + 1 : 0; });
+                item.key = Qt.binding(function () { return !root.ownKeys && index < 9 ? index + 1 : 0; });
             if (item.underCursor !== undefined)
                 item.underCursor = Qt.binding(function () { return root.cursorShown && !root.nested && root.place === index; });
             if (item.roundBox !== undefined)
