@@ -107,12 +107,7 @@ private slots:
             int picked = 0;
             while (cubes[picked]->childAnswer()->verified() != right)
                 ++picked;
-            if (byKeys) {
-                item->forceActiveFocus();
-                QTest::keyClick(scene.window.get(), Qt::Key(Qt::Key_1 + picked));
-            } else {
-                clickItem(scene.window.get(), TestSupport::findItem(item, u"choice%1"_s.arg(picked)));
-            }
+            pickOption(scene.window.get(), item, u"choice"_s, picked, byKeys);
             QCOMPARE(cubes[picked]->checkState(), Qt::Checked);
             const auto result = TestSupport::Candidate::complete(question);
             QCOMPARE(result.maxScore, 1u);

@@ -81,12 +81,7 @@ private slots:
                 QVERIFY2(
                     TestSupport::pixelsNear(shown, drawn, Qt::black, 60) > 100, qPrintable(u"cube %1"_s.arg(cube)));
             }
-            if (byKeys) {
-                item->forceActiveFocus();
-                QTest::keyClick(scene.window.get(), Qt::Key(Qt::Key_1 + picked));
-            } else {
-                clickItem(scene.window.get(), TestSupport::findItem(item, u"cube%1"_s.arg(picked)));
-            }
+            pickOption(scene.window.get(), item, u"cube"_s, picked, byKeys);
             QCOMPARE(cubes[picked]->checkState(), Qt::Checked);
             const auto result = TestSupport::Candidate::complete(question);
             QCOMPARE(result.maxScore, 1u);
