@@ -101,12 +101,7 @@ private slots:
             int picked = 0;
             while (boards[picked]->childAnswer()->verified() != right)
                 ++picked;
-            if (byKeys) {
-                item->forceActiveFocus();
-                QTest::keyClick(scene.window.get(), Qt::Key(Qt::Key_1 + picked));
-            } else {
-                clickItem(scene.window.get(), TestSupport::findItem(item, u"board%1"_s.arg(picked)));
-            }
+            pickOption(scene.window.get(), item, u"board"_s, picked, byKeys);
             QCOMPARE(boards[picked]->checkState(), Qt::Checked);
             const auto result = TestSupport::Candidate::complete(question);
             QCOMPARE(result.maxScore, 1u);
