@@ -95,7 +95,7 @@ std::shared_ptr<QMediaPlayer> Test::player(const QUrl &url)
     if (QFile::exists(u":"_s + url.path()))
         made = Core::Statements::AudioStatement::makePlayer(url);
     else
-        qInfo() << "The test pack has no sound" << url << "; its command pages stay silent";
+        qInfo().nospace() << "The test pack has no sound " << url.toString() << ": its command pages stay silent";
     m_players.emplace(url, made);
     return made;
 }

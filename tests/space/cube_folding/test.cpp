@@ -98,7 +98,7 @@ std::vector<Cube> candidates(int count, Core::Tests::RandomSource &random)
         std::vector<Cube> cubes { randomCube(random) };
         for (int i = 4; i < count; ++i)
             cubes.push_back(randomCube(random));
-        const Cube &right = cubes.front();
+        const Cube right = cubes.front();
         cubes.insert(cubes.begin() + 1,
             { withSwappedFaces(right, random), withTurnedFaces(right, random), withMirroredFaces(right, random) });
         if (std::none_of(cubes.begin() + 1, cubes.end(), [&](const Cube &cube) { return looksAlike(cube, cubes[0]); }))
@@ -121,8 +121,6 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
     const std::vector<Core::Questions::Question *> &)
 {
     const quint32 count = variant->intParameter("answer_count"_L1);
-    // Every face is dotted, whatever the variant asks.
-    static_cast<void>(variant->parameterValue("face_filling"_L1));
     if (count < fewestAnswers || count > mostAnswers) {
         qWarning().nospace() << "A question of " << count << " cubes is not within " << fewestAnswers << " to "
                              << mostAnswers << ": no question is made";

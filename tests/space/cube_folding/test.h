@@ -21,7 +21,8 @@ public:
     Test() = default;
     ~Test() override = default;
 
-    // Null, logged, for an answer count outside fewestAnswers to mostAnswers.
+    // Null, logged, for an answer count outside fewestAnswers to mostAnswers. Every face carries dots,
+    // whatever the variant's face filling says.
     Core::Questions::Question *generate(const Models::TestVariant *variant, Core::Tests::RandomSource &random,
         const std::vector<Core::Questions::Question *> &previousQuestions) override;
 };
