@@ -4,6 +4,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "support/find_item.h"
+
 // The positioners place their items when the window polishes, before it synchronizes a frame: a click
 // aimed before that, right after something changed the scene, lands where the items were. No frame is
 // being synchronized while this thread runs, so the next one was polished after now. The threaded render
@@ -29,4 +31,16 @@ inline void clickItem(QQuickWindow *window, QQuickItem *target)
         return;
     QTest::mouseClick(
         window, Qt::LeftButton, {}, target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+}
+
+// Picks the option at index of a scene whose options are the items named prefix + index and are
+// also picked with the number keys from 1: with a click, or with the key once the scene has the focus.
+inline void pickOption(QQuickWindow *window, QQuickItem *scene, const QString &prefix, int index, bool byKey)
+{
+    if (byKey) {
+        scene->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key(Qt::Key_1 + index));
+        return;
+    }
+    clickItem(window, TestSupport::findItem(scene, prefix + QString::number(index)));
 }

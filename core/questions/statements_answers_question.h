@@ -67,9 +67,12 @@ signals:
     void statementVisibleChanged(bool statementVisible);
     void answerVisibleChanged(bool answerVisible);
 
+protected:
+    // For a subclass that has no statement to show.
+    void setStatementVisible(bool visible);
+
 private:
     void onStatementTimeout();
-    void setStatementVisible(bool visible);
     void setAnswerVisible(bool visible);
 
     Statements::Statement *m_statement = nullptr;

@@ -53,6 +53,14 @@ double RandomSource::uniformReal(double a, double b)
     return a + (b - a) * uniformReal();
 }
 
+float RandomSource::uniformFloat(float a, float b)
+{
+    const float value = static_cast<float>((*this)()) * 0x1p-64f;
+    // Outputs within 2^39 of 2^64 round up to 2^64 when converted.
+    const float unit = value < 1.0f ? value : std::nextafter(1.0f, 0.0f);
+    return a + (b - a) * unit;
+}
+
 quint64 RandomSource::uniformOffset(quint64 range)
 {
     if (range == max())

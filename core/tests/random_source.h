@@ -46,6 +46,8 @@ public:
     // Uniform in [0, 1), and in [a, b).
     double uniformReal();
     double uniformReal(double a, double b);
+    // The same in single precision, from one output converted to float.
+    float uniformFloat(float a, float b);
 
     // Fisher-Yates from the second element on, two positions per draw while the squared length fits in
     // 64 bits. A sequence of fewer than two elements draws nothing.

@@ -149,6 +149,19 @@ private slots:
         compareNextOutputs(random, reference);
     }
 
+    void floatsMatchTheStandardDistribution()
+    {
+        RandomSource random(4242);
+        std::mt19937_64 reference(4242);
+        std::uniform_real_distribution<float> distribution(30.0f, 360.0f);
+        for (int i = 0; i < Draws; ++i) {
+            const float scaled = random.uniformFloat(30.0f, 360.0f);
+            QCOMPARE(scaled, distribution(reference));
+            QVERIFY(scaled >= 30.0f && scaled < 360.0f);
+        }
+        compareNextOutputs(random, reference);
+    }
+
     void shuffleMatchesTheStandardShuffle_data()
     {
         QTest::addColumn<int>("size");
