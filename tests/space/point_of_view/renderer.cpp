@@ -265,6 +265,7 @@ void Renderer::render(QRhiCommandBuffer *commands)
             draw(commands, *m_meshBuffers[i], *shapes[i].model, m_forwardBindings.get(), int(i), slotSize);
     }
     commands->endPass();
+    followFirstFrame();
 }
 
 } // namespace Tests::Space::PointOfView

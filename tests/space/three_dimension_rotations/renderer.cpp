@@ -200,6 +200,7 @@ void Renderer::render(QRhiCommandBuffer *commands)
         }
     }
     commands->endPass();
+    followFirstFrame();
 }
 
 } // namespace Tests::Space::ThreeDimensionRotations
