@@ -15,6 +15,7 @@
 #include "core/tests/random_source.h"
 #include "models/test_variant.h"
 #include "support/candidate.h"
+#include "support/hash_seed_runs.h"
 #include "support/kind_runner.h"
 #include "support/unexpected_warnings.h"
 #include "tests/space/point_of_view/answer.h"
@@ -218,6 +219,18 @@ private slots:
         }
     }
 
+    // What a scene is made of, in another process too: its models by file name, places, turns, colour,
+    // light and the right place.
+    void sameScenesInTwoProcesses()
+    {
+        TestSupport::HashSeedRuns::compare(u"writesItsScenes"_s, [this] { return scenesOf(41); });
+    }
+
+    void writesItsScenes()
+    {
+        TestSupport::HashSeedRuns::write([this] { return scenesOf(41); });
+    }
+
     // N empty answers, the correct one alone verified, and the statement's first picture taken from it.
     void offersOnePlacePerPointOfView()
     {
@@ -341,6 +354,26 @@ private slots:
     }
 
 private:
+    QString scenesOf(quint64 seed)
+    {
+        Test kind(m_models.path() + u'/');
+        KindRunner runner(kind, seed, parameters(8, u"2;6"_s), 6);
+        QStringList scenes;
+        for (Core::Questions::Question *question : runner.next(6)) {
+            const Parts parts = partsOf(question);
+            const Scene &scene = *parts.statement->scene();
+            QString text = u"%1 (%2 %3)"_s.arg(parts.statement->correctPov()).arg(scene.light.x()).arg(scene.light.z());
+            for (const Shape &shape : scene.shapes)
+                text += u" %1 %2 %3 %4 %5"_s
+                            .arg(QFileInfo(QString::fromUtf8(shape.model->name)).fileName(), shape.colour.name())
+                            .arg(shape.x, 0, 'g', 17)
+                            .arg(shape.z, 0, 'g', 17)
+                            .arg(shape.rotation, 0, 'g', 9);
+            scenes.append(text);
+        }
+        return scenes.join(u" | "_s);
+    }
+
     QTemporaryDir m_models;
 };
 
