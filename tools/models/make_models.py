@@ -222,13 +222,14 @@ def main():
 
 
 def axis_pixel(axis, colour):
-    """An arrow along the axis as the view shows it (x right, y up, z toward the viewer as a ring)."""
+    """The axis a turn goes about, as the view shows it, for the right-hand rule: x pointing left (the turns
+    of axis 0 go about -X), y up, z toward the viewer as a ring around a dot."""
 
     def pixel(x, y):
         cx, cy = x - 24, y - 24
         on = False
         if axis == "x":
-            on = (abs(cy) < 3 and -18 < cx < 14) or (14 <= cx < 22 and abs(cy) < 22 - cx)
+            on = (abs(cy) < 3 and -14 < cx < 18) or (-22 < cx <= -14 and abs(cy) < 22 + cx)
         elif axis == "y":
             on = (abs(cx) < 3 and -14 < cy < 18) or (-22 < cy <= -14 and abs(cx) < 22 + cy)
         else:
