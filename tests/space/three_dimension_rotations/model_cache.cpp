@@ -16,10 +16,19 @@ std::shared_ptr<const Scene> ModelCache::get(const QString &name, QRhi *rhi, QRh
             qWarning() << "Aborting scene constructor because we could not obtain a resource update batch";
             return nullptr;
         }
-        auto scene = std::make_shared<const Scene>(name, m_folder, device, updates);
+        auto scene = std::make_shared<const Scene>(name, *data(name), device, updates);
         commands->resourceUpdate(updates);
         return scene;
     });
+}
+
+std::shared_ptr<const ModelData> ModelCache::data(const QString &name)
+{
+    const std::lock_guard lock(m_dataMutex);
+    std::shared_ptr<const ModelData> &data = m_data[name];
+    if (!data)
+        data = ModelData::load(name, m_folder);
+    return data;
 }
 
 std::size_t ModelCache::size() const

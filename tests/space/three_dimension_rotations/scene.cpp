@@ -136,102 +136,57 @@ QImage textureImage(const QImage &image, QRhiTexture::Format format)
     return format == QRhiTexture::BGRA8 ? converted : std::move(converted).rgbSwapped();
 }
 
-Scene::Scene(QString name, const QString &folder, QRhi *rhi, QRhiResourceUpdateBatch *updates)
-    : name(std::move(name))
-    , rhi(rhi)
+std::shared_ptr<const ModelData> ModelData::load(const QString &name, const QString &folder)
 {
-    const std::optional<ModelRow> row = modelRow(this->name);
-    const QString path = folder + (row ? row->file : QString());
-    if (row) {
-        cameraPosition = QVector3D(0, 0, row->cameraDistance);
-        modelOffset = row->modelOffset;
-        lightAmbientStrength = row->ambientStrength;
+    auto data = std::make_shared<ModelData>();
+    data->row = modelRow(name);
+    const QString path = folder + (data->row ? data->row->file : QString());
+    if (!data->row) {
+        qWarning().nospace() << "Failed to load " << path << ": there is no model " << name;
+        return data;
     }
     Misc::ModelImporter importer;
-    const aiScene *const scene
-        = path.endsWith(u'/') ? nullptr : importer.readFile(path, Misc::modelImportFlags | aiProcess_FlipUVs);
-    if (!scene) {
-        if (!row)
-            qWarning().nospace() << "Failed to load " << path << ": there is no model " << this->name;
-        return;
-    }
+    const aiScene *const scene = importer.readFile(path, Misc::modelImportFlags | aiProcess_FlipUVs);
+    if (!scene)
+        return data;
 
-    const QRhiTexture::Format format
-        = rhi->isTextureFormatSupported(QRhiTexture::BGRA8) ? QRhiTexture::BGRA8 : QRhiTexture::RGBA8;
-    const int largestTexture = rhi->resourceLimit(QRhi::TextureSizeMax);
     for (unsigned int i = 0; i < scene->mNumMaterials; ++i) {
         const aiMaterial &material = *scene->mMaterials[i];
         aiString texture;
         if (material.GetTexture(aiTextureType_DIFFUSE, 0, &texture) != aiReturn_SUCCESS)
             continue;
         QString file = textureFileName(QByteArray(texture.C_Str(), qsizetype(texture.length)));
-        if (row && file == row->replacedTexture)
-            file = row->replacement;
+        if (file == data->row->replacedTexture)
+            file = data->row->replacement;
         const QByteArray materialName = material.GetName().C_Str();
         QImageReader reader(folder + file);
-        const QSize size = reader.size();
-        if (size.width() > largestTexture || size.height() > largestTexture) {
-            qWarning() << QThread::currentThread() << "The image" << reader.fileName() << "for the material"
-                       << materialName.constData() << "is larger than the device's textures";
-            continue;
-        }
         const QImage image = reader.read();
         if (image.isNull()) {
             qWarning() << QThread::currentThread() << "Failed to load image" << reader.fileName() << "for the material"
                        << materialName.constData() << ":" << reader.errorString();
             continue;
         }
-        const QByteArray resourceName = (folder + file).toUtf8();
-        Material entry { materialName, nullptr, nullptr };
-        entry.texture.reset(rhi->newTexture(format, image.size(), 1,
-            image.colorSpace() == QColorSpace(QColorSpace::SRgb) ? QRhiTexture::sRGB : QRhiTexture::Flags()));
-        entry.texture->setName(resourceName);
-        if (!entry.texture->create()) {
-            qWarning() << QThread::currentThread() << "Failed to create" << resourceName.constData();
-            continue;
-        }
-        updates->uploadTexture(entry.texture.get(), textureImage(image, format));
-        entry.sampler.reset(rhi->newSampler(
-            QRhiSampler::Linear, QRhiSampler::Linear, QRhiSampler::None, QRhiSampler::Repeat, QRhiSampler::Repeat));
-        entry.sampler->setName(resourceName);
-        if (!entry.sampler->create()) {
-            qWarning() << QThread::currentThread() << "Failed to create" << resourceName.constData();
-            continue;
-        }
-        materials.emplace(i, std::move(entry));
+        data->textures.push_back({ i, materialName, (folder + file).toUtf8(), image });
     }
 
     for (unsigned int i = 0; i < scene->mNumMeshes; ++i) {
         const aiMesh &mesh = *scene->mMeshes[i];
         if (!(mesh.mPrimitiveTypes & aiPrimitiveType_TRIANGLE))
             continue;
-        const PackedMesh packed = packMesh(mesh);
-        if (packed.indexCount == 0)
-            continue;
-        const QByteArray meshName = mesh.mName.C_Str();
-        Mesh entry;
-        entry.vertexBuffer
-            = makeBuffer(rhi, QRhiBuffer::VertexBuffer, packed.vertices, meshName + " vertices", updates);
-        entry.indexBuffer = makeBuffer(rhi, QRhiBuffer::IndexBuffer, packed.indices, meshName + " indices", updates);
-        if (!entry.vertexBuffer || !entry.indexBuffer)
-            continue;
-        entry.vertexCount = packed.vertexCount;
-        entry.indexCount = packed.indexCount;
-        entry.wideIndices = packed.wideIndices;
-        entry.materialIndex = mesh.mMaterialIndex;
-        meshes.emplace(i, std::move(entry));
+        PackedMesh packed = packMesh(mesh);
+        if (packed.indexCount > 0)
+            data->meshes.emplace(i, Mesh { mesh.mName.C_Str(), std::move(packed), mesh.mMaterialIndex });
     }
 
     if (const aiNode *root = scene->mRootNode) {
         const std::optional<QMatrix4x4> axes = axisMatrix(scene->mMetaData);
-        drawItems.reserve(root->mNumChildren);
-        collectMeshes(*root, axes ? *axes : toMatrix(root->mTransformation));
+        data->drawItems.reserve(root->mNumChildren);
+        data->collectMeshes(*root, axes ? *axes : toMatrix(root->mTransformation));
     }
+    return data;
 }
 
-Scene::~Scene() = default;
-
-void Scene::collectMeshes(const aiNode &node, const QMatrix4x4 &transform)
+void ModelData::collectMeshes(const aiNode &node, const QMatrix4x4 &transform)
 {
     for (unsigned int c = 0; c < node.mNumChildren; ++c) {
         const aiNode &child = *node.mChildren[c];
@@ -241,5 +196,61 @@ void Scene::collectMeshes(const aiNode &node, const QMatrix4x4 &transform)
         collectMeshes(child, accumulated);
     }
 }
+
+Scene::Scene(QString name, const ModelData &data, QRhi *rhi, QRhiResourceUpdateBatch *updates)
+    : name(std::move(name))
+    , rhi(rhi)
+    , drawItems(data.drawItems)
+{
+    if (data.row) {
+        cameraPosition = QVector3D(0, 0, data.row->cameraDistance);
+        modelOffset = data.row->modelOffset;
+        lightAmbientStrength = data.row->ambientStrength;
+    }
+    const QRhiTexture::Format format
+        = rhi->isTextureFormatSupported(QRhiTexture::BGRA8) ? QRhiTexture::BGRA8 : QRhiTexture::RGBA8;
+    const int largestTexture = rhi->resourceLimit(QRhi::TextureSizeMax);
+    for (const ModelData::Texture &texture : data.textures) {
+        const QSize size = texture.image.size();
+        if (size.width() > largestTexture || size.height() > largestTexture) {
+            qWarning() << QThread::currentThread() << "The image" << texture.resourceName.constData()
+                       << "is larger than the device's textures";
+            continue;
+        }
+        Material entry { texture.materialName, nullptr, nullptr };
+        entry.texture.reset(rhi->newTexture(format, size, 1,
+            texture.image.colorSpace() == QColorSpace(QColorSpace::SRgb) ? QRhiTexture::sRGB : QRhiTexture::Flags()));
+        entry.texture->setName(texture.resourceName);
+        if (!entry.texture->create()) {
+            qWarning() << QThread::currentThread() << "Failed to create" << texture.resourceName.constData();
+            continue;
+        }
+        updates->uploadTexture(entry.texture.get(), textureImage(texture.image, format));
+        entry.sampler.reset(rhi->newSampler(
+            QRhiSampler::Linear, QRhiSampler::Linear, QRhiSampler::None, QRhiSampler::Repeat, QRhiSampler::Repeat));
+        entry.sampler->setName(texture.resourceName);
+        if (!entry.sampler->create()) {
+            qWarning() << QThread::currentThread() << "Failed to create" << texture.resourceName.constData();
+            continue;
+        }
+        materials.emplace(texture.materialIndex, std::move(entry));
+    }
+    for (const auto &[index, mesh] : data.meshes) {
+        Mesh entry;
+        entry.vertexBuffer
+            = makeBuffer(rhi, QRhiBuffer::VertexBuffer, mesh.packed.vertices, mesh.name + " vertices", updates);
+        entry.indexBuffer
+            = makeBuffer(rhi, QRhiBuffer::IndexBuffer, mesh.packed.indices, mesh.name + " indices", updates);
+        if (!entry.vertexBuffer || !entry.indexBuffer)
+            continue;
+        entry.vertexCount = mesh.packed.vertexCount;
+        entry.indexCount = mesh.packed.indexCount;
+        entry.wideIndices = mesh.packed.wideIndices;
+        entry.materialIndex = mesh.materialIndex;
+        meshes.emplace(index, std::move(entry));
+    }
+}
+
+Scene::~Scene() = default;
 
 } // namespace Tests::Space::ThreeDimensionRotations

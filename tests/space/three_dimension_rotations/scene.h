@@ -59,9 +59,48 @@ QString textureFileName(const QByteArray &materialTexture);
 // 16-bit), red and blue swapped for RGBA8.
 QImage textureImage(const QImage &image, QRhiTexture::Format format);
 
-// A model of the table loaded for one QRhi: its textured materials, its meshes and what to draw of
-// them, with the camera and light of its row. What failed to load is left out after a warning; a model
-// that did not import at all has nothing to draw.
+// What is drawn of a model, what to draw it with and where it is: the model of a name's row read from
+// folder (ending in "/"), with its diffuse textures, its triangle meshes packed and its nodes flattened.
+// What failed to load is left out after a warning; a model that did not import at all has nothing to draw.
+// Read off the render thread, so that drawing waits for none of it.
+struct ModelData
+{
+    struct Texture
+    {
+        quint32 materialIndex = 0;
+        QByteArray materialName;
+        // The image's path in UTF-8, which names its GPU resources.
+        QByteArray resourceName;
+        QImage image;
+    };
+
+    struct Mesh
+    {
+        QByteArray name;
+        PackedMesh packed;
+        quint32 materialIndex = 0;
+    };
+
+    struct DrawItem
+    {
+        QByteArray nodeName;
+        QMatrix4x4 transform;
+        quint32 meshIndex = 0;
+    };
+
+    static std::shared_ptr<const ModelData> load(const QString &name, const QString &folder);
+
+    std::optional<ModelRow> row;
+    std::vector<Texture> textures;
+    std::map<quint32, Mesh> meshes;
+    std::vector<DrawItem> drawItems;
+
+private:
+    void collectMeshes(const aiNode &node, const QMatrix4x4 &transform);
+};
+
+// A model's data made into GPU resources for one QRhi: its textured materials, its meshes and what to draw
+// of them, with the camera and light of its row. What cannot be created is left out.
 class Scene final
 {
 public:
@@ -82,15 +121,10 @@ public:
         quint32 materialIndex = 0;
     };
 
-    struct DrawItem
-    {
-        QByteArray nodeName;
-        QMatrix4x4 transform;
-        quint32 meshIndex = 0;
-    };
+    using DrawItem = ModelData::DrawItem;
 
-    // Reads the model of name's row from folder (ending in "/"), queuing its uploads on updates.
-    Scene(QString name, const QString &folder, QRhi *rhi, QRhiResourceUpdateBatch *updates);
+    // Queues the uploads of data on updates.
+    Scene(QString name, const ModelData &data, QRhi *rhi, QRhiResourceUpdateBatch *updates);
     ~Scene();
     Q_DISABLE_COPY_MOVE(Scene)
 
@@ -104,9 +138,6 @@ public:
     QVector3D cameraUp { 0, 1, 0 };
     QVector3D modelOffset;
     float lightAmbientStrength = 0.7f;
-
-private:
-    void collectMeshes(const aiNode &node, const QMatrix4x4 &transform);
 };
 
 } // namespace Tests::Space::ThreeDimensionRotations

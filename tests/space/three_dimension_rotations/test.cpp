@@ -169,6 +169,8 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
     }
     if (steps.isEmpty())
         steps.append(90);
+    // Read here, once, so that no item's first frame waits for it.
+    m_cache.data(model);
 
     const double progress = double(previousQuestions.size()) / double(questions);
     const int step = steps[qsizetype(std::floor(double(steps.size()) * progress))];

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -44,6 +45,13 @@ QVariantMap parameters(QVariantMap values = {})
         { u"answer_from_pov"_s, false }, { u"model"_s, u"Chair"_s }, { u"rotation_count"_s, u"1;3"_s } };
     all.insert(values);
     return all;
+}
+
+// The pack's models in the sources, which the generator reads before it asks for them.
+QString packFolder()
+{
+    return QFileInfo(QFINDTESTDATA("../../packs/tests/tests/646e44a5-a810-442d-a22e-c85c9c1acf03/Chair.obj")).path()
+        + u'/';
 }
 
 QList<ModelAnswer *> modelAnswersOf(Core::Questions::Question *question)
@@ -368,7 +376,7 @@ private slots:
     // give 90 to the fifth and 30 after; 2 to 5 rotations over four questions give 2, 2, 3, 4.
     void pullsTheDifficultyAlongTheInstance()
     {
-        Test kind(u":/nothing/"_s);
+        Test kind(packFolder());
         KindRunner steps(
             kind, 3, parameters({ { u"angle_multiple_30"_s, true }, { u"rotation_count"_s, u"2;2"_s } }), 10);
         for (int q = 0; q < 10; ++q) {
@@ -405,7 +413,7 @@ private slots:
     {
         QFETCH(QVariantMap, values);
         QFETCH(int, answers);
-        Test kind(u":/nothing/"_s);
+        Test kind(packFolder());
         const bool fromPov = values.value(u"answer_from_pov"_s).toBool();
         for (quint64 seed = 1; seed <= 150; ++seed) {
             KindRunner runner(kind, seed, parameters(values), 4);
@@ -434,7 +442,7 @@ private slots:
     // for the correction; the question shows its statement first.
     void showsTheRotationsInTurn()
     {
-        Test kind(u":/nothing/"_s);
+        Test kind(packFolder());
         KindRunner runner(kind, 7, parameters({ { u"sequential"_s, true }, { u"rotation_count"_s, u"3;3"_s } }), 2);
         auto *question = qobject_cast<Core::Questions::StatementsAnswersQuestion *>(runner.next());
         QVERIFY(question);
@@ -449,7 +457,7 @@ private slots:
 
     void scoresTheViewPicked()
     {
-        Test kind(u":/nothing/"_s);
+        Test kind(packFolder());
         KindRunner runner(kind, 8, parameters(), 2);
         const auto questions = runner.next(2);
         QVERIFY(TestSupport::Candidate::answerRightly(questions[0]));
@@ -498,7 +506,7 @@ private slots:
         QFETCH(int, previous);
         QFETCH(QString, reason);
         QFETCH(QString, readerWarning);
-        Test kind(u":/nothing/"_s);
+        Test kind(packFolder());
         KindRunner runner(kind, 3, parameters(values), quint32(questions));
         std::vector<Core::Questions::Question *> made(std::size_t(previous), nullptr);
         if (!readerWarning.isEmpty())
