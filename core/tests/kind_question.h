@@ -11,8 +11,8 @@ template <typename Kind> class KindQuestion final : public Core::Questions::Stat
     Q_DISABLE_COPY_MOVE(KindQuestion)
 
 public:
-    KindQuestion(Core::Statements::Statement *statement, Core::Answers::Answer *answer)
-        : StatementsAnswersQuestion(statement, answer, 0)
+    KindQuestion(Core::Statements::Statement *statement, Core::Answers::Answer *answer, int sequentialDisplay = 0)
+        : StatementsAnswersQuestion(statement, answer, sequentialDisplay)
     { }
     ~KindQuestion() override = default;
 

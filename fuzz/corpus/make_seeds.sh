@@ -75,6 +75,16 @@ d 0.5' > "$here/model_file/mixed-primitives"
 # The files that crashed the library, or leaked in it, in the program's own process.
 cp "$models"/faults/*.bin "$here/model_file/"
 
+fresh space_model
+# The 3D tests' own models with their material files, and the files that crashed the library.
+pack=$root/packs/tests/tests
+for model in "$pack"/dfaa6d2b-3d09-46bc-8c80-a3a2866cf885/*.obj "$pack"/646e44a5-a810-442d-a22e-c85c9c1acf03/*.obj; do
+    material=${model%.obj}.mtl
+    { sed 's/^mtllib .*/mtllib model.mtl/' "$model"; printf '\0'; [ -f "$material" ] && cat "$material"; } \
+        > "$here/space_model/$(basename "$model" .obj)"
+done
+cp "$models"/faults/*.bin "$here/space_model/"
+
 fresh text_bank
 cp "$data"/tests/verbal/text_bank/*.txt "$here/text_bank/"
 

@@ -290,11 +290,7 @@ void CubeRenderer::render(QRhiCommandBuffer *commands)
         }
     }
     commands->endPass();
-    // The first frame is followed by one more.
-    if (m_extraFramePending) {
-        m_extraFramePending = false;
-        update();
-    }
+    followFirstFrame();
 }
 
 } // namespace Tests::Space

@@ -64,7 +64,6 @@ private:
     std::array<Face, faceCount> m_faces;
     QRhiTexture::Format m_textureFormat = QRhiTexture::RGBA8;
     bool m_swapRedAndBlue = false;
-    bool m_extraFramePending = true;
 };
 
 } // namespace Tests::Space

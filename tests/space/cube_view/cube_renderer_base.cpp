@@ -26,4 +26,12 @@ bool CubeRendererBase::canDraw(const char *step)
     return false;
 }
 
+void CubeRendererBase::followFirstFrame()
+{
+    if (m_firstFrameFollowed)
+        return;
+    m_firstFrameFollowed = true;
+    update();
+}
+
 } // namespace Tests::Space

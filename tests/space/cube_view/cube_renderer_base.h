@@ -19,6 +19,12 @@ protected:
     // Whether there is a QRhi and a render target to draw with; otherwise warns "Aborting <step>
     // because …" and asks for another frame.
     bool canDraw(const char *step);
+    // Asks for one more frame after the first that render() draws: the scene shows a new item's
+    // texture only from the frame after it was first drawn.
+    void followFirstFrame();
+
+private:
+    bool m_firstFrameFollowed = false;
 };
 
 } // namespace Tests::Space
