@@ -78,7 +78,12 @@ void AimingQuestion::continueFrom(const AimingQuestion &previous)
 
 int AimingQuestion::score() const
 {
-    const double distance = QLineF(m_circlePosition, m_reticlePosition).length() * pixelsPerUnit - circleRadiusPixels;
+    return scoreAt(m_circlePosition, m_reticlePosition);
+}
+
+int AimingQuestion::scoreAt(QPointF circle, QPointF reticle)
+{
+    const double distance = QLineF(circle, reticle).length() * pixelsPerUnit - circleRadiusPixels;
     if (distance <= 0)
         return 100;
     const double fraction = 1 - distance / 79;

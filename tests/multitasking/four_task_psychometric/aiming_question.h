@@ -41,6 +41,8 @@ public:
     void continueFrom(const AimingQuestion &previous);
 
     int score() const override;
+    // 100 with the reticle within the circle, falling to 0 at 79 pixels outside it.
+    static int scoreAt(QPointF circle, QPointF reticle);
     unsigned int maxScore() const override;
     void start() override;
     void pause() override;

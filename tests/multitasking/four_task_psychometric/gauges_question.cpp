@@ -91,9 +91,14 @@ void GaugesQuestion::continueFrom(const GaugesQuestion &previous)
 
 int GaugesQuestion::score() const
 {
+    return scoreOf(m_gauges);
+}
+
+int GaugesQuestion::scoreOf(const std::array<Gauge, gaugeCount> &gauges)
+{
     double worst = -1;
     int worstKind = Horizontal;
-    for (const Gauge &gauge : m_gauges) {
+    for (const Gauge &gauge : gauges) {
         const double deviation = gauge.kind == Vertical ? std::abs(85 - (18 + 134 * gauge.value))
                                                         : std::abs(150 - (18 + 264 * gauge.value));
         if (deviation > worst) {
@@ -154,6 +159,11 @@ double GaugesQuestion::correction() const
 qint64 GaugesQuestion::nextDriftInterval() const
 {
     return m_driftScheduler.interval();
+}
+
+qint64 GaugesQuestion::timeToNextDrift() const
+{
+    return m_driftScheduler.remainingTime();
 }
 
 QQuickItem *GaugesQuestion::createGaugeViewItem(QQuickItem *parent, uint index)

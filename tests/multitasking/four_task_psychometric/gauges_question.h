@@ -53,6 +53,8 @@ public:
     void continueFrom(const GaugesQuestion &previous);
 
     int score() const override;
+    // By the gauge furthest from its centre in pixels of its view, the first of equals.
+    static int scoreOf(const std::array<Gauge, gaugeCount> &gauges);
     unsigned int maxScore() const override;
     void start() override;
     void pause() override;
@@ -62,6 +64,8 @@ public:
     const std::vector<Drift> &drifts() const;
     double correction() const;
     qint64 nextDriftInterval() const;
+    // The time left to the next drift while the scheduler runs, or at its last pause.
+    qint64 timeToNextDrift() const;
 
     // The painted gauge of that index, 0 to 3, or null for another index.
     Q_INVOKABLE QQuickItem *createGaugeViewItem(QQuickItem *parent, uint index);
