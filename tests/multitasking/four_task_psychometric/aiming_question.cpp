@@ -11,6 +11,7 @@
 #include "services/joysticks/joystick_device.h"
 #include "tests/multitasking/four_task_psychometric/aiming_item.h"
 #include "tests/multitasking/four_task_psychometric/hand_stick.h"
+#include "tests/multitasking/four_task_psychometric/percent.h"
 
 namespace Tests::Multitasking::FourTaskPsychometric {
 
@@ -87,7 +88,7 @@ int AimingQuestion::scoreAt(QPointF circle, QPointF reticle)
     if (distance <= 0)
         return 100;
     const double fraction = 1 - distance / 79;
-    return fraction > 0 ? int(fraction * 100) : 0;
+    return fraction > 0 ? truncatedPercent(fraction) : 0;
 }
 
 unsigned int AimingQuestion::maxScore() const

@@ -10,6 +10,7 @@
 #include "core/tests/random_source.h"
 #include "services/device_handler.h"
 #include "tests/multitasking/four_task_psychometric/key_press.h"
+#include "tests/multitasking/four_task_psychometric/percent.h"
 #include "tests/multitasking/term_list.h"
 
 using namespace Qt::StringLiterals;
@@ -90,7 +91,7 @@ int CalculationQuestion::score() const
 {
     double x = m_status == Right ? 1 : 1 - double(m_timer.elapsedTime()) / slopeMs;
     x -= m_wrongAnswerCount / 5.0;
-    return x < 0 ? 0 : int(x * 100);
+    return x < 0 ? 0 : truncatedPercent(x);
 }
 
 unsigned int CalculationQuestion::maxScore() const

@@ -12,6 +12,7 @@
 #include "services/joysticks/joystick_device.h"
 #include "tests/multitasking/four_task_psychometric/gauge_item.h"
 #include "tests/multitasking/four_task_psychometric/hand_stick.h"
+#include "tests/multitasking/four_task_psychometric/percent.h"
 #include "tests/multitasking/four_task_psychometric/key_press.h"
 
 namespace Tests::Multitasking::FourTaskPsychometric {
@@ -111,7 +112,7 @@ int GaugesQuestion::scoreOf(const std::array<Gauge, gaugeCount> &gauges)
     if (worst <= full)
         return 100;
     if (worst <= zero)
-        return int((1 - (worst - full) / (zero - full)) * 100);
+        return truncatedPercent(1 - (worst - full) / (zero - full));
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "core/tests/random_source.h"
 #include "services/device_handler.h"
 #include "tests/multitasking/four_task_psychometric/hand_stick.h"
+#include "tests/multitasking/four_task_psychometric/percent.h"
 #include "tests/multitasking/four_task_psychometric/key_press.h"
 
 namespace Tests::Multitasking::FourTaskPsychometric {
@@ -109,7 +110,7 @@ int LettersQuestion::score() const
     if (m_foundCount >= std::min(m_targetCount, referenceCount) && m_errorCount <= 1)
         return 100;
     const double x = 1 - double(m_timer.elapsedTime()) / decayMs + (m_foundCount - m_errorCount) / 3.0;
-    return x >= 1 ? 100 : x <= 0 ? 0 : int(x * 100);
+    return x >= 1 ? 100 : x <= 0 ? 0 : truncatedPercent(x);
 }
 
 unsigned int LettersQuestion::maxScore() const
