@@ -2,7 +2,7 @@ import QtQuick
 import Services.Joysticks
 
 // The four sub-tasks side by side, each under its weight, its live score and its keys for the sticks
-// now in the candidate's hands, with the score graph below. The whole scales to the space it is given,
+// now in the candidate's hands, with the score graph below, stretched over the question's time. The whole scales to the space it is given,
 // from 1280x800 down to 800x600. The sub-tasks take their keys from the whole application: the scene
 // only shows.
 Item {
@@ -13,7 +13,9 @@ Item {
     readonly property real fit: Math.min(width > 0 ? width / content.width : 1, height > 0 ? height / content.height : 1)
 
     implicitWidth: content.width
-    implicitHeight: content.height
+    // As tall as the content at the width given, so that a scene that never makes it shorter than that
+    // still sees it whole.
+    implicitHeight: content.height * Math.min(1, width > 0 ? width / content.width : 1)
 
     component Panel: Rectangle {
         id: panel
@@ -26,7 +28,7 @@ Item {
         property Item shown: null
 
         width: 640
-        height: 400
+        height: 424
         radius: 6
         color: task ? "#f4f7fa" : "#e8edf2"
         border.color: task && score < question.emergencyThreshold ? "#d12d2d" : "#c9d3dd"
@@ -41,7 +43,7 @@ Item {
             text: panel.task ? qsTr("%1 — weight %2 % — score %3").arg(panel.title).arg(Math.round(panel.weight * 100)).arg(panel.score)
                              : qsTr("%1 — not in this question").arg(panel.title)
             color: "#1d2a38"
-            font.pixelSize: 18
+            font.pixelSize: 20
             font.bold: true
         }
 
@@ -55,7 +57,7 @@ Item {
             text: panel.keys
             wrapMode: Text.Wrap
             color: "#4a5a6a"
-            font.pixelSize: 14
+            font.pixelSize: 16
         }
 
         Item {
@@ -155,7 +157,7 @@ Item {
 
             objectName: "scoreGraph"
             width: content.width
-            height: 110
+            height: 130
             clip: true
             Component.onCompleted: graph = question.scoreGraph.createVisualItem(graphHolder)
 
@@ -164,7 +166,7 @@ Item {
                 property: "transform"
                 when: graphHolder.graph !== null
                 value: Scale {
-                    xScale: graphHolder.graph ? Math.min(1, graphHolder.width / graphHolder.graph.implicitWidth) : 1
+                    xScale: graphHolder.graph ? graphHolder.width / graphHolder.graph.implicitWidth : 1
                     yScale: graphHolder.graph ? graphHolder.height / graphHolder.graph.implicitHeight : 1
                 }
             }
