@@ -13,6 +13,7 @@
 #include "support/kind_environment.h"
 #include "support/kind_runner.h"
 #include "support/manual_clock.h"
+#include "support/scene_click.h"
 #include "support/scene_host.h"
 #include "support/unexpected_warnings.h"
 #include "support/virtual_joystick.h"
@@ -169,11 +170,15 @@ private slots:
             QVERIFY(question);
             QQuickItem *item = scene.showQuestion(made);
             QVERIFY(item);
+            // As high as the window, as the instance's scene makes it.
+            item->setHeight(scene.host->height());
             for (const QString &panel :
                 { u"aimingPanel"_s, u"gaugesPanel"_s, u"calculationPanel"_s, u"lettersPanel"_s }) {
                 QQuickItem *found = TestSupport::findItem(item, panel);
                 QVERIFY2(found && found->isVisible(), qPrintable(panel));
             }
+            if (i == 0)
+                chooseHandsInTheScene(window, item);
             made->start();
             if (playing) {
                 for (const QChar digit : QString::number(question->calculationQuestion()->answer()))
@@ -213,6 +218,23 @@ private slots:
     }
 
 private:
+    // The chooser lists both sticks; a click lets go of the left-hand one, another takes it again.
+    static void chooseHandsInTheScene(QQuickWindow *window, QQuickItem *item)
+    {
+        waitForLayout(window);
+        QQuickItem *chooser = TestSupport::findItem(item, u"handChooser"_s);
+        QVERIFY(chooser && chooser->isVisible());
+        const JoystickService *service = JoystickService::instance();
+        QCOMPARE(service->joystickDevices().size(), std::size_t(2));
+        const int left = service->joystickDevices().front().get() == service->leftHandJoystickDevice() ? 0 : 1;
+        QQuickItem *leftHand = TestSupport::findItem(item, u"leftHand%1"_s.arg(left));
+        QVERIFY(leftHand);
+        clickItem(window, leftHand);
+        QTRY_VERIFY(!service->leftHandJoystickDevice());
+        clickItem(window, leftHand);
+        QTRY_VERIFY(service->leftHandJoystickDevice());
+    }
+
     // The four panels and the graph, with the graph's bars drawn, kept for a person to look at.
     static void screenshot(TestSupport::SceneHost &scene, QSize size)
     {

@@ -13,9 +13,8 @@ Item {
     readonly property real fit: Math.min(width > 0 ? width / content.width : 1, height > 0 ? height / content.height : 1)
 
     implicitWidth: content.width
-    // As tall as the content at the width given, so that a scene that never makes it shorter than that
-    // still sees it whole.
-    implicitHeight: content.height * Math.min(1, width > 0 ? width / content.width : 1)
+    // Small enough for the scene to give it the height of its window, down to 800x600, and scale it to fit.
+    implicitHeight: 480
 
     component Panel: Rectangle {
         id: panel
@@ -83,6 +82,83 @@ Item {
         transformOrigin: Item.TopLeft
         width: 1292
         spacing: 8
+
+        // Which stick each hand holds, for the sticks connected now; the keys stand in for a hand
+        // without one.
+        Row {
+            objectName: "handChooser"
+            visible: JoystickService.joystickDevices.length > 0
+            spacing: 12
+
+            Text {
+                text: qsTr("Sticks:")
+                color: "#1d2a38"
+                font.pixelSize: 18
+                anchors.verticalCenter: parent.verticalCenter
+            }
+
+            Repeater {
+                model: JoystickService.joystickDevices
+
+                Row {
+                    id: stick
+
+                    required property int index
+                    required property QtObject modelData
+
+                    spacing: 4
+
+                    Text {
+                        text: stick.modelData.name
+                        color: "#1d2a38"
+                        font.pixelSize: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+
+                    Repeater {
+                        model: [
+                            { "left": true, "text": qsTr("left hand") },
+                            { "left": false, "text": qsTr("right hand") }
+                        ]
+
+                        Rectangle {
+                            id: choice
+
+                            required property var modelData
+                            readonly property bool chosen: (modelData.left ? JoystickService.leftHandJoystickDevice
+                                                                           : JoystickService.rightHandJoystickDevice) === stick.modelData
+
+                            objectName: (modelData.left ? "leftHand" : "rightHand") + stick.index
+                            width: label.implicitWidth + 16
+                            height: 30
+                            radius: 4
+                            color: chosen ? "#009fe3" : "#e8edf2"
+                            border.color: "#8796a5"
+
+                            Text {
+                                id: label
+
+                                anchors.centerIn: parent
+                                text: choice.modelData.text
+                                color: choice.chosen ? "#ffffff" : "#1d2a38"
+                                font.pixelSize: 16
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    const guid = choice.chosen ? "" : stick.modelData.guid;
+                                    if (choice.modelData.left)
+                                        JoystickService.preferredLeftHandJoystickGuid = guid;
+                                    else
+                                        JoystickService.preferredRightHandJoystickGuid = guid;
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
 
         Grid {
             columns: 2
