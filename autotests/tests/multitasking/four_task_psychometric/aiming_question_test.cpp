@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <QPainter>
+#include <QQmlEngine>
+#include <QQuickPaintedItem>
 #include <QTest>
 
 #include "core/tests/random_source.h"
@@ -115,6 +118,23 @@ private slots:
         Exercise::key(Qt::Key_Left, QEvent::KeyRelease);
         QCOMPARE(aiming.keyVelocity(), QPointF());
         aiming.pause();
+    }
+
+    // The field handed to the scene stays C++'s, and paints nothing once its question is gone.
+    void theFieldOutlivesItsQuestionSafely()
+    {
+        Core::Tests::RandomSource random(4);
+        auto aiming = std::make_unique<AimingQuestion>(random);
+        std::unique_ptr<QQuickPaintedItem> item(static_cast<QQuickPaintedItem *>(aiming->createAimingItem(nullptr)));
+        QCOMPARE(QQmlEngine::objectOwnership(item.get()), QQmlEngine::CppOwnership);
+        QCOMPARE(item->implicitWidth(), 300.0);
+        aiming.reset();
+        QImage image(300, 300, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        item->paint(&painter);
+        painter.end();
+        QCOMPARE(image.pixelColor(150, 150), QColor(Qt::black));
     }
 };
 

@@ -1,6 +1,9 @@
 #include "tests/multitasking/four_task_psychometric/gauges_question.h"
 
+#include <QPainter>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QTest>
 
 #include "core/tests/random_source.h"
@@ -207,7 +210,25 @@ private slots:
         std::unique_ptr<QQuickItem> item(gauges.createGaugeViewItem(nullptr, 3));
         QVERIFY(item);
         QCOMPARE(item->implicitWidth(), 300.0);
+        QCOMPARE(QQmlEngine::objectOwnership(item.get()), QQmlEngine::CppOwnership);
         QVERIFY(!gauges.createGaugeViewItem(nullptr, 4));
+    }
+
+    // An item that outlives its question, as a scene torn down late may, paints nothing and reads nothing
+    // of the gauges that died with it.
+    void anItemOutlivingItsQuestionPaintsNothing()
+    {
+        Core::Tests::RandomSource random(5);
+        auto gauges = std::make_unique<GaugesQuestion>(random, false, 0);
+        std::unique_ptr<QQuickPaintedItem> item(
+            static_cast<QQuickPaintedItem *>(gauges->createGaugeViewItem(nullptr, 0)));
+        gauges.reset();
+        QImage image(300, 170, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        item->paint(&painter);
+        painter.end();
+        QCOMPARE(image.pixelColor(150, 42), QColor(Qt::white));
     }
 };
 
