@@ -193,8 +193,10 @@ void Question::sampleScores()
     const int sample = weightedSample(m_weights, scores);
     m_accumulatedScore += sample;
     m_scoreGraph->addSample({ scores[0], scores[1], scores[2], scores[3], sample });
-    // The graph grows as the candidate plays.
-    m_scoreGraph->updateVisualItem();
+    // The graph grows as the candidate plays, a second at a time: a repaint of the whole history at every
+    // sample costs frames in a long question.
+    if (m_scoreGraph->samples().size() % 10 == 1)
+        m_scoreGraph->updateVisualItem();
 }
 
 std::vector<Core::Questions::Question *> Question::subTasks() const
