@@ -19,9 +19,9 @@ const QString pilotSelectionId = u"5b0c7a8e-3f41-4a8e-9c1d-2e6f0a4b7d11"_s;
 // It offers the kinds of the family of its name.
 const QString verbalSelectionId = u"8d2e4f60-71a3-4c5b-8e9f-0a1b2c3d4e5f"_s;
 const QString verbalFamily = u"verbal"_s;
-// Fixed rather than drawn, so that the screenshot tour finds it: the four-task multitasking exercise,
-// whose kind this client does not offer yet.
-const QString multitaskingTestId = u"1e8f6d17-2e3c-4716-bdae-88ef144f8aa7"_s;
+// A test whose kind this client does not offer yet (the two-answer multitasking exercise), fixed rather
+// than drawn so that runs agree.
+const QString multitaskingTestId = u"169ea88a-5ed7-453b-aad1-41606a1f6687"_s;
 
 QJsonObject texts(const QString &english, const QString &french)
 {

@@ -90,6 +90,11 @@ bool Timer::hasExpired() const
     return m_expired;
 }
 
+bool Timer::isRunning() const
+{
+    return m_countdown->isActive();
+}
+
 void Timer::start(Misc::Timer::StartPolicy startPolicy)
 {
     if (startPolicy == Restart || !m_countdown->isActive()) {

@@ -44,6 +44,8 @@ public:
     qint64 elapsedTime() const;
     // Set at the first timeout and never cleared.
     bool hasExpired() const;
+    // Whether the countdown runs: started or resumed, and neither paused, stopped nor run out.
+    bool isRunning() const;
 
 signals:
     void started();

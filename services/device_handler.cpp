@@ -81,7 +81,7 @@ DeviceHandler::DeviceHandler(NetworkManager *networkManager)
 {
     const Misc::Settings settings;
     m_deviceId = settings.value(u"d"_s).toString();
-    m_keyboardLayout = KeyboardLayout(settings.value(u"k"_s, 0).toInt());
+    m_keyboardLayout = storedKeyboardLayout();
     connect(this, &DeviceHandler::deviceCreationNeeded, this, &DeviceHandler::createDevice);
 }
 
@@ -286,6 +286,11 @@ bool DeviceHandler::isMobile() const
 DeviceHandler::KeyboardLayout DeviceHandler::keyboardLayout() const
 {
     return m_keyboardLayout;
+}
+
+DeviceHandler::KeyboardLayout DeviceHandler::storedKeyboardLayout()
+{
+    return KeyboardLayout(Misc::Settings().value(u"k"_s, 0).toInt());
 }
 
 void DeviceHandler::setKeyboardLayout(KeyboardLayout layout)

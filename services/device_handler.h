@@ -66,6 +66,9 @@ public:
     bool isMobile() const;
     KeyboardLayout keyboardLayout() const;
     void setKeyboardLayout(KeyboardLayout layout);
+    // The layout last chosen on this machine, as stored: what readers without the application's handler,
+    // such as the keys of the exercises, go by. The setter stores before it notifies.
+    static KeyboardLayout storedKeyboardLayout();
 
     // The open-source licence texts, in a dialog.
     Q_INVOKABLE void showLicensing();

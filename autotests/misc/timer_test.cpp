@@ -180,6 +180,28 @@ private slots:
         QCOMPARE(paused.count(), 0);
     }
 
+    // Running from a start or resume until a pause, a stop or the end of a single-shot countdown; a
+    // repeating one runs on past its timeouts.
+    void runsBetweenAStartAndItsEnd()
+    {
+        ManualClock clock;
+        Timer single(100, false);
+        Timer repeating(100, true);
+        QVERIFY(!single.isRunning());
+        single.start();
+        repeating.start();
+        QVERIFY(single.isRunning());
+        single.pause();
+        QVERIFY(!single.isRunning());
+        single.resume();
+        QVERIFY(single.isRunning());
+        clock.advance(250ms);
+        QVERIFY(!single.isRunning());
+        QVERIFY(repeating.isRunning());
+        repeating.stop();
+        QVERIFY(!repeating.isRunning());
+    }
+
     void startPolicies_data()
     {
         QTest::addColumn<Timer::StartPolicy>("policy");

@@ -8,6 +8,7 @@
 #include "support/crossword_driver.h"
 #include "support/face_driver.h"
 #include "support/maze_driver.h"
+#include "support/multitask_driver.h"
 #include "support/piece_driver.h"
 #include "support/question_tree.h"
 
@@ -61,6 +62,8 @@ bool Candidate::answerRightly(Core::Questions::Question *question)
     }
     if (auto *maze = QuestionTree::innermost(question); MazeDriver::drives(maze))
         answered = MazeDriver::answerRightly(maze);
+    if (auto *exercise = QuestionTree::innermost(question); MultitaskDriver::drives(exercise))
+        answered = MultitaskDriver::answerRightly(exercise);
     for (auto *played : playedQuestions(question)) {
         SceneButtonDriver::answerRightly(played);
         answered = true;
@@ -86,6 +89,8 @@ bool Candidate::answerWrongly(Core::Questions::Question *question)
         wrong |= FaceDriver::answerWrongly(die);
     if (auto *maze = QuestionTree::innermost(question); MazeDriver::drives(maze))
         wrong |= MazeDriver::answerWrongly(maze);
+    if (auto *exercise = QuestionTree::innermost(question); MultitaskDriver::drives(exercise))
+        wrong |= MultitaskDriver::answerWrongly(exercise);
     for (auto *played : playedQuestions(question))
         wrong |= SceneButtonDriver::answerWrongly(played);
     return wrong;
