@@ -283,6 +283,7 @@ private slots:
         QTest::newRow("garbage body") << RouteScript::garbageBody() << true << 200 << false;
         QTest::newRow("slow body") << RouteScript::slowBody(400ms, 4) << true << 201 << true;
         QTest::newRow("trickled") << RouteScript::trickled(1ms) << true << 201 << true;
+        QTest::newRow("applied then 500") << RouteScript::appliedThenFailed(500) << true << 500 << true;
         QTest::newRow("server error") << RouteScript::reply(503, "{}") << false << 503 << true;
     }
 
