@@ -77,6 +77,7 @@ std::optional<KindFile> KindFile::read(const QString &path, QString *error)
     kind.m_family = info.dir().dirName();
     kind.m_folder = kind.m_family + u'/' + info.completeBaseName();
     kind.m_test = document["test"_L1].toObject();
+    kind.m_fixedOptionOrder = document["fixed_option_order"_L1].toString();
     const QString testId = kind.testId();
     if (testId.isEmpty()) {
         *error = u"no test id"_s;
@@ -121,6 +122,11 @@ const QJsonObject &KindFile::test() const
 const QList<KindFile::Variant> &KindFile::variants() const
 {
     return m_variants;
+}
+
+const QString &KindFile::fixedOptionOrder() const
+{
+    return m_fixedOptionOrder;
 }
 
 } // namespace DevServer

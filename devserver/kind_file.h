@@ -37,12 +37,16 @@ public:
     QString testId() const;
     const QJsonObject &test() const;
     const QList<Variant> &variants() const;
+    // Why the kind shows its options in a fixed order, in some variants or all ("fixed_option_order" in
+    // the file): where the right one stands follows from the question alone. Empty when it shuffles them.
+    const QString &fixedOptionOrder() const;
 
 private:
     QString m_family;
     QString m_folder;
     QJsonObject m_test;
     QList<Variant> m_variants;
+    QString m_fixedOptionOrder;
 };
 
 } // namespace DevServer

@@ -32,7 +32,7 @@ std::optional<RandomFaults::Fault> RandomFaults::faultFor(const RecordedRequest 
     if (!canFail(request) || m_generator.generateDouble() >= m_rate)
         return std::nullopt;
     Fault fault;
-    switch (m_generator.bounded(6)) {
+    switch (m_generator.bounded(7)) {
     case 0:
         fault = { u"applied_then_dropped"_s, RouteScript::appliedThenDropped() };
         break;
@@ -48,6 +48,11 @@ std::optional<RandomFaults::Fault> RandomFaults::faultFor(const RecordedRequest 
         fault = { u"garbage_body"_s, RouteScript::garbageBody() };
         break;
     case 4:
+        // The change is made, and the client hears a server error: it must not take it as a refusal.
+        fault = { u"applied_then_500"_s,
+            RouteScript::appliedThenFailed(500, errorBody(u"internal_server_error"_s, u"Something went wrong"_s)) };
+        break;
+    case 5:
         fault = { u"status_500"_s,
             RouteScript::reply(500, errorBody(u"internal_server_error"_s, u"Something went wrong"_s)) };
         break;

@@ -20,8 +20,8 @@ class RandomFaults final
 public:
     struct Fault
     {
-        // "applied_then_dropped", "dropped_connection", "slow_body", "garbage_body", "status_500" or
-        // "status_503".
+        // "applied_then_dropped", "applied_then_500", "dropped_connection", "slow_body", "garbage_body",
+        // "status_500" or "status_503".
         QString kind;
         RouteScript script;
     };

@@ -33,6 +33,15 @@ struct RouteScript
         script.applied = true;
         return script;
     }
+    // Handles the request as usual, so that it is applied, then answers `status` in place of its own answer:
+    // a server that failed after its change was made.
+    static RouteScript appliedThenFailed(int status = 500, QByteArray body = "{}")
+    {
+        RouteScript script = reply(status, std::move(body));
+        script.applied = true;
+        script.failsAfterApplying = true;
+        return script;
+    }
     // Handles the request and sends the answer's headers at once, then its body in `pieces` pieces, one
     // every `over / pieces`: a client whose transfer timeout is shorter than that gap gives up.
     static RouteScript slowBody(std::chrono::milliseconds over, int pieces = 10)
@@ -93,7 +102,7 @@ struct RouteScript
         return script;
     }
 
-    // Ignored when the request is applied: its own answer goes then.
+    // Ignored when the request is applied, unless it fails after applying: its own answer goes then.
     int status = 200;
     // Sent as JSON.
     QByteArray body;
@@ -101,6 +110,8 @@ struct RouteScript
     // The stand-in handles the request as it would without a script; the rest of the script says only how
     // the answer reaches the client.
     bool applied = false;
+    // `status` and `body` go in place of the applied request's own answer.
+    bool failsAfterApplying = false;
     // Closes the connection without an answer.
     bool dropConnection = false;
     // Zero: the body goes with the headers.

@@ -384,6 +384,8 @@ Server::Answer Server::scriptedAnswer(const RecordedRequest &request, const Rout
 {
     if (script.applied) {
         const Answer handled = answer(request);
+        if (script.failsAfterApplying)
+            return { script.status, script.body };
         return script.garbledBody ? Answer { 200, garbageFor(request) } : handled;
     }
     if (script.expireSession) {

@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QPointer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
@@ -23,8 +19,6 @@
 #include "core/instance.h"
 #include "core/lookups.h"
 #include "misc/crypto.h"
-#include "misc/secure_store.h"
-#include "misc/settings.h"
 #include "models/exam.h"
 #include "models/instance.h"
 #include "models/read_only_list.h"
@@ -32,18 +26,14 @@
 #include "models/selection.h"
 #include "models/test.h"
 #include "models/test_variant.h"
-#include "models/user.h"
-#include "services/app_version_decorator.h"
-#include "services/device_handler.h"
 #include "services/logged_body.h"
 #include "services/network_manager.h"
 #include "services/network_manager_json_request.h"
-#include "services/pending_results.h"
+#include "services/instance_requests.h"
 #include "services/reply_defect.h"
-#include "services/request_decorator.h"
+#include "services/result_sender.h"
 #include "services/selection_fetcher.h"
 #include "services/session_handler.h"
-#include "services/session_id_decorator.h"
 #include "services/test_bank.h"
 #include "services/test_variant_handler.h"
 
@@ -54,36 +44,6 @@ namespace Services {
 namespace {
 
 using Request = NetworkManager::Request;
-
-// The id of the account that signed in online last: the owner of the results made in an offline
-// session, which has no user of its own.
-const QString lastAccountKey = u"u"_s;
-
-// Refuses to send a result for another account than the one that made it: a request parked while
-// the session was renewed goes out again with whatever session the next sign-in opens.
-class OwnerCheck final : public RequestDecorator
-{
-public:
-    OwnerCheck(QString owner, std::function<QString()> currentAccount)
-        : m_owner(std::move(owner))
-        , m_currentAccount(std::move(currentAccount))
-    { }
-
-    void apply(NetworkManager::Request &request) override
-    {
-        if (m_owner.isEmpty() || m_currentAccount() != m_owner)
-            request.cancel();
-    }
-
-private:
-    const QString m_owner;
-    const std::function<QString()> m_currentAccount;
-};
-
-QString errorText(int status, const QJsonDocument &reply)
-{
-    return status == 500 ? InstanceHandler::tr("Server error") : NetworkManager::errorMessage(reply);
-}
 
 QString unreadableText()
 {
@@ -106,52 +66,7 @@ std::optional<quint64> randomWord()
     return word;
 }
 
-void addSessionDecorators(Request &request, const SessionHandler *sessionHandler)
-{
-    request.addDecorator(SessionIdDecorator::make(sessionHandler));
-    request.addDecorator(AppVersionDecorator::make());
-}
-
-QUrl instancesUrl(const QString &id = {})
-{
-    return id.isEmpty() ? QUrl(u"/api/instances"_s) : NetworkManager::routeUrl(u"/api/instances/", id);
-}
-
-// Where the copies of the program keep their lock files: beside the settings.
-QString lockDirectory()
-{
-    const QString directory = QFileInfo(Misc::Settings().fileName()).absolutePath();
-    QDir().mkpath(directory);
-    return directory;
-}
-
-// The server's record of the result among its last results of the variant: the same instance once it
-// has a result, or for a result made offline (no id), the same seed.
-QJsonObject appliedRecord(const QJsonDocument &lastResults, const Models::Instance &result)
-{
-    for (const QJsonValue &value : lastResults.object().value("instances"_L1).toArray()) {
-        const QJsonObject record = value.toObject();
-        if (record.value("submitted_at"_L1).isNull() || record.value("submitted_at"_L1).isUndefined())
-            continue;
-        const bool same = result.id().isEmpty() ? record.value("seed"_L1).toInteger(-1) == result.seed()
-                && record.value("test_variant_id"_L1).toString() == result.testVariantId()
-                                                : record.value("id"_L1).toString() == result.id();
-        if (same)
-            return record;
-    }
-    return {};
-}
-
 } // namespace
-
-struct InstanceHandler::PendingResult
-{
-    QString queueId;
-    Models::Instance *model;
-    // The request of the send under way; it expires when the network manager lets the request go
-    // (answered, failed, or refused when a parked request goes out again).
-    std::weak_ptr<void> inFlight;
-};
 
 InstanceHandler::InstanceHandler(NetworkManager *networkManager, SelectionFetcher *selectionFetcher,
     SessionHandler *sessionHandler, TestVariantHandler *testVariantHandler, DeviceHandler *deviceHandler)
@@ -159,15 +74,11 @@ InstanceHandler::InstanceHandler(NetworkManager *networkManager, SelectionFetche
     , m_selectionFetcher(selectionFetcher)
     , m_sessionHandler(sessionHandler)
     , m_testVariantHandler(testVariantHandler)
-    , m_pendingResults(std::make_unique<PendingResults>(
-          Misc::SecureStore::Identifier::of(deviceHandler, &DeviceHandler::deviceId, &DeviceHandler::deviceIdChanged),
-          Misc::SecureStore::Identifier::of(
-              sessionHandler, &SessionHandler::authTokenId, &SessionHandler::authTokenIdChanged),
-          lockDirectory()))
+    , m_results(std::make_unique<ResultSender>(networkManager, sessionHandler, deviceHandler))
 {
-    syncPending();
-    connect(m_pendingResults.get(), &PendingResults::changed, this, &InstanceHandler::syncPending);
-    connect(m_sessionHandler, &SessionHandler::loginSuccess, this, &InstanceHandler::onLoginSuccess);
+    connect(m_results.get(), &ResultSender::currentAccepted, this, &InstanceHandler::onResultAccepted);
+    connect(m_results.get(), &ResultSender::currentQueued, this, &InstanceHandler::instanceSubmitted);
+    connect(m_results.get(), &ResultSender::submitFailure, this, &InstanceHandler::instanceSubmitFailure);
     connect(m_sessionHandler, &SessionHandler::logoutSuccess, this, &InstanceHandler::forgetLastResults);
     connect(m_sessionHandler, &SessionHandler::sessionExpired, this, &InstanceHandler::forgetLastResults);
 }
@@ -215,10 +126,7 @@ const QList<Models::Instance *> &InstanceHandler::lastInstancesOfTestVariant() c
 
 QList<Models::Instance *> InstanceHandler::pendingInstances() const
 {
-    QList<Models::Instance *> models;
-    for (const std::unique_ptr<PendingResult> &pending : m_pending)
-        models.append(pending->model);
-    return models;
+    return m_results->pendingInstances();
 }
 
 void InstanceHandler::setCountdownEnabled(bool enabled)
@@ -261,7 +169,7 @@ void InstanceHandler::requestInstanceCreation(
     instance.insert("test_variant_id"_L1, testVariant->id());
 
     auto request = Request::makeJson(
-        Request::Verb::Post, instancesUrl(), QJsonDocument(QJsonObject { { "instance"_L1, instance } }),
+        Request::Verb::Post, InstanceRequests::url(), QJsonDocument(QJsonObject { { "instance"_L1, instance } }),
         [this](int, const QJsonDocument &reply) {
             // An instance without its id and seed could neither be played again nor have its result taken.
             if (const QString defect = memberDefect(reply, "instance"_L1, &Models::Instance::jsonDefect);
@@ -271,14 +179,14 @@ void InstanceHandler::requestInstanceCreation(
                 return;
             }
             replaceInstanceModel(new Models::Instance(reply.object().value("instance"_L1).toObject(), this));
-            m_instanceOwner = currentAccount();
+            m_instanceOwner = m_results->currentAccount();
             emit instanceModelChanged(m_instanceModel);
             createCoreInstance();
         },
         [this](int status, const QJsonDocument &reply) {
             qCWarning(lc()).noquote() << "Instance create failure:" << status
                                       << loggedBody(reply, QJsonDocument::Indented);
-            emit instanceCreationFailure(errorText(status, reply));
+            emit instanceCreationFailure(InstanceRequests::errorText(status, reply));
         },
         [this, testVariantId = testVariant->id(), training = !trainingTestVariantId.isEmpty()] {
             if (training)
@@ -287,7 +195,7 @@ void InstanceHandler::requestInstanceCreation(
                 createOfflineInstance(testVariantId);
         },
         tr("Creating your test"));
-    addSessionDecorators(*request, m_sessionHandler);
+    InstanceRequests::addSessionDecorators(*request, m_sessionHandler);
     m_networkManager->send(request);
 }
 
@@ -312,7 +220,7 @@ void InstanceHandler::resumeTrainingInstance(const Models::Instance *instance)
         return;
     }
     replaceInstanceModel(new Models::Instance(instance->toJson(), this));
-    m_instanceOwner = currentAccount();
+    m_instanceOwner = m_results->currentAccount();
     emit instanceModelChanged(m_instanceModel);
     createCoreInstance();
 }
@@ -331,7 +239,7 @@ void InstanceHandler::createOfflineInstance(const QString &testVariantId)
     const QJsonObject json { { "test_variant_id"_L1, testVariantId },
         { "app_version"_L1, QCoreApplication::applicationVersion() }, { "seed"_L1, QJsonValue(seed) } };
     replaceInstanceModel(new Models::Instance(json, this));
-    m_instanceOwner = currentAccount();
+    m_instanceOwner = m_results->currentAccount();
     emit instanceModelChanged(m_instanceModel);
     createCoreInstance();
 }
@@ -341,6 +249,7 @@ void InstanceHandler::replaceInstanceModel(Models::Instance *instanceModel)
     if (m_instanceModel)
         m_instanceModel->deleteLater();
     m_instanceModel = instanceModel;
+    m_results->setCurrentResult(instanceModel);
 }
 
 void InstanceHandler::createCoreInstance()
@@ -384,10 +293,7 @@ void InstanceHandler::replaceCoreInstance(
         m_coreInstance->deleteLater();
     }
     m_coreInstance = coreInstance;
-    m_currentResult = CurrentResult::None;
-    // The previous result, when it waits, stays pending and is sent later.
-    m_currentPending = nullptr;
-    m_trainingSend.reset();
+    m_results->startRun();
     if (!coreInstance)
         return;
     coreInstance->setParent(this);
@@ -455,17 +361,12 @@ void InstanceHandler::destroyInstance()
     replaceInstanceModel(nullptr);
 }
 
-bool InstanceHandler::isTrainingResult() const
-{
-    return m_instanceModel && !m_instanceModel->trainingTestVariantId().isEmpty();
-}
-
 void InstanceHandler::submitInstance()
 {
     if (!m_coreInstance || !m_instanceModel)
         return;
     // Abandoning and then finishing, or a scene's own call after the end, report nothing more.
-    if (m_currentResult != CurrentResult::None)
+    if (m_results->currentSubmitted())
         return;
     // A run that could not make a single question has no result: a 0 of 0 would count as a test taken.
     if (!m_coreInstance->failureMessage().isEmpty() || m_coreInstance->maxScore() == 0) {
@@ -476,155 +377,11 @@ void InstanceHandler::submitInstance()
     m_instanceModel->setMaxScore(m_coreInstance->maxScore());
     m_instanceModel->setRemainingTimeMs(m_coreInstance->remainingTime());
     m_instanceModel->setFinished(m_coreInstance->isFinished());
-    m_currentResult = CurrentResult::Sending;
-    if (isTrainingResult())
-        sendTrainingResult();
-    else
-        queueCurrentResult();
+    m_results->submit(m_instanceOwner);
 }
 
-void InstanceHandler::queueCurrentResult()
+void InstanceHandler::onResultAccepted(const QJsonDocument &reply)
 {
-    m_currentPending = enqueue(m_instanceModel->toJson(), m_instanceOwner);
-    sendInstanceResult(m_currentPending);
-}
-
-void InstanceHandler::sendInstanceResult(Models::Instance *instanceModel)
-{
-    PendingResult *pending = findPending(instanceModel);
-    if (!pending || !pending->inFlight.expired())
-        return;
-    const QString queueId = pending->queueId;
-    if (!m_pendingResults->claim(queueId)) {
-        qCInfo(lc()) << "The result" << queueId << "is sent by another copy of the program";
-        return;
-    }
-    // Claimed, it is in the queue: the held result stays the same object through the queue's changes.
-    const PendingResults::Entry entry = *m_pendingResults->find(queueId);
-    // Only the user's own result is waited for; those sent again run unseen.
-    const bool userWaits = instanceModel == m_currentPending && instanceModel->finished();
-    if (entry.maybeApplied) {
-        sendUnlessApplied(instanceModel, entry.owner, userWaits, pending->inFlight);
-        return;
-    }
-    // Marked before it leaves: a kill during the send must not make the next run send it blindly.
-    m_pendingResults->setMaybeApplied(queueId, true);
-    sendResult(instanceModel, entry.owner, userWaits, pending->inFlight);
-}
-
-void InstanceHandler::sendTrainingResult()
-{
-    if (!m_trainingSend.expired())
-        return;
-    if (m_trainingMaybeApplied) {
-        sendUnlessApplied(m_instanceModel, m_instanceOwner, m_instanceModel->finished(), m_trainingSend);
-        return;
-    }
-    sendResult(m_instanceModel, m_instanceOwner, m_instanceModel->finished(), m_trainingSend);
-}
-
-void InstanceHandler::sendUnlessApplied(
-    Models::Instance *instanceModel, const QString &owner, bool userWaits, std::weak_ptr<void> &inFlight)
-{
-    QUrl url = instancesUrl();
-    url.setQuery(QUrlQuery { { u"test_variant_id"_s, instanceModel->testVariantId() } });
-    const QPointer<Models::Instance> sent(instanceModel);
-    auto request = Request::makeJson(
-        Request::Verb::Get, url, QJsonDocument(),
-        [this, sent, owner, userWaits](int, const QJsonDocument &reply) {
-            if (!sent)
-                return;
-            // Only a listing can tell that the result is absent.
-            if (!reply.object().value("instances"_L1).isArray()) {
-                qCWarning(lc()) << "The server's last results could not be read: no list of results";
-                onInstanceNotSent(sent);
-                return;
-            }
-            if (const QJsonObject applied = appliedRecord(reply, *sent); !applied.isEmpty()) {
-                qCInfo(lc()) << "The server holds the result already; it is not sent again";
-                onInstanceSubmitted(sent, QJsonDocument(QJsonObject { { "instance"_L1, applied } }));
-                return;
-            }
-            // The check is over: the send takes its place.
-            if (std::weak_ptr<void> *slot = inFlightOf(sent)) {
-                slot->reset();
-                sendResult(sent, owner, userWaits, *slot);
-            }
-        },
-        [this, sent](int status, const QJsonDocument &) {
-            qCWarning(lc()) << "The server's last results could not be read:" << status;
-            if (sent)
-                onInstanceNotSent(sent);
-        },
-        [this, sent] {
-            if (sent)
-                onInstanceNotSent(sent);
-        });
-    dispatch(request, instanceModel, owner, inFlight);
-}
-
-std::weak_ptr<void> *InstanceHandler::inFlightOf(const Models::Instance *instanceModel)
-{
-    if (PendingResult *pending = findPending(instanceModel))
-        return &pending->inFlight;
-    if (instanceModel == m_instanceModel && isTrainingResult())
-        return &m_trainingSend;
-    return nullptr;
-}
-
-void InstanceHandler::sendResult(
-    Models::Instance *instanceModel, const QString &owner, bool userWaits, std::weak_ptr<void> &inFlight)
-{
-    const bool hasId = !instanceModel->id().isEmpty();
-    const QPointer<Models::Instance> sent(instanceModel);
-    auto request = Request::makeJson(
-        hasId ? Request::Verb::Put : Request::Verb::Post, instancesUrl(instanceModel->id()),
-        QJsonDocument(QJsonObject { { "instance"_L1, instanceModel->toJson() } }),
-        [this, sent](int, const QJsonDocument &reply) {
-            if (sent)
-                onInstanceSubmitted(sent, reply);
-        },
-        [this, sent](int status, const QJsonDocument &reply) {
-            if (sent)
-                onInstanceSubmitError(sent, status, reply);
-        },
-        [this, sent] {
-            if (sent)
-                onInstanceNotSent(sent);
-        },
-        userWaits && hasId ? tr("Calculating your result") : QString());
-    if (instanceModel == m_instanceModel && isTrainingResult())
-        m_trainingMaybeApplied = true;
-    dispatch(request, instanceModel, owner, inFlight);
-}
-
-void InstanceHandler::dispatch(const std::shared_ptr<NetworkManager::Request> &request, Models::Instance *instanceModel,
-    const QString &owner, std::weak_ptr<void> &inFlight)
-{
-    const QPointer<Models::Instance> sent(instanceModel);
-    request->setOnTransportFailure([this, sent](const QString &) {
-        if (sent)
-            onInstanceNotSent(sent);
-    });
-    request->addDecorator(std::make_shared<OwnerCheck>(owner, [this] { return currentAccount(); }));
-    addSessionDecorators(*request, m_sessionHandler);
-    inFlight = request;
-    m_networkManager->send(request);
-    if (request->isCancelled())
-        onInstanceNotSent(instanceModel);
-}
-
-void InstanceHandler::onInstanceSubmitted(Models::Instance *sent, const QJsonDocument &reply)
-{
-    const bool current = sent == m_currentPending || (sent == m_instanceModel && isTrainingResult());
-    if (findPending(sent))
-        removePending(sent);
-    if (!current)
-        return;
-    m_currentPending = nullptr;
-    m_trainingSend.reset();
-    m_trainingMaybeApplied = false;
-    m_currentResult = CurrentResult::Accepted;
     // Accepted all the same when the reply holds no record: the result shown stays the one sent.
     if (const QJsonValue record = reply.object().value("instance"_L1); record.isObject()) {
         replaceInstanceModel(new Models::Instance(record.toObject(), this));
@@ -635,88 +392,21 @@ void InstanceHandler::onInstanceSubmitted(Models::Instance *sent, const QJsonDoc
     emit instanceSubmitted();
 }
 
-void InstanceHandler::onInstanceSubmitError(Models::Instance *sent, int status, const QJsonDocument &reply)
-{
-    qCWarning(lc()).noquote() << "Instance submit error:" << status << loggedBody(reply);
-    PendingResult *pending = findPending(sent);
-    // A refusal says that the server did not apply it; a server error may come after it did.
-    const bool refused = status >= 400 && status < 500;
-    if (pending) {
-        pending->inFlight.reset();
-        if (refused)
-            m_pendingResults->setMaybeApplied(pending->queueId, false);
-    }
-    if (refused && sent == m_instanceModel && isTrainingResult())
-        m_trainingMaybeApplied = false;
-    pending = findPending(sent);
-    const bool current = sent == m_currentPending || (sent == m_instanceModel && isTrainingResult());
-    if (!current) {
-        if (pending && status == 400
-            && NetworkManager::errorCode(reply) == "incompatible_offline_instance_version"_L1) {
-            removePending(sent);
-            return;
-        }
-        emit instanceSubmitFailure(errorText(status, reply), sent);
-        return;
-    }
-    m_trainingSend.reset();
-    // Only a result that the server can never take leaves the queue: any other refusal (a rate limit, a
-    // timeout, a redirect, a server error) may pass at a later resend, and the result must not be lost.
-    if (pending && status == 400 && NetworkManager::errorCode(reply) == "incompatible_offline_instance_version"_L1) {
-        removePending(sent);
-        m_currentPending = nullptr;
-    }
-    m_currentResult = CurrentResult::Failed;
-    emit instanceSubmitFailure(errorText(status, reply), m_instanceModel);
-}
-
-void InstanceHandler::onInstanceNotSent(Models::Instance *sent)
-{
-    if (PendingResult *pending = findPending(sent))
-        pending->inFlight.reset();
-    if (sent == m_instanceModel && isTrainingResult()) {
-        m_trainingSend.reset();
-        m_currentResult = CurrentResult::Failed;
-        emit instanceSubmitFailure(tr("Reconnect to submit this training result."), sent);
-        return;
-    }
-    if (sent == m_currentPending && m_currentResult == CurrentResult::Sending) {
-        m_currentResult = CurrentResult::Queued;
-        emit instanceSubmitted();
-    }
-}
-
 void InstanceHandler::retryInstanceSubmit(Models::Instance *instanceModel)
 {
-    const bool currentWaits = m_currentResult == CurrentResult::Sending || m_currentResult == CurrentResult::Queued
-        || m_currentResult == CurrentResult::Failed;
-    if (instanceModel && instanceModel == m_instanceModel && currentWaits) {
-        m_currentResult = CurrentResult::Sending;
-        if (isTrainingResult())
-            sendTrainingResult();
-        else if (m_currentPending)
-            sendInstanceResult(m_currentPending);
-        else
-            queueCurrentResult();
-        return;
-    }
-    if (instanceModel && findPending(instanceModel)) {
-        sendInstanceResult(instanceModel);
-        return;
-    }
-    qCWarning(lc()) << "Cannot retry an instance that is no longer pending submission:" << instanceModel;
+    m_results->retry(instanceModel);
 }
 
 void InstanceHandler::fetchLastInstances()
 {
     auto request = Request::makeJson(
-        Request::Verb::Get, instancesUrl(), QJsonDocument(),
+        Request::Verb::Get, InstanceRequests::url(), QJsonDocument(),
         [this](int, const QJsonDocument &reply) { onLastInstancesFetched(reply); },
         [this](int status, const QJsonDocument &reply) {
             qCWarning(lc()).noquote() << "Last instances fetch error:" << status << loggedBody(reply);
-            emit lastInstancesFetchFailure(errorText(status, reply));
+            emit lastInstancesFetchFailure(InstanceRequests::errorText(status, reply));
         });
-    addSessionDecorators(*request, m_sessionHandler);
+    InstanceRequests::addSessionDecorators(*request, m_sessionHandler);
     m_networkManager->send(request);
 }
 
@@ -730,46 +420,14 @@ void InstanceHandler::onLastInstancesFetched(const QJsonDocument &reply)
     if (const QString defect = memberDefect(reply, "stanine_classes"_L1, &stanineClassesDefect); !defect.isEmpty()) {
         qCWarning(lc()).noquote() << "Last instances reply refused:" << defect;
         emit lastInstancesFetchFailure(unreadableText());
-        resubmitPendingInstances();
+        m_results->resendPending();
         return;
     }
     const QJsonObject stanineClasses = reply.object().value("stanine_classes"_L1).toObject();
     m_stanineClassPerSelection = stanineClasses.value("selections"_L1).toObject().toVariantMap();
     m_stanineClassAndPeaPerTestVariant = stanineClasses.value("test_variants"_L1).toObject().toVariantMap();
     emit lastInstancesFetched();
-    resubmitPendingInstances();
-}
-
-void InstanceHandler::resubmitPendingInstances()
-{
-    const QString account = currentAccount();
-    if (account.isEmpty())
-        return;
-    // What the other copies of the program queued or sent meanwhile.
-    m_pendingResults->refresh();
-    const QList<PendingResults::Entry> entries = m_pendingResults->entries();
-    QList<QPointer<Models::Instance>> toSend;
-    for (const PendingResults::Entry &entry : entries) {
-        // A result queued while nobody could be named is the next signed-in account's.
-        if (entry.owner.isEmpty())
-            m_pendingResults->setOwner(entry.queueId, account);
-        else if (entry.owner != account)
-            continue;
-        if (const qint64 seed = entry.record.value("seed"_L1).toInteger(); seed < 0) {
-            qCWarning(lc()) << "Garbage seed:" << seed;
-            m_pendingResults->remove(entry.queueId);
-            continue;
-        }
-        const auto pending = std::ranges::find_if(
-            m_pending, [&entry](const std::unique_ptr<PendingResult> &held) { return held->queueId == entry.queueId; });
-        if (pending != m_pending.cend())
-            toSend.append((*pending)->model);
-    }
-    // The list is walked before anything is sent: a send may answer at once.
-    for (const QPointer<Models::Instance> &model : std::as_const(toSend)) {
-        if (model)
-            sendInstanceResult(model);
-    }
+    m_results->resendPending();
 }
 
 void InstanceHandler::fetchLastInstancesOfTestVariant(Models::TestVariant *testVariant)
@@ -778,7 +436,7 @@ void InstanceHandler::fetchLastInstancesOfTestVariant(Models::TestVariant *testV
         return;
     for (Models::Instance *instance : std::exchange(m_lastInstancesOfTestVariant, {}))
         instance->deleteLater();
-    QUrl url = instancesUrl();
+    QUrl url = InstanceRequests::url();
     url.setQuery(QUrlQuery { { u"test_variant_id"_s, testVariant->id() } });
     auto request = Request::makeJson(
         Request::Verb::Get, url, QJsonDocument(),
@@ -806,10 +464,10 @@ void InstanceHandler::fetchLastInstancesOfTestVariant(Models::TestVariant *testV
         },
         [this](int status, const QJsonDocument &reply) {
             qCWarning(lc()).noquote() << "Last instances of test variant fetch error:" << status << loggedBody(reply);
-            emit lastInstancesOfTestVariantFetchFailure(errorText(status, reply));
+            emit lastInstancesOfTestVariantFetchFailure(InstanceRequests::errorText(status, reply));
         },
         [this] { emit lastInstancesOfTestVariantFetchFailure(tr("Cannot get your last results when offline.")); });
-    addSessionDecorators(*request, m_sessionHandler);
+    InstanceRequests::addSessionDecorators(*request, m_sessionHandler);
     m_networkManager->send(request);
 }
 
@@ -850,72 +508,6 @@ void InstanceHandler::autostartInstance()
     }
     qCInfo(lc()) << "Found the test of id" << id << "to start automatically, with the variant id" << (*found)->id();
     createInstance(nullptr, *found);
-}
-
-void InstanceHandler::onLoginSuccess()
-{
-    const Models::User *user = m_sessionHandler->user();
-    if (!user || user->id().isEmpty())
-        return;
-    Misc::Settings settings;
-    if (settings.value(lastAccountKey).toString() != user->id())
-        settings.setValue(lastAccountKey, user->id());
-}
-
-QString InstanceHandler::currentAccount() const
-{
-    if (m_sessionHandler->sessionId().isEmpty())
-        return {};
-    if (const Models::User *user = m_sessionHandler->user(); user && !user->id().isEmpty())
-        return user->id();
-    return Misc::Settings().value(lastAccountKey).toString();
-}
-
-InstanceHandler::PendingResult *InstanceHandler::findPending(const Models::Instance *instanceModel) const
-{
-    const auto found = std::ranges::find_if(m_pending,
-        [instanceModel](const std::unique_ptr<PendingResult> &pending) { return pending->model == instanceModel; });
-    return found == m_pending.cend() ? nullptr : found->get();
-}
-
-Models::Instance *InstanceHandler::enqueue(const QJsonObject &json, const QString &owner)
-{
-    const QString queueId = m_pendingResults->add(json, owner);
-    const auto pending = std::ranges::find_if(
-        m_pending, [&queueId](const std::unique_ptr<PendingResult> &held) { return held->queueId == queueId; });
-    return pending == m_pending.cend() ? nullptr : (*pending)->model;
-}
-
-void InstanceHandler::removePending(const Models::Instance *instanceModel)
-{
-    if (const PendingResult *pending = findPending(instanceModel))
-        m_pendingResults->remove(pending->queueId);
-}
-
-void InstanceHandler::syncPending()
-{
-    std::vector<std::unique_ptr<PendingResult>> synced;
-    for (const PendingResults::Entry &entry : m_pendingResults->entries()) {
-        const auto held = std::ranges::find_if(m_pending, [&entry](const std::unique_ptr<PendingResult> &pending) {
-            // Those moved already are null.
-            return pending && pending->queueId == entry.queueId;
-        });
-        if (held != m_pending.end()) {
-            synced.push_back(std::move(*held));
-            continue;
-        }
-        synced.push_back(std::make_unique<PendingResult>(
-            PendingResult { entry.queueId, new Models::Instance(entry.record, this), {} }));
-    }
-    for (const std::unique_ptr<PendingResult> &gone : m_pending) {
-        if (!gone)
-            continue;
-        if (gone->model == m_currentPending)
-            m_currentPending = nullptr;
-        // A scene may still hold it, from a failure signal.
-        gone->model->deleteLater();
-    }
-    m_pending = std::move(synced);
 }
 
 QQmlListProperty<Models::Instance> InstanceHandler::lastInstancesOfTestVariantList()

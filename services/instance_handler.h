@@ -33,25 +33,15 @@ class TestVariant;
 namespace Services {
 
 class DeviceHandler;
-class PendingResults;
+class ResultSender;
 class SelectionFetcher;
 class SessionHandler;
 class TestVariantHandler;
 
 // The main road: has the server create an instance of a test variant (or makes one here while
-// offline), builds the running instance, reports its result when it ends, and fetches the user's last
-// results and statistics. It also starts a variant named on the command line and builds the
-// benchmark instance.
-//
-// A result is never lost and never applied twice. Before it is sent, every result that is not a
-// training's goes into the pending results (shared with the other copies of the program), and it leaves
-// them on the first successful reply, whatever the way it was sent; it stays there while no answer comes
-// (offline, no session, no connection, a server error) and is sent again after the next successful
-// fetch of the last results. A pending result is never sent while a send of it is under way, by one copy
-// of the program only, and only for the account that made it: another account signed in on this
-// machine neither sends nor retries it, and the queue keeps it for its owner. Once a send may have
-// reached the server without its answer coming back, the result is sent again only when the server's
-// last results of its variant do not hold it: the server has no key to tell two sends apart.
+// offline), builds the running instance, hands its result to the result sender when it ends, and
+// fetches the user's last results and statistics, after which the pending results are sent again. It
+// also starts a variant named on the command line and builds the benchmark instance.
 class InstanceHandler final : public QObject, public Misc::Loggable<InstanceHandler>
 {
     Q_OBJECT
@@ -125,17 +115,6 @@ public slots:
     void autostartInstance();
 
 private:
-    struct PendingResult;
-
-    // Where the result of the current instance stands.
-    enum class CurrentResult {
-        None, // not reported yet
-        Sending, // reported, no answer yet
-        Queued, // no answer came: it waits in the pending results, and the scene was told
-        Failed, // the server refused it or failed; it can be retried
-        Accepted, // the server holds it
-    };
-
     void createOfflineInstance(const QString &testVariantId);
     void replaceInstanceModel(Models::Instance *instanceModel);
     void createCoreInstance();
@@ -143,41 +122,12 @@ private:
     // runs on alive for as long as it lives.
     void replaceCoreInstance(Core::Instance *coreInstance, std::vector<std::shared_ptr<Models::TestVariant>> holds);
     void buildBenchmarkInstance(quint64 seed);
-    bool isTrainingResult() const;
-    void queueCurrentResult();
-    void sendInstanceResult(Models::Instance *instanceModel);
-    void sendTrainingResult();
-    // Puts the record, or posts it while it has no id; inFlight holds the request while it runs. When
-    // the user waits, a record that has an id runs with a message.
-    void sendResult(
-        Models::Instance *instanceModel, const QString &owner, bool userWaits, std::weak_ptr<void> &inFlight);
-    void onInstanceSubmitted(Models::Instance *sent, const QJsonDocument &reply);
-    void onInstanceSubmitError(Models::Instance *sent, int status, const QJsonDocument &reply);
-    // No answer came: offline, no session, another account signed in, or no connection.
-    void onInstanceNotSent(Models::Instance *sent);
-    // Asks the server's last results of the variant whether a send that got no answer was applied, and
-    // sends the result only when it was not.
-    void sendUnlessApplied(
-        Models::Instance *instanceModel, const QString &owner, bool userWaits, std::weak_ptr<void> &inFlight);
-    // Sends a request about the result, for its owner only; no answer is taken as onInstanceNotSent.
-    void dispatch(const std::shared_ptr<NetworkManager::Request> &request, Models::Instance *instanceModel,
-        const QString &owner, std::weak_ptr<void> &inFlight);
-    // Where the send of the result under way is held: its pending entry's, or the training result's.
-    std::weak_ptr<void> *inFlightOf(const Models::Instance *instanceModel);
+    // Shows the server's record of the current result, when the reply holds it.
+    void onResultAccepted(const QJsonDocument &reply);
     void onLastInstancesFetched(const QJsonDocument &reply);
     // At the end of a session: the classes and the last results shown are of an account that is gone.
     // The pending results stay, each with its owner.
     void forgetLastResults();
-    void resubmitPendingInstances();
-    void onLoginSuccess();
-    // The account of the current session, or the one that signed in online last; empty when unknown.
-    QString currentAccount() const;
-    PendingResult *findPending(const Models::Instance *instanceModel) const;
-    // A copy of the record, appended to the pending results and saved.
-    Models::Instance *enqueue(const QJsonObject &json, const QString &owner);
-    void removePending(const Models::Instance *instanceModel);
-    // Gives each stored pending result its record, in the stored order.
-    void syncPending();
     QQmlListProperty<Models::Instance> lastInstancesOfTestVariantList();
 
     NetworkManager *m_networkManager;
@@ -190,13 +140,6 @@ private:
     Models::Instance *m_instanceModel = nullptr;
     // The account that the current instance was made for.
     QString m_instanceOwner;
-    CurrentResult m_currentResult = CurrentResult::None;
-    // The pending copy of the current result, while it waits to be accepted.
-    Models::Instance *m_currentPending = nullptr;
-    // The send of the current training result under way: a training result is never queued.
-    std::weak_ptr<void> m_trainingSend;
-    // A send of the current training result got no answer.
-    bool m_trainingMaybeApplied = false;
     bool m_countdownEnabled = true;
     bool m_forcedSeedGiven = false;
     quint64 m_forcedSeed = 0;
@@ -207,8 +150,7 @@ private:
     QVariantMap m_stanineClassAndPeaPerTestVariant;
     QList<Models::Instance *> m_lastInstancesOfTestVariant;
     QVariantMap m_testVariantStatistics;
-    std::vector<std::unique_ptr<PendingResult>> m_pending;
-    std::unique_ptr<PendingResults> m_pendingResults;
+    std::unique_ptr<ResultSender> m_results;
 };
 
 } // namespace Services

@@ -187,7 +187,8 @@ void PendingResults::update(const std::function<void(Elements &)> &change)
 
     m_store->reload();
     const bool wasUnread = m_store->isUnread();
-    Elements elements = readElements(wasUnread);
+    bool merged = false;
+    Elements elements = readElements(wasUnread, merged);
     const Elements before = elements;
     for (QJsonObject &element : elements) {
         // Written by a version that had no queue ids.
@@ -197,7 +198,8 @@ void PendingResults::update(const std::function<void(Elements &)> &change)
     const QString deviceIdBefore = m_deviceIdValue;
     change(elements);
     const bool identifiersChanged = deviceIdBefore != m_deviceIdValue;
-    if (elements != before || wasUnread || identifiersChanged) {
+    // What was set aside and merged is in the stored record only once written: its own record is gone.
+    if (elements != before || wasUnread || identifiersChanged || merged) {
         QJsonArray array;
         for (const QJsonObject &element : std::as_const(elements))
             array.append(element);
@@ -216,7 +218,7 @@ void PendingResults::update(const std::function<void(Elements &)> &change)
     emit changed();
 }
 
-PendingResults::Elements PendingResults::readElements(bool storeUnread)
+PendingResults::Elements PendingResults::readElements(bool storeUnread, bool &merged)
 {
     Misc::Settings settings;
     QVariantList unread = settings.value(unreadKey).toList();
@@ -238,7 +240,6 @@ PendingResults::Elements PendingResults::readElements(bool storeUnread)
     } else {
         elements = elementsOf(m_store->document());
     }
-    bool merged = false;
     // A failed attempt is logged: the records set aside are tried again only with identifiers not tried yet.
     const QString identifiers = m_deviceIdValue + u' ' + m_authTokenId.value();
     const bool tryUnread = unread.size() != unreadBefore || identifiers != m_unreadTriedWith;

@@ -75,8 +75,8 @@ private:
     // and writes back what changed.
     void update(const std::function<void(Elements &)> &change);
     // The stored elements, or this copy's own when the stored record cannot be read, with those of the
-    // records set aside that can now be read.
-    Elements readElements(bool storeUnread);
+    // records set aside that can now be read; merged tells whether there were any.
+    Elements readElements(bool storeUnread, bool &merged);
     void setField(const QString &queueId, const QString &key, const QJsonValue &value);
     void onDeviceIdChanged();
     bool runs(const QString &runId) const;

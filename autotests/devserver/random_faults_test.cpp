@@ -84,8 +84,8 @@ private slots:
 
         const QMap<QString, int> counts = faults.counts();
         QCOMPARE(counts.keys(),
-            QStringList({ u"applied_then_dropped"_s, u"dropped_connection"_s, u"garbage_body"_s, u"slow_body"_s,
-                u"status_500"_s, u"status_503"_s }));
+            QStringList({ u"applied_then_500"_s, u"applied_then_dropped"_s, u"dropped_connection"_s, u"garbage_body"_s,
+                u"slow_body"_s, u"status_500"_s, u"status_503"_s }));
         int total = 0;
         for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
             QCOMPARE(kinds.filter(QRegularExpression(u"^%1( |$)"_s.arg(count.key()))).size(), count.value());

@@ -35,18 +35,15 @@ struct Answer
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
 };
 
-// A request as the client sends it, less what `omit` names, plus the `extra` headers.
+// A request as the client sends it, plus the `extra` headers.
 Answer send(const DevServer::Server &server, const QByteArray &method, const QString &path, const QByteArray &body,
-    const QByteArray &omit = {}, const QList<std::pair<QByteArray, QByteArray>> &extra = {},
-    std::chrono::milliseconds transferTimeout = 0ms)
+    const QList<std::pair<QByteArray, QByteArray>> &extra = {}, std::chrono::milliseconds transferTimeout = 0ms)
 {
     QUrl url = server.url();
     url.setPath(path);
     QNetworkRequest request(url);
-    for (const auto &[name, value] : clientHeaders) {
-        if (name != omit)
-            request.setRawHeader(name, value);
-    }
+    for (const auto &[name, value] : clientHeaders)
+        request.setRawHeader(name, value);
     for (const auto &[name, value] : extra)
         request.setRawHeader(name, value);
     request.setTransferTimeout(int(transferTimeout.count()));
@@ -83,15 +80,19 @@ struct Wire
     }
 };
 
-// Sends the request as the client would, with the session, on a raw connection, and reads until the answer
-// is whole or the server closes the connection.
+// Sends the request as the client would, with the session when there is one and less the header that `omit`
+// names, on a raw connection, and reads until the answer is whole or the server closes the connection.
 Wire exchange(const DevServer::Server &server, const QByteArray &method, const QString &path, const QByteArray &body,
-    const QByteArray &sessionId)
+    const QByteArray &sessionId, const QByteArray &omit = {})
 {
     QByteArray request = method + ' ' + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-    for (const auto &[name, value] : clientHeaders)
-        request += name + ": " + value + "\r\n";
-    request += "x-session-id: " + sessionId + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+    for (const auto &[name, value] : clientHeaders) {
+        if (name != omit)
+            request += name + ": " + value + "\r\n";
+    }
+    if (!sessionId.isEmpty())
+        request += "x-session-id: " + sessionId + "\r\n";
+    request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
     Wire wire;
     QTcpSocket socket;
     QObject::connect(&socket, &QTcpSocket::readyRead, [&] { wire.reads.append(socket.readAll()); });
@@ -217,6 +218,8 @@ private slots:
                                                  << QByteArray() << QByteArray() << u"a body"_s;
         QTest::newRow("unknown route") << QByteArray("GET") << u"/api/nowhere"_s << QByteArray() << QByteArray()
                                        << QByteArray() << u"no x-session-id"_s;
+        QTest::newRow("no language") << QByteArray("POST") << u"/api/sessions"_s << QByteArray("{}")
+                                     << QByteArray("accept-language") << QByteArray() << u"no accept-language"_s;
     }
 
     void refusesWhatTheClientNeverSends()
@@ -230,12 +233,10 @@ private slots:
         DevServer::Server server;
         QVERIFY(server.listen(0));
         server.addDemoData();
-        QList<std::pair<QByteArray, QByteArray>> extra;
-        if (!sessionId.isEmpty())
-            extra.append({ "x-session-id", sessionId });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Refused "_s));
-        const Answer answer = send(server, method, path, body, omit, extra);
-        QCOMPARE(answer.status, 422);
+        // On a raw connection: the framework would add a header that the request lacks.
+        const Wire wire = exchange(server, method, path, body, sessionId, omit);
+        QCOMPARE(wire.status(), 422);
         QCOMPARE(server.violations().size(), 1);
         QVERIFY2(server.violations().constFirst().endsWith(violation), qPrintable(server.violations().constFirst()));
         QCOMPARE(server.requests().size(), 1);
@@ -265,7 +266,7 @@ private slots:
 
         server.expireSession(sessionId);
         const Answer expired
-            = send(server, "POST", u"/api/auth_tokens"_s, {}, {}, { { "x-session-id", sessionId.toLatin1() } });
+            = send(server, "POST", u"/api/auth_tokens"_s, {}, { { "x-session-id", sessionId.toLatin1() } });
         QCOMPARE(expired.status, 401);
         QCOMPARE(QJsonDocument::fromJson(expired.body)["errors"_L1][0]["code"_L1].toString(), u"session_expired"_s);
         QVERIFY(server.violations().isEmpty());
@@ -283,6 +284,7 @@ private slots:
         QTest::newRow("garbage body") << RouteScript::garbageBody() << true << 200 << false;
         QTest::newRow("slow body") << RouteScript::slowBody(400ms, 4) << true << 201 << true;
         QTest::newRow("trickled") << RouteScript::trickled(1ms) << true << 201 << true;
+        QTest::newRow("applied then 500") << RouteScript::appliedThenFailed(500) << true << 500 << true;
         QTest::newRow("server error") << RouteScript::reply(503, "{}") << false << 503 << true;
     }
 
@@ -342,10 +344,9 @@ private slots:
         DevServer::Server &server = standIn.server;
         server.script("POST", u"/api/instances"_s, RouteScript::slowBody(800ms, 4).repeated(2));
         const Answer impatient
-            = send(server, "POST", u"/api/instances"_s, creationBody(server), {}, standIn.session(), 50ms);
+            = send(server, "POST", u"/api/instances"_s, creationBody(server), standIn.session(), 50ms);
         QCOMPARE(impatient.error, QNetworkReply::OperationCanceledError);
-        const Answer patient
-            = send(server, "POST", u"/api/instances"_s, creationBody(server), {}, standIn.session(), 5s);
+        const Answer patient = send(server, "POST", u"/api/instances"_s, creationBody(server), standIn.session(), 5s);
         QCOMPARE(patient.error, QNetworkReply::NoError);
         QCOMPARE(patient.status, 201);
         QCOMPARE(server.instances().records().size(), 2);
@@ -401,7 +402,7 @@ private slots:
         QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
         socket.abort();
 
-        const Answer next = send(standIn.server, "GET", u"/api/selections"_s, {}, {}, standIn.session());
+        const Answer next = send(standIn.server, "GET", u"/api/selections"_s, {}, standIn.session());
         QCOMPARE(next.status, 200);
         QVERIFY(!QJsonDocument::fromJson(next.body).isNull());
     }
@@ -418,7 +419,7 @@ private slots:
             QJsonObject({ { "instances"_L1, QJsonArray() }, { "tickets"_L1, QJsonArray() },
                 { "poll_answers"_L1, QJsonArray() }, { "faults"_L1, QJsonObject() } }));
 
-        const Answer created = send(server, "POST", u"/api/instances"_s, creationBody(server), {}, standIn.session());
+        const Answer created = send(server, "POST", u"/api/instances"_s, creationBody(server), standIn.session());
         QJsonObject instance = QJsonDocument::fromJson(created.body)["instance"_L1].toObject();
         instance.insert("finished"_L1, true);
         instance.insert("score"_L1, 3);
@@ -427,10 +428,10 @@ private slots:
         const QString resultPath = u"/api/instances/"_s + instance.value("id"_L1).toString();
         server.script("PUT", resultPath, RouteScript::appliedThenDropped());
         QVERIFY(exchange(server, "PUT", resultPath, result, standIn.sessionId).reads.isEmpty());
-        QCOMPARE(send(server, "PUT", resultPath, result, {}, standIn.session()).status, 200);
-        QCOMPARE(send(server, "POST", u"/api/polls/poll-heard-of/answer"_s, R"({"answer":"A friend"})", {},
-                     standIn.session())
-                     .status,
+        QCOMPARE(send(server, "PUT", resultPath, result, standIn.session()).status, 200);
+        QCOMPARE(
+            send(server, "POST", u"/api/polls/poll-heard-of/answer"_s, R"({"answer":"A friend"})", standIn.session())
+                .status,
             201);
 
         const QJsonObject records = readJson(path);

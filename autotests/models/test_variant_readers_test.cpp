@@ -165,6 +165,7 @@ private slots:
         row("unsigned pair with blanks", "parameterUIntPair", "\" 3 ; 7 \"", QVariantList { 3U, 7U });
         row("unsigned pair 4;x", "parameterUIntPair", "\"4;x\"", QVariantList { 4U, 0U }, { notConverted });
         row("unsigned pair of one value", "parameterUIntPair", "\"4\"", QVariantList { 4U, 4U }, { notAPair });
+        row("unsigned pair of the largest", "parameterUIntPair", "\"0;4294967295\"", QVariantList { 0U, 4294967295U });
         row("unsigned pair past 32 bits", "parameterUIntPair", "\"1;4294967296\"", QVariantList { 1U, 0U },
             { notConverted });
         row("unsigned pair of negatives", "parameterUIntPair", "\"-1;2\"", QVariantList { 0U, 2U }, { notConverted });

@@ -1,5 +1,6 @@
 #include "services/instance_handler.h"
 
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -38,6 +39,8 @@ using TestSupport::idsOf;
 using TestSupport::QuestionTree;
 using TestSupport::ServerFixture::countRequests;
 namespace ServerFixture = TestSupport::ServerFixture;
+
+Q_DECLARE_METATYPE(DevServer::RouteScript)
 
 namespace {
 
@@ -417,23 +420,90 @@ private slots:
         QVERIFY(run->instances.pendingInstances().isEmpty());
     }
 
-    void dropsAGarbageSeed()
+    // A negative seed cannot be a result of this program's: dropped unsent. Any other one, 0 included, is sent.
+    void sendsOnlyResultsOfValidSeeds_data()
     {
+        QTest::addColumn<qint64>("seed");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("negative") << qint64(-5) << false;
+        QTest::newRow("zero") << qint64(0) << true;
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << true;
+    }
+
+    void sendsOnlyResultsOfValidSeeds()
+    {
+        QFETCH(qint64, seed);
+        QFETCH(bool, sent);
         auto run = std::make_unique<Run>();
         QVERIFY(signInAndFetch(*run));
         const QString userId = run->session.user()->id();
-        const QJsonObject garbage { { "test_variant_id"_L1, run->variantNamed(u"Quick practice"_s)->id() },
-            { "app_version"_L1, u"26.9.814"_s }, { "seed"_L1, -5 }, { "owner_id"_L1, userId } };
-        storePendingResults(*run, { garbage });
+        const QJsonObject result { { "test_variant_id"_L1, run->variantNamed(u"Quick practice"_s)->id() },
+            { "app_version"_L1, u"26.9.814"_s }, { "seed"_L1, seed }, { "owner_id"_L1, userId } };
+        storePendingResults(*run, { result });
         run.reset();
         run = std::make_unique<Run>();
         QCOMPARE(run->instances.pendingInstances().size(), 1);
-        QTest::ignoreMessage(QtWarningMsg, "Garbage seed: -5");
+        if (!sent)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Garbage seed: %1"_s.arg(seed)));
         QVERIFY(signInAndFetch(*run));
-        QVERIFY(run->instances.pendingInstances().isEmpty());
+        QTRY_VERIFY(run->instances.pendingInstances().isEmpty());
         QTest::qWait(100);
-        QCOMPARE(resultRequests(*m_server), 0);
+        QCOMPARE(resultRequests(*m_server), sent ? 1 : 0);
         QCOMPARE(storedPendingResults(*run).size(), 0);
+        const QList<DevServer::Instances::Record> records = m_server->instances().records();
+        QCOMPARE(std::ranges::count_if(
+                     records, [seed](const auto &record) { return record.json.value("seed"_L1).toInteger() == seed; }),
+            sent ? 1 : 0);
+    }
+
+    // What each answer to a send leaves in the queue: a refusal says that the server did not apply the
+    // result, while after a server error or no answer it may have. Then the next fetch settles it, and the
+    // server holds the result once.
+    void storesWhatEachAnswerTells_data()
+    {
+        QTest::addColumn<DevServer::RouteScript>("script");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("maybeApplied");
+        QTest::newRow("forbidden") << DevServer::RouteScript::reply(403, "{}") << u"Instance submit error: 403 {}"_s
+                                   << false;
+        QTest::newRow("too many requests")
+            << DevServer::RouteScript::reply(429, "{}") << u"Instance submit error: 429 {}"_s << false;
+        QTest::newRow("server error") << DevServer::RouteScript::reply(500, "{}") << u"Instance submit error: 500 {}"_s
+                                      << true;
+        QTest::newRow("unavailable") << DevServer::RouteScript::reply(503, "{}") << u"Instance submit error: 503 {}"_s
+                                     << true;
+        QTest::newRow("applied, then 500")
+            << DevServer::RouteScript::appliedThenFailed(500) << u"Instance submit error: 500 {}"_s << true;
+        QTest::newRow("dropped connection")
+            << DevServer::RouteScript::droppedConnection().repeated(-1) << QString() << true;
+        QTest::newRow("applied, then dropped") << DevServer::RouteScript::appliedThenDropped() << QString() << true;
+    }
+
+    void storesWhatEachAnswerTells()
+    {
+        QFETCH(DevServer::RouteScript, script);
+        QFETCH(QString, warning);
+        QFETCH(bool, maybeApplied);
+        Run run;
+        QVERIFY(signInAndFetch(run));
+        QVERIFY(create(run, run.variantNamed(u"Quick practice"_s)));
+        const QString path = u"/api/instances/"_s + run.instances.instanceModel()->id();
+        m_server->script("PUT", path, script);
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        QVERIFY(finish(run));
+        // Until the client has seen the connection close.
+        QTest::qWait(300);
+        const QJsonArray stored = storedPendingResults(run);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first()["maybe_applied"_L1].toBool(), maybeApplied);
+
+        m_server->clearScripts();
+        QVERIFY(fetchLastInstances(run));
+        QTRY_VERIFY(run.instances.pendingInstances().isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(storedPendingResults(run).size(), 0);
+        QCOMPARE(m_server->instances().records().constFirst().resultCount, 1);
     }
 
     // No answer: queued like an offline result, and the scene hears that it is safe.
@@ -906,8 +976,8 @@ private slots:
         QVERIFY(run.instances.pendingInstances().isEmpty());
     }
 
-    // Many results, online and offline, through dropped connections (before or after the server applied
-    // the request), server errors, expired sessions and restarts: the server holds each exactly once and
+    // Many results, online and offline, through dropped connections and server errors (before or after the
+    // server applied the request), expired sessions and restarts: the server holds each exactly once and
     // the queue ends empty.
     void neverLosesNorDuplicatesAResult()
     {
@@ -937,14 +1007,16 @@ private slots:
             else
                 onlineIds.append(model->id());
             ++made;
-            const int fault = offline ? 0 : int(random.bounded(5));
+            const int fault = offline ? 0 : int(random.bounded(6));
             const QString path = u"/api/instances/"_s + model->id();
             if (fault == 1) {
                 m_server->script("PUT", path, DevServer::RouteScript::droppedConnection());
             } else if (fault == 4) {
                 m_server->script("PUT", path, DevServer::RouteScript::appliedThenDropped());
-            } else if (fault == 2) {
-                m_server->script("PUT", path, DevServer::RouteScript::reply(500, "{}"));
+            } else if (fault == 2 || fault == 5) {
+                m_server->script("PUT", path,
+                    fault == 2 ? DevServer::RouteScript::reply(500, "{}")
+                               : DevServer::RouteScript::appliedThenFailed());
                 QTest::ignoreMessage(QtWarningMsg, "Instance submit error: 500 {}");
             }
             if (fault == 3) {

@@ -30,12 +30,18 @@ class Identity final : public QObject
     Q_OBJECT
 
 public:
-    explicit Identity(QString authTokenId = AuthTokenId)
-        : m_authTokenId(std::move(authTokenId))
+    explicit Identity(QString authTokenId = AuthTokenId, QString deviceId = DeviceId)
+        : m_deviceId(std::move(deviceId))
+        , m_authTokenId(std::move(authTokenId))
     { }
 
-    QString deviceId() const { return DeviceId; }
+    QString deviceId() const { return m_deviceId; }
     QString authTokenId() const { return m_authTokenId; }
+    void setDeviceId(const QString &deviceId)
+    {
+        m_deviceId = deviceId;
+        emit deviceIdChanged();
+    }
     void setAuthTokenId(const QString &authTokenId)
     {
         m_authTokenId = authTokenId;
@@ -56,6 +62,7 @@ signals:
     void authTokenIdChanged();
 
 private:
+    QString m_deviceId;
     QString m_authTokenId;
 };
 
@@ -63,6 +70,24 @@ QJsonObject result(qint64 seed)
 {
     return { { u"id"_s, QString() }, { u"test_variant_id"_s, u"v"_s }, { u"seed"_s, QJsonValue(seed) },
         { u"finished"_s, true } };
+}
+
+// A stored element of the queue: a result with its queue id, or none as an earlier version wrote it.
+QJsonObject queued(qint64 seed, const QString &queueId)
+{
+    QJsonObject element = result(seed);
+    if (!queueId.isEmpty())
+        element.insert(u"queue_id"_s, queueId);
+    return element;
+}
+
+// The record that a store keyed by the device id alone writes for these elements.
+QByteArray recordOf(const Identity &identity, const QJsonArray &elements)
+{
+    SecureStore store(identity.device(),
+        { [] { return QString(); }, [](std::function<void()>) { return QMetaObject::Connection(); } }, u'i');
+    store.setDocument(QJsonDocument(elements));
+    return store.storedRecord();
 }
 
 QList<qint64> seeds(const PendingResults &queue)
@@ -129,6 +154,81 @@ private slots:
         first.reset();
         QVERIFY(second.claim(id));
         QVERIFY(second.find(id)->maybeApplied);
+    }
+
+    // The copy that adds a result holds it from the start: another copy that refreshes in between never
+    // sends it too.
+    void claimsWhatItAdds()
+    {
+        const Identity identity;
+        PendingResults first(identity.device(), identity.token(), m_home.path());
+        PendingResults second(identity.device(), identity.token(), m_home.path());
+        const QString id = first.add(result(1), u"u"_s);
+        second.refresh();
+        QVERIFY(!second.claim(id));
+        QVERIFY(first.claim(id));
+        QVERIFY(!first.find(id)->maybeApplied);
+    }
+
+    // The records set aside are merged into the queue once read: a result already queued (by its queue
+    // id) is not queued twice, every other one comes, marked as maybe applied.
+    void mergesWhatWasSetAside_data()
+    {
+        QTest::addColumn<QList<qint64>>("stored");
+        QTest::addColumn<QList<qint64>>("setAside");
+        QTest::addColumn<QList<qint64>>("expected");
+        // A seed stands for its queue id; a negative one has none, as an earlier version wrote it.
+        QTest::newRow("new results") << QList<qint64> { 1 } << QList<qint64> { 2, 3 } << QList<qint64> { 1, 2, 3 };
+        QTest::newRow("one already queued")
+            << QList<qint64> { 1, 2 } << QList<qint64> { 2, 3 } << QList<qint64> { 1, 2, 3 };
+        QTest::newRow("all already queued")
+            << QList<qint64> { 1, 2 } << QList<qint64> { 1, 2 } << QList<qint64> { 1, 2 };
+        QTest::newRow("without queue ids")
+            << QList<qint64> { 1 } << QList<qint64> { -4, -5 } << QList<qint64> { 1, -4, -5 };
+        QTest::newRow("empty queue") << QList<qint64> {} << QList<qint64> { 6 } << QList<qint64> { 6 };
+    }
+
+    void mergesWhatWasSetAside()
+    {
+        QFETCH(QList<qint64>, stored);
+        QFETCH(QList<qint64>, setAside);
+        QFETCH(QList<qint64>, expected);
+        const auto elements = [](const QList<qint64> &seeds) {
+            QJsonArray array;
+            for (const qint64 seed : seeds)
+                array.append(queued(seed, seed < 0 ? QString() : u"q%1"_s.arg(seed)));
+            return array;
+        };
+        const Identity identity;
+        const QByteArray aside = recordOf(identity, elements(setAside));
+        recordOf(identity, elements(stored));
+        Misc::Settings().setValue(u"i_unread"_s, QVariantList { aside });
+
+        const PendingResults queue(identity.device(), identity.token(), m_home.path());
+        QCOMPARE(seeds(queue), expected);
+        for (const PendingResults::Entry &entry : queue.entries()) {
+            const qint64 seed = entry.record.value("seed"_L1).toInteger();
+            QCOMPARE(entry.maybeApplied, !stored.contains(seed));
+        }
+        QVERIFY(!Misc::Settings().contains(u"i_unread"_s));
+        const PendingResults next(identity.device(), identity.token(), m_home.path());
+        QCOMPARE(seeds(next), expected);
+    }
+
+    // A new device id keys the queue from then on: the next copy, with that id only, reads it whole.
+    void keysTheQueueWithANewDeviceId()
+    {
+        Identity identity;
+        PendingResults queue(identity.device(), identity.token(), m_home.path());
+        queue.add(result(1), u"u"_s);
+        queue.add(result(2), u"u"_s);
+        const QString newDeviceId = u"0e9f8a7b-6c5d-4e3f-9a1b-2c3d4e5f6a7b"_s;
+        identity.setDeviceId(newDeviceId);
+        QCOMPARE(seeds(queue), (QList<qint64> { 1, 2 }));
+
+        const Identity next(AuthTokenId, newDeviceId);
+        const PendingResults nextQueue(next.device(), next.token(), m_home.path());
+        QCOMPARE(seeds(nextQueue), (QList<qint64> { 1, 2 }));
     }
 
     // A copy killed leaves its lock file; the next copy takes it, so that they do not pile up.

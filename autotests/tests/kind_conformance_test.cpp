@@ -1,16 +1,22 @@
 // What every test kind owes, checked for each demo variant of its catalogue file: the kind is made by
 // its start-up hook from the test pack, its runs depend only on the seed, it fills a whole run without
 // a failed draw or a warning, a right answer scores the maximum and a wrong one less through a real
-// instance, on the test clock, which runs out the questions that take their own time, and every
-// object of its questions is shown by the scene its class name gives, which the built packs hold. Built once per kind,
-// with TRIVOLA_KIND_FILE naming the kind's catalogue file.
+// instance, on the test clock, which runs out the questions that take their own time, the right option
+// of its choices stands anywhere among them, and every object of its questions is shown by the scene its
+// class name gives, which the built packs hold. Built once per kind, with TRIVOLA_KIND_FILE naming the
+// kind's catalogue file.
+#include <algorithm>
 #include <chrono>
+#include <map>
+#include <numeric>
 #include <set>
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/answers/checkable_answer.h"
+#include "core/answers/composite_answer.h"
 #include "core/base/visualizable.h"
 #include "core/instance.h"
 #include "core/questions/composite_question.h"
@@ -47,6 +53,38 @@ KindFile readKindFile()
 quint32 questionsMaximum(const KindFile::Variant &variant)
 {
     return quint32(variant.json.value("questions_maximum"_L1).toInteger());
+}
+
+// The position of the one right option among the group's check boxes; none when the group is no choice of
+// one option among several.
+std::optional<qsizetype> rightOption(const Core::Answers::CompositeAnswer &group)
+{
+    std::optional<qsizetype> right;
+    const QList<Core::Answers::Answer *> &options = group.answers();
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const auto *box = qobject_cast<const Core::Answers::CheckableAnswer *>(options.at(i));
+        if (!box || !box->childAnswer() || !box->childAnswer()->verified())
+            continue;
+        if (right)
+            return std::nullopt;
+        right = i;
+    }
+    return options.size() > 1 ? right : std::nullopt;
+}
+
+// What the group's options show, in their order; none when an option shows no text (a picture), whose
+// order cannot be told.
+std::optional<QStringList> optionTexts(const Core::Answers::CompositeAnswer &group)
+{
+    QStringList texts;
+    for (const Core::Answers::Answer *option : group.answers()) {
+        const auto *box = qobject_cast<const Core::Answers::CheckableAnswer *>(option);
+        const QVariant text = box && box->childAnswer() ? box->childAnswer()->property("text") : QVariant();
+        if (!text.isValid())
+            return std::nullopt;
+        texts.append(text.toString());
+    }
+    return texts;
 }
 
 } // namespace
@@ -120,6 +158,72 @@ private slots:
         QVERIFY2(wrong.maximum >= right.maximum,
             qPrintable(u"a maximum of %1 against %2"_s.arg(wrong.maximum).arg(right.maximum)));
         QVERIFY2(wrong.score < right.score, qPrintable(u"%1 of %2"_s.arg(wrong.score).arg(wrong.maximum)));
+    }
+
+    // Over many seeds, the right option of each choice (check boxes with one right option among them) is
+    // spread over the positions: no position holds it more often than halfway between its even share and
+    // always. A kind whose options lost their shuffle puts the right one first, and a candidate would learn
+    // to pick it. A kind whose options come in one order (yes and no, the digits) says why in its
+    // catalogue file.
+    void spreadsTheRightOption_data() { variantRows(); }
+
+    void spreadsTheRightOption()
+    {
+        QFETCH(int, variant);
+        const KindFile::Variant &demo = m_file.variants().at(variant);
+        // By the number of options: how often the right one stood at each position, and the options'
+        // texts in their order while every choice of that size showed the same ones.
+        struct Choices
+        {
+            std::vector<int> rightAt;
+            std::optional<QStringList> order;
+            bool oneOrder = true;
+        };
+        std::map<qsizetype, Choices> bySize;
+        int choices = 0;
+        // Enough choices to tell a spread from a fixed position; a kind that shows none within a few
+        // runs offers none.
+        for (quint64 seed = 1; seed <= 200 && choices < 300 && (choices > 0 || seed <= 5); ++seed) {
+            KindRunner runner(*m_kind, seed, demo.json, m_file.test());
+            for (Core::Questions::Question *question : runner.next(questionsMaximum(demo))) {
+                for (const auto *group : QuestionTree::collect<Core::Answers::CompositeAnswer>(question)) {
+                    const std::optional<qsizetype> right = rightOption(*group);
+                    if (!right)
+                        continue;
+                    Choices &sized = bySize[group->answers().size()];
+                    sized.rightAt.resize(group->answers().size());
+                    ++sized.rightAt[*right];
+                    const std::optional<QStringList> texts = optionTexts(*group);
+                    sized.oneOrder &= texts && (!sized.order || *sized.order == *texts);
+                    sized.order = texts;
+                    ++choices;
+                }
+            }
+        }
+        if (bySize.empty())
+            QSKIP("Its questions offer no choice of one option among several");
+        bool judged = false;
+        bool oneOrder = true;
+        for (const auto &[size, sized] : bySize) {
+            const int total = std::accumulate(sized.rightAt.begin(), sized.rightAt.end(), 0);
+            // Too few of this size to tell.
+            if (total < 40)
+                continue;
+            judged = true;
+            oneOrder &= sized.oneOrder;
+            const double largest = double(*std::ranges::max_element(sized.rightAt)) / total;
+            const double bound = (1 + 1.0 / double(size)) / 2;
+            QVERIFY2(largest <= bound,
+                qPrintable(
+                    u"Of %1 choices among %2 options, %3% have the right one at one position (at most %4%)"_s.arg(total)
+                        .arg(size)
+                        .arg(qRound(largest * 100))
+                        .arg(qRound(bound * 100))));
+        }
+        // Some variants of a kind may shuffle what others show in one order: the file speaks for the kind.
+        if (judged && oneOrder)
+            QVERIFY2(!m_file.fixedOptionOrder().isEmpty(),
+                "Its options always come in one order: its catalogue file says why in fixed_option_order");
     }
 
     void everySceneIsInThePacks_data() { variantRows(); }

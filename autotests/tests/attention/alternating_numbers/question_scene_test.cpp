@@ -3,9 +3,8 @@
 // question, and a wrong click starting the chain again.
 #include <QTest>
 
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "tests/attention/chain_scene.h"
-#include "support/unexpected_warnings.h"
 #include "tests/attention/alternating_numbers/question.h"
 #include "tests/attention/alternating_numbers/test.h"
 
@@ -13,29 +12,21 @@ using namespace Qt::StringLiterals;
 using Tests::Attention::AlternatingNumbers::Question;
 using Tests::Attention::AlternatingNumbers::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     // Chains of 8 numbers.
     void takesThreeQuestions()
     {
         ChainScene::takeThreeQuestions<Question>(*m_kind, QVariantMap { { u"number_count"_s, 8 } }, 7 + 7 + 2);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

@@ -1,5 +1,7 @@
 #include "tests/attention/alternating_numbers/test.h"
 
+#include <set>
+
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -75,9 +77,11 @@ private slots:
     void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // Over many seeds: count different three-digit numbers, half even and half odd or one more of the
-    // parity that the coin gives, scattered over the 45 cells, the chain's first one checked.
+    // parity that the coin gives, scattered over the 45 cells, the chain's first one checked; every
+    // three-digit number can come, the ends too.
     void scattersHalfEvenAndHalfOddNumbers()
     {
+        std::set<quint32> seen;
         for (quint64 seed = 1; seed <= 200; ++seed) {
             for (const std::size_t count : { 1U, 2U, 9U, 10U, 44U, 45U }) {
                 Core::Tests::RandomSource random(seed);
@@ -93,6 +97,7 @@ private slots:
                 std::sort(drawn.begin(), drawn.end());
                 QVERIFY(std::adjacent_find(drawn.begin(), drawn.end()) == drawn.end());
                 QVERIFY(drawn.front() >= 100 && drawn.back() <= 999);
+                seen.insert(drawn.begin(), drawn.end());
                 const auto evens = std::count_if(drawn.begin(), drawn.end(), [](quint32 n) { return n % 2 == 0; });
                 QVERIFY(std::size_t(evens) == count / 2 || std::size_t(evens) == count - count / 2);
                 const std::vector<bool> checked = checkedOf(question);
@@ -102,6 +107,8 @@ private slots:
                 QCOMPARE(question.maxScore(), unsigned(count - 1));
             }
         }
+        for (const quint32 end : { 100U, 101U, 998U, 999U })
+            QVERIFY2(seen.contains(end), qPrintable(QString::number(end)));
     }
 
     void scoresTheLongestChain_data()

@@ -3,9 +3,8 @@
 // question, and a wrong click starting the chain again.
 #include <QTest>
 
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "tests/attention/chain_scene.h"
-#include "support/unexpected_warnings.h"
 #include "tests/attention/alternating_words/question.h"
 #include "tests/attention/alternating_words/test.h"
 
@@ -13,26 +12,18 @@ using namespace Qt::StringLiterals;
 using Tests::Attention::AlternatingWords::Question;
 using Tests::Attention::AlternatingWords::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     // Chains of 8, 10 and 12 words.
     void takesThreeQuestions() { ChainScene::takeThreeQuestions<Question>(*m_kind, QVariantMap {}, 7 + 9 + 2); }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

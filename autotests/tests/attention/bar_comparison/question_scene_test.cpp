@@ -6,11 +6,10 @@
 #include <QTest>
 
 #include "support/find_item.h"
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
 #include "tests/attention/bar_comparison/bars.h"
 #include "tests/attention/bar_comparison/test.h"
 
@@ -30,20 +29,16 @@ enum class Setting {
 
 } // namespace
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void takesThreeQuestions_data()
     {
         QTest::addColumn<Setting>("setting");
@@ -109,10 +104,6 @@ private slots:
         }
         QCOMPARE(total, score);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

@@ -2,28 +2,23 @@
 // test pack's scene, each digit on screen in its turn, and the answers given by clicks and keys.
 #include <QTest>
 
-#include "support/kind_environment.h"
-#include "support/unexpected_warnings.h"
+#include "support/kind_scene_test.h"
 #include "tests/attention/digit_n_back/test.h"
 #include "tests/attention/n_back_scene.h"
 
 using namespace Qt::StringLiterals;
 using Tests::Attention::DigitNBack::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void takesThreeQuestions_data() { MemoryScene::addAnswerRows(); }
 
     void takesThreeQuestions()
@@ -32,10 +27,6 @@ private slots:
             { u"answer_duration_ms"_s, 1500 } };
         MemoryScene::takeThreeQuestionsAsTheRowSays(*m_kind, parameters, 31, 800, 1500, &MemoryScene::showsTheText);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

@@ -10,12 +10,11 @@
 #include "core/answers/input_answer.h"
 #include "core/statements/sequential_timed_statement.h"
 #include "support/find_item.h"
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/manual_clock.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
 #include "tests/attention/digit_span/question.h"
 #include "tests/attention/digit_span/test.h"
 
@@ -23,20 +22,16 @@ using namespace Qt::StringLiterals;
 using Tests::Attention::DigitSpan::Question;
 using Tests::Attention::DigitSpan::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void takesThreeQuestions_data()
     {
         QTest::addColumn<bool>("reversed");
@@ -86,10 +81,6 @@ private slots:
         }
         QCOMPARE(total, score);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

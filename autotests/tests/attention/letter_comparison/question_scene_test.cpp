@@ -2,8 +2,7 @@
 // the test pack's scene, each letter on screen in its turn, and the answers given by clicks and keys.
 #include <QTest>
 
-#include "support/kind_environment.h"
-#include "support/unexpected_warnings.h"
+#include "support/kind_scene_test.h"
 #include "tests/attention/letter_comparison/question.h"
 #include "tests/attention/letter_comparison/test.h"
 #include "tests/attention/n_back_scene.h"
@@ -12,20 +11,16 @@ using namespace Qt::StringLiterals;
 using Tests::Attention::LetterComparison::Question;
 using Tests::Attention::LetterComparison::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void takesThreeQuestions_data() { MemoryScene::addAnswerRows(); }
 
     void takesThreeQuestions()
@@ -34,10 +29,6 @@ private slots:
         MemoryScene::takeThreeQuestionsAsTheRowSays(*m_kind, parameters, 41, Question::letterDurationMs,
             Question::answerDurationMs, &MemoryScene::showsTheText);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

@@ -6,12 +6,11 @@
 
 #include "models/test_variant.h"
 #include "support/find_item.h"
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/manual_clock.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
 #include "tests/attention/production_machine/question.h"
 #include "tests/attention/production_machine/test.h"
 
@@ -20,20 +19,16 @@ using namespace std::chrono_literals;
 using Tests::Attention::ProductionMachine::Question;
 using Tests::Attention::ProductionMachine::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     // Three questions run to their end: watched, each scores its maximum; with the lines cleared
     // through the scene once arrows are on, what was thrown away is lost.
     void takesThreeQuestions_data()
@@ -95,10 +90,6 @@ private slots:
         else
             QCOMPARE(score, int(maximum));
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

@@ -7,8 +7,7 @@
 #include <QTest>
 
 #include "tests/attention/count_scene.h"
-#include "support/kind_environment.h"
-#include "support/unexpected_warnings.h"
+#include "support/kind_scene_test.h"
 #include "tests/attention/similar_symbol_counting/question.h"
 #include "tests/attention/similar_symbol_counting/test.h"
 
@@ -16,20 +15,16 @@ using namespace Qt::StringLiterals;
 using Tests::Attention::SimilarSymbolCounting::Question;
 using Tests::Attention::SimilarSymbolCounting::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void takesThreeQuestions_data()
     {
         QTest::addColumn<bool>("right");
@@ -65,10 +60,6 @@ private slots:
               });
         QCOMPARE(total, score);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

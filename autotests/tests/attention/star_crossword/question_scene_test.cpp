@@ -6,12 +6,11 @@
 
 #include "core/tests/random_source.h"
 #include "support/find_item.h"
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/manual_clock.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
 #include "tests/attention/star_crossword/question.h"
 #include "tests/attention/star_crossword/test.h"
 
@@ -42,20 +41,16 @@ QString cellText(QQuickItem *scene, const LetterCell *cell)
 
 } // namespace
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     // The first star filled by clicks, the second by keys after a word taken out and put back, the
     // third by clicks with a decoy in its last slot; the words are those the same seed draws.
     void takesThreeQuestions()
@@ -137,10 +132,6 @@ private slots:
         QVERIFY(total >= 12 && total <= 16);
         QCOMPARE(maximum, 18U);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

@@ -13,13 +13,12 @@
 #include "core/questions/statements_answers_question.h"
 #include "support/candidate.h"
 #include "support/find_item.h"
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/manual_clock.h"
 #include "support/question_tree.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
 #include "tests/attention/sustained_attention/question.h"
 #include "tests/attention/sustained_attention/statements.h"
 #include "tests/attention/sustained_attention/test.h"
@@ -46,20 +45,16 @@ QJsonObject variantJson()
 
 } // namespace
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void takesThreeQuestions_data()
     {
         QTest::addColumn<bool>("right");
@@ -122,10 +117,6 @@ private slots:
         }
         QCOMPARE(total, score);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

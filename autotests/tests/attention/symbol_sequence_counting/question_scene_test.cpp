@@ -4,8 +4,7 @@
 #include <QTest>
 
 #include "tests/attention/count_scene.h"
-#include "support/kind_environment.h"
-#include "support/unexpected_warnings.h"
+#include "support/kind_scene_test.h"
 #include "tests/attention/symbol_sequence_counting/question.h"
 #include "tests/attention/symbol_sequence_counting/test.h"
 
@@ -13,20 +12,16 @@ using namespace Qt::StringLiterals;
 using Tests::Attention::SymbolSequenceCounting::Question;
 using Tests::Attention::SymbolSequenceCounting::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void takesThreeQuestions_data()
     {
         QTest::addColumn<bool>("right");
@@ -49,10 +44,6 @@ private slots:
               });
         QCOMPARE(total, score);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

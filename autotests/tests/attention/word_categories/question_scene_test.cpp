@@ -10,12 +10,11 @@
 #include "core/answers/checkable_answer.h"
 #include "core/questions/rated_timed_question.h"
 #include "support/find_item.h"
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/manual_clock.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
 #include "tests/attention/word_categories/question.h"
 #include "tests/attention/word_categories/test.h"
 
@@ -52,20 +51,16 @@ int wrongBox(const Question *question)
 
 } // namespace
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     // The first two words into their boxes, by a click and by a key; the third into a wrong box where
     // there is one, else nowhere before the time runs out.
     void takesThreeQuestions()
@@ -108,10 +103,6 @@ private slots:
         // Two of three right, at once: each scores the whole of its time.
         QCOMPARE(total * 3, int(maximum) * 2);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

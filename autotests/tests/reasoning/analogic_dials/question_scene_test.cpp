@@ -8,11 +8,10 @@
 #include "core/questions/statements_answers_question.h"
 #include "support/candidate.h"
 #include "support/find_item.h"
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
 #include "tests/reasoning/analogic_dials/test.h"
 #include "tests/reasoning/gauges/gauge_item.h"
 
@@ -46,20 +45,11 @@ int chosen(const CompositeAnswer *group, bool right)
 
 } // namespace
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTestOf<Test>
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void takesThreeQuestions_data()
     {
         QTest::addColumn<bool>("right");
@@ -128,10 +118,6 @@ private slots:
         QCOMPARE(checkState(7, 0), Qt::Checked);
         delete item;
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

@@ -11,13 +11,12 @@
 #include "models/test_variant.h"
 #include "support/candidate.h"
 #include "support/find_item.h"
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
 #include "support/spoiler_check.h"
-#include "support/unexpected_warnings.h"
 #include "core/statements/textual_statement.h"
 #include "tests/reasoning/dominoes/question.h"
 #include "tests/reasoning/dominoes/test.h"
@@ -42,20 +41,11 @@ int chosenHalf(const CompositeAnswer *set, bool right)
 
 } // namespace
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTestOf<Test>
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void takesThreeQuestions_data()
     {
         QTest::addColumn<bool>("right");
@@ -120,10 +110,6 @@ private slots:
         QCOMPARE(inner, innerScore);
         QCOMPARE(total > 0, right);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

@@ -7,31 +7,21 @@
 #include "core/questions/composite_question.h"
 #include "support/candidate.h"
 #include "support/find_item.h"
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
 #include "tests/reasoning/fuel_truck/route_reading.h"
 #include "tests/reasoning/fuel_truck/test.h"
 
 using namespace Qt::StringLiterals;
 using Tests::Reasoning::FuelTruck::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTestOf<Test>
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void takesThreeQuestions_data()
     {
         QTest::addColumn<bool>("right");
@@ -92,10 +82,6 @@ private slots:
         }
         QCOMPARE(total, score);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

@@ -7,13 +7,12 @@
 #include "core/questions/question.h"
 #include "support/candidate.h"
 #include "support/find_item.h"
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
 #include "support/spoiler_check.h"
-#include "support/unexpected_warnings.h"
 #include "tests/reasoning/general_efficiency/question.h"
 #include "tests/reasoning/general_efficiency/test.h"
 #include "tests/reasoning/laws/law.h"
@@ -21,20 +20,11 @@
 using namespace Qt::StringLiterals;
 using Tests::Reasoning::GeneralEfficiency::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTestOf<Test>
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void takesThreeQuestions_data()
     {
         QTest::addColumn<bool>("right");
@@ -75,10 +65,6 @@ private slots:
         QCOMPARE(total, score);
         QCOMPARE(families.size(), 3);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

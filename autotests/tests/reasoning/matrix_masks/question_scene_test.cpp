@@ -8,11 +8,10 @@
 #include "core/questions/statements_answers_question.h"
 #include "support/candidate.h"
 #include "support/find_item.h"
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
 #include "tests/reasoning/matrix_masks/test.h"
 
 using namespace Qt::StringLiterals;
@@ -34,20 +33,16 @@ int optionOf(const CompositeAnswer *group, bool right)
 
 } // namespace
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     // The first question right by clicks, the second right by keys, the third with a wrong string
     // for its second mask.
     void takesThreeQuestions()
@@ -97,10 +92,6 @@ private slots:
         }
         QCOMPARE(total, 2);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

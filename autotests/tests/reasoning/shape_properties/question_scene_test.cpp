@@ -10,12 +10,11 @@
 #include "core/answers/checkable_answer.h"
 #include "misc/shapes_image_provider.h"
 #include "support/find_item.h"
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/manual_clock.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
 #include "tests/reasoning/shape_properties/question.h"
 #include "tests/reasoning/shape_properties/test.h"
 
@@ -24,20 +23,16 @@ using namespace std::chrono_literals;
 using Tests::Reasoning::ShapeProperties::Question;
 using Tests::Reasoning::ShapeProperties::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTest
 {
     Q_OBJECT
 
+public:
+    QuestionSceneTest()
+        : KindSceneTest(Test::staticUuid())
+    { }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = m_environment.find(Test::staticUuid());
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     // The first answered right by its key once the rule and the shape are gone, the second right by a
     // click, the third wrong by its key; each at once.
     void takesThreeQuestions()
@@ -88,10 +83,6 @@ private slots:
         }
         QCOMPARE(total, 2 * int(Test::answerTime));
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Core::Tests::Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

@@ -5,27 +5,18 @@
 #include <QMap>
 #include <QTest>
 
-#include "support/unexpected_warnings.h"
+#include "support/kind_scene_test.h"
 #include "tests/verbal/penalised_xml_question_bank/test.h"
 #include "tests/verbal/verbal_scene.h"
 
 using namespace Qt::StringLiterals;
 using Tests::Verbal::PenalisedXmlQuestionBank::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTestOf<Test>
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void theTestPackHoldsItsBank()
     {
         // Two languages, enough of each for a run that alternates them.
@@ -47,10 +38,6 @@ private slots:
             *m_kind, 29, QJsonObject { { u"allotted_time_ms"_s, 36000 }, { u"questions_maximum"_s, 3 } });
         QCOMPARE(VerbalScene::takeThreeQuestions(runner, right, withKeys), score);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

@@ -3,27 +3,18 @@
 // keys.
 #include <QTest>
 
-#include "support/unexpected_warnings.h"
+#include "support/kind_scene_test.h"
 #include "tests/verbal/synonyms/test.h"
 #include "tests/verbal/verbal_scene.h"
 
 using namespace Qt::StringLiterals;
 using Tests::Verbal::Synonyms::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTestOf<Test>
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void theTestPackHoldsItsBank() { QVERIFY(m_kind->lines().size() >= 20); }
 
     void takesThreeQuestions_data() { VerbalScene::answerRows(1, 0); }
@@ -37,10 +28,6 @@ private slots:
             *m_kind, 29, QJsonObject { { u"allotted_time_ms"_s, 30000 }, { u"questions_maximum"_s, 3 } });
         QCOMPARE(VerbalScene::takeThreeQuestions(runner, right, withKeys), score);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

@@ -11,12 +11,11 @@
 #include "core/answers/textual_answer.h"
 #include "support/candidate.h"
 #include "support/find_item.h"
-#include "support/kind_environment.h"
+#include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
 #include "tests/verbal/text_bank/question.h"
 #include "tests/verbal/text_bank/test.h"
 
@@ -31,20 +30,11 @@ constexpr int waitTimeout = 20000;
 
 } // namespace
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTestOf<Test>
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void theTestPackHoldsABankOfFrenchTexts()
     {
         const auto &topics = m_kind->topics();
@@ -115,10 +105,6 @@ private slots:
         clickItem(scene.window.get(), option(wrong));
         QCOMPARE(boxes[wrong]->checkState(), Qt::Unchecked);
     }
-
-private:
-    TestSupport::KindEnvironment m_environment;
-    Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)
