@@ -32,8 +32,11 @@ namespace Misc {
 
 namespace {
 
-// Far more than a model of the packs takes to import; a hang ends after it.
-constexpr std::chrono::seconds importTimeout(20);
+// Far more than a model of the packs takes to import; a hang ends after it. A process that was made
+// while another thread held a lock of the allocator can wait for it for good, rarely: an import that
+// hangs is tried again, as many times as allowed, before the model is given up.
+constexpr std::chrono::seconds importTimeout(8);
+constexpr int importAttempts = 3;
 // Far more than a model of the packs holds, read or serialized.
 constexpr qint64 sizeLimit = 256 * 1024 * 1024;
 // The exit status of an import that the importer refused; its error text is the process's output.
@@ -212,29 +215,34 @@ const aiScene *ModelImporter::readFile(const QString &path, unsigned int flags)
         qWarning().noquote() << "The model file" << path << "cannot be read";
         return nullptr;
     }
-    int channel[2];
-    if (::pipe2(channel, O_CLOEXEC) != 0) {
-        qWarning().noquote() << "No pipe to import the model" << path << ":" << qt_error_string(errno);
-        return nullptr;
-    }
-    const pid_t importing = ::fork();
-    if (importing == 0) {
+    std::optional<QByteArray> output;
+    int status = 0;
+    for (int attempt = 0; attempt < importAttempts && !output; ++attempt) {
+        int channel[2];
+        if (::pipe2(channel, O_CLOEXEC) != 0) {
+            qWarning().noquote() << "No pipe to import the model" << path << ":" << qt_error_string(errno);
+            return nullptr;
+        }
+        const pid_t importing = ::fork();
+        if (importing == 0) {
+            ::close(channel[0]);
+            importAndExit(*files, filePath, flags, channel[1]);
+        }
+        ::close(channel[1]);
+        if (importing < 0) {
+            ::close(channel[0]);
+            qWarning().noquote() << "No process to import the model" << path << ":" << qt_error_string(errno);
+            return nullptr;
+        }
+        output = readUntilClosed(channel[0], QDeadlineTimer(importTimeout));
         ::close(channel[0]);
-        importAndExit(*files, filePath, flags, channel[1]);
+        if (!output)
+            ::kill(importing, SIGKILL);
+        status = waitForExit(importing);
     }
-    ::close(channel[1]);
-    if (importing < 0) {
-        ::close(channel[0]);
-        qWarning().noquote() << "No process to import the model" << path << ":" << qt_error_string(errno);
-        return nullptr;
-    }
-    const std::optional<QByteArray> output = readUntilClosed(channel[0], QDeadlineTimer(importTimeout));
-    ::close(channel[0]);
-    if (!output)
-        ::kill(importing, SIGKILL);
-    const int status = waitForExit(importing);
     if (!output) {
-        qWarning().noquote() << "The import of the model" << path << "took too long or made too much: stopped";
+        qWarning().noquote() << "The import of the model" << path << "took too long or made too much, "
+                             << importAttempts << "times: stopped";
         return nullptr;
     }
     if (WIFSIGNALED(status)) {
