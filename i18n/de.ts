@@ -218,6 +218,24 @@
     </message>
 </context>
 <context>
+    <name>CalculationQuestion</name>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/four_task_psychometric/CalculationQuestion.qml" line="+43"/>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong: correct it and press Return</source>
+        <translation>Falsch: Korrigieren Sie und drücken Sie die Eingabetaste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type the result, then Return</source>
+        <translation>Geben Sie das Ergebnis ein, dann die Eingabetaste</translation>
+    </message>
+</context>
+<context>
     <name>CataloguePanel</name>
     <message>
         <location filename="../packs/main/CataloguePanel.qml" line="+30"/>
@@ -635,6 +653,14 @@
     </message>
 </context>
 <context>
+    <name>LettersQuestion</name>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/four_task_psychometric/LettersQuestion.qml" line="+14"/>
+        <source>Find: %1</source>
+        <translation>Gesucht: %1</translation>
+    </message>
+</context>
+<context>
     <name>NewsCard</name>
     <message>
         <location filename="../packs/main/NewsCard.qml" line="+116"/>
@@ -780,7 +806,7 @@
     </message>
     <message>
         <location filename="../core/tests/question_file_test.cpp" line="+299"/>
-        <location filename="../tests/reasoning/dominoes/question.cpp" line="+113"/>
+        <location filename="../tests/reasoning/dominoes/question.cpp" line="+112"/>
         <location filename="../tests/reasoning/general_efficiency/question.cpp" line="+52"/>
         <location filename="../tests/reasoning/series/item_generator.cpp" line="+126"/>
         <source>Reveal the explanation (not recommended)</source>
@@ -1736,6 +1762,61 @@
         <comment>right</comment>
         <translation>R</translation>
     </message>
+    <message>
+        <location filename="../tests/space/cube_commands/test.cpp" line="+137"/>
+        <source>Initial position</source>
+        <translation>Ausgangsposition</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <location filename="../tests/space/three_dimension_rotations/test.cpp" line="+47"/>
+        <source>from top</source>
+        <comment>the view *from top*</comment>
+        <translation>von oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from back</source>
+        <comment>the view *from back*</comment>
+        <translation>von hinten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from left</source>
+        <comment>the view *from left*</comment>
+        <translation>von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from bottom</source>
+        <comment>the view *from bottom*</comment>
+        <translation>von unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from right</source>
+        <comment>the view *from right*</comment>
+        <translation>von rechts</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Animate (statement)</source>
+        <translation>Animieren (Aufgabenstellung)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Animate (optimized)</source>
+        <translation>Animieren (optimiert)</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Apply the rotations, and choose the view %1</source>
+        <translation>Wenden Sie die Drehungen an und wählen Sie die Ansicht %1</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -1805,11 +1886,6 @@
         <translation>Steuern Sie die Kugel mit den Pfeiltasten zum Kreuz.</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/51018b12-f4a5-4c1b-94b3-8c882be93ef6/Question.qml" line="+50"/>
-        <source>Check the true sentences</source>
-        <translation>Kreuzen Sie die wahren Aussagen an</translation>
-    </message>
-    <message>
         <location filename="../packs/tests/tests/7459ab02-bdd7-4a6c-8e8e-793232fc0af7/Question.qml" line="+52"/>
         <source>Type the turn in degrees, in the direction of the dial</source>
         <translation>Geben Sie die Drehung in Grad ein, in der Drehrichtung des Zifferblatts</translation>
@@ -1844,6 +1920,116 @@
         <source>Check every dial whose turn brings hand O onto hand A</source>
         <translation>Kreuzen Sie jedes Zifferblatt an, dessen Drehung Zeiger O auf Zeiger A bringt</translation>
     </message>
+    <message>
+        <location filename="../packs/tests/tests/3c4adde6-a671-4a19-9b67-841325aaffae/Question.qml" line="+49"/>
+        <source>Pick the cube that this net folds into</source>
+        <translation>Wählen Sie den Würfel, den dieses Netz gefaltet ergibt</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/f14957ea-5fef-4641-ae12-418aa80176ce/Question.qml" line="+45"/>
+        <source>Pick the board that is the mirror image of the other two</source>
+        <translation>Wählen Sie das Spielfeld, das das Spiegelbild der beiden anderen ist</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/four_task_psychometric/Question.qml" line="+42"/>
+        <source>%1 — weight %2 % — score %3</source>
+        <translation>%1 — Gewichtung %2 % — Punktzahl %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — not in this question</source>
+        <translation>%1 — nicht in dieser Frage</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Sticks:</source>
+        <translation>Joysticks:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>left hand</source>
+        <translation>linke Hand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>right hand</source>
+        <translation>rechte Hand</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Aiming</source>
+        <translation>Zielen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep the cross on the circle with the right-hand stick.</source>
+        <translation>Halten Sie das Kreuz mit dem rechten Joystick auf dem Kreis.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the cross on the circle with the arrow keys.</source>
+        <translation>Halten Sie das Kreuz mit den Pfeiltasten auf dem Kreis.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gauges</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Left-hand stick: its buttons select and take a gauge, its axes steer it.</source>
+        <translation>Linker Joystick: Seine Tasten wählen und nehmen eine Anzeige, seine Achsen steuern sie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Q or A / D select a gauge, Space takes and releases it, Q or A / D / Z or W / S steer it.</source>
+        <translation>Q oder A / D wählen eine Anzeige, die Leertaste nimmt sie und gibt sie frei, Q oder A / D / Z oder W / S steuern sie.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Calculation</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Type the result with the digit keys, Backspace to correct, Return to validate.</source>
+        <translation>Geben Sie das Ergebnis mit den Zifferntasten ein, Rücktaste zum Korrigieren, Eingabetaste zum Bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F1 to F9 or the top letter row mark a letter; Left and Right move the cursor, Down marks.</source>
+        <translation>F1 bis F9 oder die obere Buchstabenreihe markieren einen Buchstaben; Pfeil links und Pfeil rechts bewegen den Cursor, Pfeil unten markiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1 to F9, or the nine first keys of the top letter row, mark a letter.</source>
+        <translation>F1 bis F9 oder die ersten neun Tasten der oberen Buchstabenreihe markieren einen Buchstaben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1 to F9 mark the letter above them.</source>
+        <translation>F1 bis F9 markieren den Buchstaben darüber.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Score now: %1</source>
+        <translation>Aktuelle Punktzahl: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Below %1 in any task, the score drops to 0.</source>
+        <translation>Liegt eine Aufgabe unter %1, fällt die Punktzahl auf 0.</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/space/cube_commands/Question.qml" line="+120"/>
+        <source>Pick the cube marked where the commands bring the cross</source>
+        <translation>Wählen Sie den Würfel, der dort markiert ist, wohin die Befehle das Kreuz bringen</translation>
+    </message>
 </context>
 <context>
     <name>SelectionColumn</name>
@@ -1876,7 +2062,7 @@
         <translation>Ihr Gerät wird registriert</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+127"/>
         <source>%1 uses the Qt library under the GNU LGPL version 3 license.</source>
         <translation>%1 verwendet die Qt-Bibliothek unter der Lizenz GNU LGPL Version 3.</translation>
     </message>
@@ -1917,17 +2103,17 @@
 <context>
     <name>Services::InstanceHandler</name>
     <message>
-        <location filename="../services/instance_handler.cpp" line="+85"/>
+        <location filename="../services/instance_requests.cpp" line="+28"/>
         <source>Server error</source>
         <translation>Serverfehler</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../services/instance_handler.cpp" line="+50"/>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+143"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>Coach Trivola ist offline nicht verfügbar.</translation>
     </message>
@@ -1949,27 +2135,27 @@
     </message>
     <message>
         <location line="+14"/>
-        <location line="+80"/>
+        <location line="+78"/>
         <source>The test could not be prepared.</source>
         <translation>Der Test konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-48"/>
         <source>This test variant is not available.</source>
         <translation>Diese Testvariante ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location filename="../services/result_sender.cpp" line="+278"/>
         <source>Calculating your result</source>
         <translation>Ihr Ergebnis wird berechnet</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+80"/>
         <source>Reconnect to submit this training result.</source>
         <translation>Stellen Sie die Verbindung wieder her, um dieses Trainingsergebnis zu senden.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location filename="../services/instance_handler.cpp" line="+206"/>
         <source>Cannot get your last results when offline.</source>
         <translation>Ihre letzten Ergebnisse können offline nicht abgerufen werden.</translation>
     </message>
@@ -2297,6 +2483,34 @@
         <location line="+206"/>
         <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
         <translation>Zählung: %1/50 · Unterbrechung 1: %2/25 · Unterbrechung 2: %3/25</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Multitasking::FourTaskPsychometric::CalculationQuestion</name>
+    <message>
+        <location filename="../tests/multitasking/four_task_psychometric/calculation_question.cpp" line="+249"/>
+        <source>What is the result of %1&#x202f;×&#x202f;%2 + %3?</source>
+        <translation>Was ist das Ergebnis von %1&#x202f;×&#x202f;%2 + %3?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What is the result of %1&#x202f;×&#x202f;%2 − %3?</source>
+        <translation>Was ist das Ergebnis von %1&#x202f;×&#x202f;%2 − %3?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Time to travel %1 kms at %2 kmph?</source>
+        <translation>Fahrzeit für %1 km bei %2 km/h?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What is %1 % of %2?</source>
+        <translation>Wie viel sind %1 % von %2?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Distance travelled during %1 h at %2 kmph?</source>
+        <translation>Zurückgelegte Strecke in %1 h bei %2 km/h?</translation>
     </message>
 </context>
 <context>

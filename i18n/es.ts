@@ -218,6 +218,24 @@
     </message>
 </context>
 <context>
+    <name>CalculationQuestion</name>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/four_task_psychometric/CalculationQuestion.qml" line="+43"/>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong: correct it and press Return</source>
+        <translation>Incorrecto: corrígelo y pulsa Intro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type the result, then Return</source>
+        <translation>Escribe el resultado y luego Intro</translation>
+    </message>
+</context>
+<context>
     <name>CataloguePanel</name>
     <message>
         <location filename="../packs/main/CataloguePanel.qml" line="+30"/>
@@ -635,6 +653,14 @@
     </message>
 </context>
 <context>
+    <name>LettersQuestion</name>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/four_task_psychometric/LettersQuestion.qml" line="+14"/>
+        <source>Find: %1</source>
+        <translation>Busca: %1</translation>
+    </message>
+</context>
+<context>
     <name>NewsCard</name>
     <message>
         <location filename="../packs/main/NewsCard.qml" line="+116"/>
@@ -780,7 +806,7 @@
     </message>
     <message>
         <location filename="../core/tests/question_file_test.cpp" line="+299"/>
-        <location filename="../tests/reasoning/dominoes/question.cpp" line="+113"/>
+        <location filename="../tests/reasoning/dominoes/question.cpp" line="+112"/>
         <location filename="../tests/reasoning/general_efficiency/question.cpp" line="+52"/>
         <location filename="../tests/reasoning/series/item_generator.cpp" line="+126"/>
         <source>Reveal the explanation (not recommended)</source>
@@ -1736,6 +1762,61 @@
         <comment>right</comment>
         <translation>D</translation>
     </message>
+    <message>
+        <location filename="../tests/space/cube_commands/test.cpp" line="+137"/>
+        <source>Initial position</source>
+        <translation>Posición inicial</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <location filename="../tests/space/three_dimension_rotations/test.cpp" line="+47"/>
+        <source>from top</source>
+        <comment>the view *from top*</comment>
+        <translation>desde arriba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from back</source>
+        <comment>the view *from back*</comment>
+        <translation>desde atrás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from left</source>
+        <comment>the view *from left*</comment>
+        <translation>desde la izquierda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from bottom</source>
+        <comment>the view *from bottom*</comment>
+        <translation>desde abajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from right</source>
+        <comment>the view *from right*</comment>
+        <translation>desde la derecha</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Animate (statement)</source>
+        <translation>Animar (enunciado)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Animate (optimized)</source>
+        <translation>Animar (optimizado)</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Apply the rotations, and choose the view %1</source>
+        <translation>Aplica las rotaciones y elige la vista %1</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -1805,11 +1886,6 @@
         <translation>Lleva la bola hasta la cruz con las teclas de flecha.</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/51018b12-f4a5-4c1b-94b3-8c882be93ef6/Question.qml" line="+50"/>
-        <source>Check the true sentences</source>
-        <translation>Marca las frases verdaderas</translation>
-    </message>
-    <message>
         <location filename="../packs/tests/tests/7459ab02-bdd7-4a6c-8e8e-793232fc0af7/Question.qml" line="+52"/>
         <source>Type the turn in degrees, in the direction of the dial</source>
         <translation>Escribe el giro en grados, en el sentido de la esfera</translation>
@@ -1844,6 +1920,116 @@
         <source>Check every dial whose turn brings hand O onto hand A</source>
         <translation>Marca cada esfera cuyo giro lleva la aguja O sobre la aguja A</translation>
     </message>
+    <message>
+        <location filename="../packs/tests/tests/3c4adde6-a671-4a19-9b67-841325aaffae/Question.qml" line="+49"/>
+        <source>Pick the cube that this net folds into</source>
+        <translation>Elige el cubo que forma este desarrollo al plegarlo</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/f14957ea-5fef-4641-ae12-418aa80176ce/Question.qml" line="+45"/>
+        <source>Pick the board that is the mirror image of the other two</source>
+        <translation>Elige el tablero que es la imagen especular de los otros dos</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/four_task_psychometric/Question.qml" line="+42"/>
+        <source>%1 — weight %2 % — score %3</source>
+        <translation>%1 — peso %2 % — puntuación %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — not in this question</source>
+        <translation>%1 — fuera de esta pregunta</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Sticks:</source>
+        <translation>Joysticks:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>left hand</source>
+        <translation>mano izquierda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>right hand</source>
+        <translation>mano derecha</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Aiming</source>
+        <translation>Puntería</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep the cross on the circle with the right-hand stick.</source>
+        <translation>Mantén la cruz sobre el círculo con el joystick derecho.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the cross on the circle with the arrow keys.</source>
+        <translation>Mantén la cruz sobre el círculo con las teclas de flecha.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gauges</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Left-hand stick: its buttons select and take a gauge, its axes steer it.</source>
+        <translation>Joystick izquierdo: sus botones seleccionan y toman un indicador, sus ejes lo dirigen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Q or A / D select a gauge, Space takes and releases it, Q or A / D / Z or W / S steer it.</source>
+        <translation>Q o A / D seleccionan un indicador, Espacio lo toma y lo suelta, Q o A / D / Z o W / S lo dirigen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Calculation</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Type the result with the digit keys, Backspace to correct, Return to validate.</source>
+        <translation>Escribe el resultado con las teclas numéricas, Retroceso para corregir, Intro para validar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F1 to F9 or the top letter row mark a letter; Left and Right move the cursor, Down marks.</source>
+        <translation>F1 a F9 o la fila superior de letras marcan una letra; las flechas izquierda y derecha mueven el cursor, la flecha abajo marca.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1 to F9, or the nine first keys of the top letter row, mark a letter.</source>
+        <translation>F1 a F9, o las nueve primeras teclas de la fila superior de letras, marcan una letra.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1 to F9 mark the letter above them.</source>
+        <translation>F1 a F9 marcan la letra que tienen encima.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Score now: %1</source>
+        <translation>Puntuación actual: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Below %1 in any task, the score drops to 0.</source>
+        <translation>Por debajo de %1 en cualquier tarea, la puntuación cae a 0.</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/space/cube_commands/Question.qml" line="+120"/>
+        <source>Pick the cube marked where the commands bring the cross</source>
+        <translation>Elige el cubo marcado donde las órdenes llevan la cruz</translation>
+    </message>
 </context>
 <context>
     <name>SelectionColumn</name>
@@ -1876,7 +2062,7 @@
         <translation>Registrando tu dispositivo</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+127"/>
         <source>%1 uses the Qt library under the GNU LGPL version 3 license.</source>
         <translation>%1 utiliza la biblioteca Qt bajo la licencia GNU LGPL versión 3.</translation>
     </message>
@@ -1917,17 +2103,17 @@
 <context>
     <name>Services::InstanceHandler</name>
     <message>
-        <location filename="../services/instance_handler.cpp" line="+85"/>
+        <location filename="../services/instance_requests.cpp" line="+28"/>
         <source>Server error</source>
         <translation>Error del servidor</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../services/instance_handler.cpp" line="+50"/>
         <source>The server&apos;s answer could not be read.</source>
         <translation>No se ha podido leer la respuesta del servidor.</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+143"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>Coach Trivola no está disponible sin conexión.</translation>
     </message>
@@ -1949,27 +2135,27 @@
     </message>
     <message>
         <location line="+14"/>
-        <location line="+80"/>
+        <location line="+78"/>
         <source>The test could not be prepared.</source>
         <translation>No se pudo preparar el test.</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-48"/>
         <source>This test variant is not available.</source>
         <translation>Esta variante de test no está disponible.</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location filename="../services/result_sender.cpp" line="+278"/>
         <source>Calculating your result</source>
         <translation>Calculando tu resultado</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+80"/>
         <source>Reconnect to submit this training result.</source>
         <translation>Vuelve a conectarte para enviar este resultado de entrenamiento.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location filename="../services/instance_handler.cpp" line="+206"/>
         <source>Cannot get your last results when offline.</source>
         <translation>No se pueden obtener tus últimos resultados sin conexión.</translation>
     </message>
@@ -2297,6 +2483,34 @@
         <location line="+206"/>
         <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
         <translation>Recuento: %1/50 · Interrupción 1: %2/25 · Interrupción 2: %3/25</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Multitasking::FourTaskPsychometric::CalculationQuestion</name>
+    <message>
+        <location filename="../tests/multitasking/four_task_psychometric/calculation_question.cpp" line="+249"/>
+        <source>What is the result of %1&#x202f;×&#x202f;%2 + %3?</source>
+        <translation>¿Cuál es el resultado de %1&#x202f;×&#x202f;%2 + %3?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What is the result of %1&#x202f;×&#x202f;%2 − %3?</source>
+        <translation>¿Cuál es el resultado de %1&#x202f;×&#x202f;%2 − %3?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Time to travel %1 kms at %2 kmph?</source>
+        <translation>¿Tiempo para recorrer %1 km a %2 km/h?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What is %1 % of %2?</source>
+        <translation>¿Cuánto es el %1 % de %2?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Distance travelled during %1 h at %2 kmph?</source>
+        <translation>¿Distancia recorrida en %1 h a %2 km/h?</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,24 @@
     </message>
 </context>
 <context>
+    <name>CalculationQuestion</name>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/four_task_psychometric/CalculationQuestion.qml" line="+43"/>
+        <source>Right</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong: correct it and press Return</source>
+        <translation>Faux&#xa0;: corrigez et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type the result, then Return</source>
+        <translation>Tapez le résultat, puis Entrée</translation>
+    </message>
+</context>
+<context>
     <name>CataloguePanel</name>
     <message>
         <location filename="../packs/main/CataloguePanel.qml" line="+30"/>
@@ -635,6 +653,14 @@
     </message>
 </context>
 <context>
+    <name>LettersQuestion</name>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/four_task_psychometric/LettersQuestion.qml" line="+14"/>
+        <source>Find: %1</source>
+        <translation>Trouvez&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>NewsCard</name>
     <message>
         <location filename="../packs/main/NewsCard.qml" line="+116"/>
@@ -780,7 +806,7 @@
     </message>
     <message>
         <location filename="../core/tests/question_file_test.cpp" line="+299"/>
-        <location filename="../tests/reasoning/dominoes/question.cpp" line="+113"/>
+        <location filename="../tests/reasoning/dominoes/question.cpp" line="+112"/>
         <location filename="../tests/reasoning/general_efficiency/question.cpp" line="+52"/>
         <location filename="../tests/reasoning/series/item_generator.cpp" line="+126"/>
         <source>Reveal the explanation (not recommended)</source>
@@ -1736,6 +1762,61 @@
         <comment>right</comment>
         <translation>D</translation>
     </message>
+    <message>
+        <location filename="../tests/space/cube_commands/test.cpp" line="+137"/>
+        <source>Initial position</source>
+        <translation>Position initiale</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <location filename="../tests/space/three_dimension_rotations/test.cpp" line="+47"/>
+        <source>from top</source>
+        <comment>the view *from top*</comment>
+        <translation>de dessus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from back</source>
+        <comment>the view *from back*</comment>
+        <translation>de derrière</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from left</source>
+        <comment>the view *from left*</comment>
+        <translation>de gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from bottom</source>
+        <comment>the view *from bottom*</comment>
+        <translation>de dessous</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from right</source>
+        <comment>the view *from right*</comment>
+        <translation>de droite</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Animate (statement)</source>
+        <translation>Animer (énoncé)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Animate (optimized)</source>
+        <translation>Animer (optimisé)</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Apply the rotations, and choose the view %1</source>
+        <translation>Appliquez les rotations et choisissez la vue %1</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -1805,11 +1886,6 @@
         <translation>Guidez la bille jusqu&apos;à la croix avec les touches fléchées.</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/51018b12-f4a5-4c1b-94b3-8c882be93ef6/Question.qml" line="+50"/>
-        <source>Check the true sentences</source>
-        <translation>Cochez les phrases vraies</translation>
-    </message>
-    <message>
         <location filename="../packs/tests/tests/7459ab02-bdd7-4a6c-8e8e-793232fc0af7/Question.qml" line="+52"/>
         <source>Type the turn in degrees, in the direction of the dial</source>
         <translation>Saisissez la rotation en degrés, dans le sens du cadran</translation>
@@ -1844,6 +1920,116 @@
         <source>Check every dial whose turn brings hand O onto hand A</source>
         <translation>Cochez chaque cadran dont la rotation amène l&apos;aiguille O sur l&apos;aiguille A</translation>
     </message>
+    <message>
+        <location filename="../packs/tests/tests/3c4adde6-a671-4a19-9b67-841325aaffae/Question.qml" line="+49"/>
+        <source>Pick the cube that this net folds into</source>
+        <translation>Choisissez le cube que forme ce patron une fois plié</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/f14957ea-5fef-4641-ae12-418aa80176ce/Question.qml" line="+45"/>
+        <source>Pick the board that is the mirror image of the other two</source>
+        <translation>Choisissez le plateau qui est l&apos;image miroir des deux autres</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/four_task_psychometric/Question.qml" line="+42"/>
+        <source>%1 — weight %2 % — score %3</source>
+        <translation>%1 — poids %2&#xa0;% — score %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — not in this question</source>
+        <translation>%1 — pas dans cette question</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Sticks:</source>
+        <translation>Manches&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>left hand</source>
+        <translation>main gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>right hand</source>
+        <translation>main droite</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Aiming</source>
+        <translation>Visée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep the cross on the circle with the right-hand stick.</source>
+        <translation>Gardez la croix sur le cercle avec le manche de droite.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the cross on the circle with the arrow keys.</source>
+        <translation>Gardez la croix sur le cercle avec les touches fléchées.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gauges</source>
+        <translation>Jauges</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Left-hand stick: its buttons select and take a gauge, its axes steer it.</source>
+        <translation>Manche de gauche&#xa0;: ses boutons choisissent et prennent une jauge, ses axes la dirigent.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Q or A / D select a gauge, Space takes and releases it, Q or A / D / Z or W / S steer it.</source>
+        <translation>Q ou A / D choisissent une jauge, Espace la prend et la relâche, Q ou A / D / Z ou W / S la dirigent.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Calculation</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Type the result with the digit keys, Backspace to correct, Return to validate.</source>
+        <translation>Tapez le résultat avec les touches numériques, Retour arrière pour corriger, Entrée pour valider.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F1 to F9 or the top letter row mark a letter; Left and Right move the cursor, Down marks.</source>
+        <translation>F1 à F9 ou la rangée de lettres du haut marquent une lettre&#xa0;; Gauche et Droite déplacent le curseur, Bas marque.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1 to F9, or the nine first keys of the top letter row, mark a letter.</source>
+        <translation>F1 à F9, ou les neuf premières touches de la rangée de lettres du haut, marquent une lettre.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1 to F9 mark the letter above them.</source>
+        <translation>F1 à F9 marquent la lettre située au-dessus.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Score now: %1</source>
+        <translation>Score actuel&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Below %1 in any task, the score drops to 0.</source>
+        <translation>Si une tâche passe sous %1, le score tombe à 0.</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/space/cube_commands/Question.qml" line="+120"/>
+        <source>Pick the cube marked where the commands bring the cross</source>
+        <translation>Choisissez le cube marqué là où les ordres amènent la croix</translation>
+    </message>
 </context>
 <context>
     <name>SelectionColumn</name>
@@ -1876,7 +2062,7 @@
         <translation>Enregistrement de votre appareil</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+127"/>
         <source>%1 uses the Qt library under the GNU LGPL version 3 license.</source>
         <translation>%1 utilise la bibliothèque Qt sous la licence GNU LGPL version 3.</translation>
     </message>
@@ -1917,17 +2103,17 @@
 <context>
     <name>Services::InstanceHandler</name>
     <message>
-        <location filename="../services/instance_handler.cpp" line="+85"/>
+        <location filename="../services/instance_requests.cpp" line="+28"/>
         <source>Server error</source>
         <translation>Erreur du serveur</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../services/instance_handler.cpp" line="+50"/>
         <source>The server&apos;s answer could not be read.</source>
         <translation>La réponse du serveur n&apos;a pas pu être lue.</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+143"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>Coach Trivola n&apos;est pas disponible hors ligne.</translation>
     </message>
@@ -1949,27 +2135,27 @@
     </message>
     <message>
         <location line="+14"/>
-        <location line="+80"/>
+        <location line="+78"/>
         <source>The test could not be prepared.</source>
         <translation>Le test n&apos;a pas pu être préparé.</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-48"/>
         <source>This test variant is not available.</source>
         <translation>Cette variante du test n&apos;est pas disponible.</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location filename="../services/result_sender.cpp" line="+278"/>
         <source>Calculating your result</source>
         <translation>Calcul de votre résultat</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+80"/>
         <source>Reconnect to submit this training result.</source>
         <translation>Reconnectez-vous pour envoyer ce résultat d&apos;entraînement.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location filename="../services/instance_handler.cpp" line="+206"/>
         <source>Cannot get your last results when offline.</source>
         <translation>Impossible de récupérer vos derniers résultats hors ligne.</translation>
     </message>
@@ -2297,6 +2483,34 @@
         <location line="+206"/>
         <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
         <translation>Comptage&#xa0;: %1/50 · Interruption 1&#xa0;: %2/25 · Interruption 2&#xa0;: %3/25</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Multitasking::FourTaskPsychometric::CalculationQuestion</name>
+    <message>
+        <location filename="../tests/multitasking/four_task_psychometric/calculation_question.cpp" line="+249"/>
+        <source>What is the result of %1&#x202f;×&#x202f;%2 + %3?</source>
+        <translation>Quel est le résultat de %1&#x202f;×&#x202f;%2 + %3&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What is the result of %1&#x202f;×&#x202f;%2 − %3?</source>
+        <translation>Quel est le résultat de %1&#x202f;×&#x202f;%2 − %3&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Time to travel %1 kms at %2 kmph?</source>
+        <translation>Temps pour parcourir %1 km à %2 km/h&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What is %1 % of %2?</source>
+        <translation>Combien font %1&#xa0;% de %2&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Distance travelled during %1 h at %2 kmph?</source>
+        <translation>Distance parcourue en %1 h à %2 km/h&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,24 @@
     </message>
 </context>
 <context>
+    <name>CalculationQuestion</name>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/four_task_psychometric/CalculationQuestion.qml" line="+43"/>
+        <source>Right</source>
+        <translation>Correto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong: correct it and press Return</source>
+        <translation>Errado: corrija e pressione Enter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type the result, then Return</source>
+        <translation>Digite o resultado e depois Enter</translation>
+    </message>
+</context>
+<context>
     <name>CataloguePanel</name>
     <message>
         <location filename="../packs/main/CataloguePanel.qml" line="+30"/>
@@ -635,6 +653,14 @@
     </message>
 </context>
 <context>
+    <name>LettersQuestion</name>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/four_task_psychometric/LettersQuestion.qml" line="+14"/>
+        <source>Find: %1</source>
+        <translation>Procure: %1</translation>
+    </message>
+</context>
+<context>
     <name>NewsCard</name>
     <message>
         <location filename="../packs/main/NewsCard.qml" line="+116"/>
@@ -780,7 +806,7 @@
     </message>
     <message>
         <location filename="../core/tests/question_file_test.cpp" line="+299"/>
-        <location filename="../tests/reasoning/dominoes/question.cpp" line="+113"/>
+        <location filename="../tests/reasoning/dominoes/question.cpp" line="+112"/>
         <location filename="../tests/reasoning/general_efficiency/question.cpp" line="+52"/>
         <location filename="../tests/reasoning/series/item_generator.cpp" line="+126"/>
         <source>Reveal the explanation (not recommended)</source>
@@ -1736,6 +1762,61 @@
         <comment>right</comment>
         <translation>D</translation>
     </message>
+    <message>
+        <location filename="../tests/space/cube_commands/test.cpp" line="+137"/>
+        <source>Initial position</source>
+        <translation>Posição inicial</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <location filename="../tests/space/three_dimension_rotations/test.cpp" line="+47"/>
+        <source>from top</source>
+        <comment>the view *from top*</comment>
+        <translation>de cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from back</source>
+        <comment>the view *from back*</comment>
+        <translation>de trás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from left</source>
+        <comment>the view *from left*</comment>
+        <translation>da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from bottom</source>
+        <comment>the view *from bottom*</comment>
+        <translation>de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from right</source>
+        <comment>the view *from right*</comment>
+        <translation>da direita</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Animate (statement)</source>
+        <translation>Animar (enunciado)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Animate (optimized)</source>
+        <translation>Animar (otimizado)</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Apply the rotations, and choose the view %1</source>
+        <translation>Aplique as rotações e escolha a vista %1</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -1805,11 +1886,6 @@
         <translation>Leve a bola até a cruz com as teclas de seta.</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/51018b12-f4a5-4c1b-94b3-8c882be93ef6/Question.qml" line="+50"/>
-        <source>Check the true sentences</source>
-        <translation>Marque as frases verdadeiras</translation>
-    </message>
-    <message>
         <location filename="../packs/tests/tests/7459ab02-bdd7-4a6c-8e8e-793232fc0af7/Question.qml" line="+52"/>
         <source>Type the turn in degrees, in the direction of the dial</source>
         <translation>Digite a rotação em graus, no sentido do mostrador</translation>
@@ -1844,6 +1920,116 @@
         <source>Check every dial whose turn brings hand O onto hand A</source>
         <translation>Marque cada mostrador cujo giro leva o ponteiro O até o ponteiro A</translation>
     </message>
+    <message>
+        <location filename="../packs/tests/tests/3c4adde6-a671-4a19-9b67-841325aaffae/Question.qml" line="+49"/>
+        <source>Pick the cube that this net folds into</source>
+        <translation>Escolha o cubo que esta planificação forma depois de dobrada</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/f14957ea-5fef-4641-ae12-418aa80176ce/Question.qml" line="+45"/>
+        <source>Pick the board that is the mirror image of the other two</source>
+        <translation>Escolha o tabuleiro que é a imagem espelhada dos outros dois</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/four_task_psychometric/Question.qml" line="+42"/>
+        <source>%1 — weight %2 % — score %3</source>
+        <translation>%1 — peso %2 % — pontuação %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — not in this question</source>
+        <translation>%1 — fora desta pergunta</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Sticks:</source>
+        <translation>Joysticks:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>left hand</source>
+        <translation>mão esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>right hand</source>
+        <translation>mão direita</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Aiming</source>
+        <translation>Mira</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep the cross on the circle with the right-hand stick.</source>
+        <translation>Mantenha a cruz sobre o círculo com o joystick direito.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the cross on the circle with the arrow keys.</source>
+        <translation>Mantenha a cruz sobre o círculo com as teclas de seta.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gauges</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Left-hand stick: its buttons select and take a gauge, its axes steer it.</source>
+        <translation>Joystick esquerdo: os botões selecionam e pegam um indicador, os eixos o direcionam.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Q or A / D select a gauge, Space takes and releases it, Q or A / D / Z or W / S steer it.</source>
+        <translation>Q ou A / D selecionam um indicador, Espaço o pega e o solta, Q ou A / D / Z ou W / S o direcionam.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Calculation</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Type the result with the digit keys, Backspace to correct, Return to validate.</source>
+        <translation>Digite o resultado com as teclas numéricas, Backspace para corrigir, Enter para validar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F1 to F9 or the top letter row mark a letter; Left and Right move the cursor, Down marks.</source>
+        <translation>F1 a F9 ou a fileira superior de letras marcam uma letra; as setas esquerda e direita movem o cursor, a seta para baixo marca.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1 to F9, or the nine first keys of the top letter row, mark a letter.</source>
+        <translation>F1 a F9, ou as nove primeiras teclas da fileira superior de letras, marcam uma letra.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1 to F9 mark the letter above them.</source>
+        <translation>F1 a F9 marcam a letra acima delas.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Score now: %1</source>
+        <translation>Pontuação atual: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Below %1 in any task, the score drops to 0.</source>
+        <translation>Abaixo de %1 em qualquer tarefa, a pontuação cai para 0.</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/space/cube_commands/Question.qml" line="+120"/>
+        <source>Pick the cube marked where the commands bring the cross</source>
+        <translation>Escolha o cubo marcado onde os comandos levam a cruz</translation>
+    </message>
 </context>
 <context>
     <name>SelectionColumn</name>
@@ -1876,7 +2062,7 @@
         <translation>Registrando o seu dispositivo</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+127"/>
         <source>%1 uses the Qt library under the GNU LGPL version 3 license.</source>
         <translation>O %1 usa a biblioteca Qt sob a licença GNU LGPL versão 3.</translation>
     </message>
@@ -1917,17 +2103,17 @@
 <context>
     <name>Services::InstanceHandler</name>
     <message>
-        <location filename="../services/instance_handler.cpp" line="+85"/>
+        <location filename="../services/instance_requests.cpp" line="+28"/>
         <source>Server error</source>
         <translation>Erro do servidor</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../services/instance_handler.cpp" line="+50"/>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Não foi possível ler a resposta do servidor.</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+143"/>
         <source>Coach Trivola is not available offline.</source>
         <translation>O Coach Trivola não está disponível offline.</translation>
     </message>
@@ -1949,27 +2135,27 @@
     </message>
     <message>
         <location line="+14"/>
-        <location line="+80"/>
+        <location line="+78"/>
         <source>The test could not be prepared.</source>
         <translation>Não foi possível preparar o teste.</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-48"/>
         <source>This test variant is not available.</source>
         <translation>Esta variante de teste não está disponível.</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location filename="../services/result_sender.cpp" line="+278"/>
         <source>Calculating your result</source>
         <translation>Calculando o seu resultado</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+80"/>
         <source>Reconnect to submit this training result.</source>
         <translation>Conecte-se novamente para enviar este resultado de treino.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location filename="../services/instance_handler.cpp" line="+206"/>
         <source>Cannot get your last results when offline.</source>
         <translation>Não é possível obter os seus últimos resultados offline.</translation>
     </message>
@@ -2297,6 +2483,34 @@
         <location line="+206"/>
         <source>Count: %1/50 · Interruption 1: %2/25 · Interruption 2: %3/25</source>
         <translation>Contagem: %1/50 · Interrupção 1: %2/25 · Interrupção 2: %3/25</translation>
+    </message>
+</context>
+<context>
+    <name>Tests::Multitasking::FourTaskPsychometric::CalculationQuestion</name>
+    <message>
+        <location filename="../tests/multitasking/four_task_psychometric/calculation_question.cpp" line="+249"/>
+        <source>What is the result of %1&#x202f;×&#x202f;%2 + %3?</source>
+        <translation>Qual é o resultado de %1&#x202f;×&#x202f;%2 + %3?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What is the result of %1&#x202f;×&#x202f;%2 − %3?</source>
+        <translation>Qual é o resultado de %1&#x202f;×&#x202f;%2 − %3?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Time to travel %1 kms at %2 kmph?</source>
+        <translation>Tempo para percorrer %1 km a %2 km/h?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What is %1 % of %2?</source>
+        <translation>Quanto é %1 % de %2?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Distance travelled during %1 h at %2 kmph?</source>
+        <translation>Distância percorrida em %1 h a %2 km/h?</translation>
     </message>
 </context>
 <context>
