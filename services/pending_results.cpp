@@ -188,7 +188,8 @@ void PendingResults::update(const std::function<void(Elements &)> &change)
     m_store->reload();
     const bool wasUnread = m_store->isUnread();
     bool merged = false;
-    Elements elements = readElements(wasUnread, merged);
+    std::optional<QVariantList> unreadLeft;
+    Elements elements = readElements(wasUnread, merged, unreadLeft);
     const Elements before = elements;
     for (QJsonObject &element : elements) {
         // Written by a version that had no queue ids.
@@ -209,6 +210,10 @@ void PendingResults::update(const std::function<void(Elements &)> &change)
         if (wasUnread || identifiersChanged)
             m_store->save();
     }
+    // The records merged leave the settings only now that the queue that holds them is written: a copy
+    // killed in between finds them again, and merges no result twice.
+    if (unreadLeft)
+        keepUnread(*unreadLeft);
 
     QList<Entry> entries;
     for (const QJsonObject &element : std::as_const(elements))
@@ -218,7 +223,8 @@ void PendingResults::update(const std::function<void(Elements &)> &change)
     emit changed();
 }
 
-PendingResults::Elements PendingResults::readElements(bool storeUnread, bool &merged)
+PendingResults::Elements PendingResults::readElements(
+    bool storeUnread, bool &merged, std::optional<QVariantList> &unreadLeft)
 {
     Misc::Settings settings;
     QVariantList unread = settings.value(unreadKey).toList();
@@ -235,6 +241,8 @@ PendingResults::Elements PendingResults::readElements(bool storeUnread, bool &me
         if (!unread.contains(stored)) {
             qCWarning(lc()) << "The pending results stored cannot be read; they are set aside until they can";
             unread.append(stored);
+            // Before anything replaces the record.
+            keepUnread(unread);
         }
         elements = m_elements;
     } else {
@@ -265,16 +273,21 @@ PendingResults::Elements PendingResults::readElements(bool storeUnread, bool &me
         record = unread.erase(record);
         merged = true;
     }
-    if (merged)
+    if (merged) {
         qCInfo(lc()) << "Pending results set aside were read and merged";
-    if (unread.size() != unreadBefore || merged) {
-        if (unread.isEmpty())
-            settings.remove(unreadKey);
-        else
-            settings.setValue(unreadKey, unread);
-        settings.sync();
+        unreadLeft = unread;
     }
     return elements;
+}
+
+void PendingResults::keepUnread(const QVariantList &unread)
+{
+    Misc::Settings settings;
+    if (unread.isEmpty())
+        settings.remove(unreadKey);
+    else
+        settings.setValue(unreadKey, unread);
+    settings.sync();
 }
 
 bool PendingResults::runs(const QString &runId) const

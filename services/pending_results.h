@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 #include "misc/loggable.h"
 #include "misc/secure_store.h"
@@ -75,8 +77,11 @@ private:
     // and writes back what changed.
     void update(const std::function<void(Elements &)> &change);
     // The stored elements, or this copy's own when the stored record cannot be read, with those of the
-    // records set aside that can now be read; merged tells whether there were any.
-    Elements readElements(bool storeUnread, bool &merged);
+    // records set aside that can now be read; merged tells whether there were any, and unreadLeft is
+    // then what stays set aside, to store once the merged queue is written.
+    Elements readElements(bool storeUnread, bool &merged, std::optional<QVariantList> &unreadLeft);
+    // The records set aside, in the settings.
+    static void keepUnread(const QVariantList &unread);
     void setField(const QString &queueId, const QString &key, const QJsonValue &value);
     void onDeviceIdChanged();
     bool runs(const QString &runId) const;
