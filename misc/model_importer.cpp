@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,8 +153,13 @@ bool writeAll(int descriptor, const char *bytes, std::size_t size)
 
 // In the importing process: writes the serialized scene, or the importer's error text, and ends with the
 // status that says which.
-[[noreturn]] void importAndExit(const Files &files, const std::string &path, unsigned int flags, int output)
+[[noreturn]] void importAndExit(
+    const Files &files, const std::string &path, unsigned int flags, int output, pid_t parent)
 {
+    // The process goes with the thread that waits for it: one that hangs on a lock held at the fork
+    // would otherwise outlive a program killed meanwhile, for good.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+        ::_exit(EXIT_FAILURE);
     // A crash ends the process by its signal alone, with no handler of the program's (a sanitizer's, a
     // fuzzer's) taking it for the program's own.
     for (const int signal : { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT })
@@ -223,10 +229,11 @@ const aiScene *ModelImporter::readFile(const QString &path, unsigned int flags)
             qWarning().noquote() << "No pipe to import the model" << path << ":" << qt_error_string(errno);
             return nullptr;
         }
+        const pid_t parent = ::getpid();
         const pid_t importing = ::fork();
         if (importing == 0) {
             ::close(channel[0]);
-            importAndExit(*files, filePath, flags, channel[1]);
+            importAndExit(*files, filePath, flags, channel[1], parent);
         }
         ::close(channel[1]);
         if (importing < 0) {
