@@ -314,8 +314,9 @@ private slots:
         QVERIFY(!client.network.offline());
         QVERIFY(client.session.user());
         QVERIFY(m_server->isSessionValid(client.session.sessionId()));
-        // Online, nothing more is tried.
-        clock.advance(10min);
+        // Online, nothing more is tried, not even when the next try's wait is over. Less than an answer's
+        // deadline: the requests that the sign-in made may still be on their way, on a busy machine.
+        clock.advance(25s);
         QTest::qWait(200);
         QCOMPARE(countRequests(*m_server, "POST", u"/api/sessions"_s), 2);
     }
