@@ -24,6 +24,7 @@
 #include "models/instance.h"
 #include "models/test_variant.h"
 #include "models/user.h"
+#include "support/message_capture.h"
 #include "support/catalogue_client.h"
 #include "support/deferred_deletions.h"
 #include "support/fake_engine_lookups.h"
@@ -1042,7 +1043,14 @@ private slots:
                             .arg(path)
                             .toUtf8()
                             .constData());
+                const TestSupport::MessageCapture log;
                 QVERIFY(finish(*run, abandon));
+                // What is sent in the background meets its fault before anything else happens to the
+                // program, however busy the machine: a restart right away would cut the send short.
+                if (abandon && fault != 0 && fault != 3) {
+                    const QString heard = fault == 1 || fault == 4 ? u"No answer to"_s : u"Instance submit error"_s;
+                    QTRY_VERIFY_WITH_TIMEOUT(log.hasMessageStartingWith(heard), 10000);
+                }
             }
 
             switch (random.bounded(5)) {
