@@ -1075,11 +1075,15 @@ private slots:
                     if (resendsOfflineResult)
                         QTest::ignoreMessage(QtWarningMsg, "Instance submit error: 500 {}");
                 }
+                const TestSupport::MessageCapture resendLog;
                 QVERIFY(fetchLastInstances(*run));
-                // The resend of a result made offline meets its fault before the next creations, which
-                // meet none.
-                if (resendsOfflineResult && resendFault != 0)
+                // The resend of a result made offline meets its fault, and the program hears of it, before
+                // the next creations, which meet none.
+                if (resendsOfflineResult && resendFault != 0) {
                     QTRY_VERIFY_WITH_TIMEOUT(!m_server->hasScripts("POST", u"/api/instances"_s), 10000);
+                    const QString heard = resendFault == 2 ? u"Instance submit error"_s : u"No answer to"_s;
+                    QTRY_VERIFY_WITH_TIMEOUT(resendLog.hasMessageStartingWith(heard), 10000);
+                }
                 m_server->clearScripts();
                 break;
             }
