@@ -15,7 +15,7 @@
 #include "support/question_tree.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
+#include "support/kind_scene_test.h"
 #include "tests/space/cube_commands/cube_statement.h"
 #include "tests/space/cube_commands/face_painter.h"
 #include "tests/space/cube_commands/test.h"
@@ -52,21 +52,17 @@ int differing(const QImage &a, const QImage &b)
 
 } // namespace
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTestOf<Test>
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
+    void initTestCase() override
     {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
-        QVERIFY(m_kind);
+        KindSceneTestOf::initTestCase();
         Core::DesignFeed::setForegroundColor(Qt::black);
         Core::DesignFeed::setBackgroundColor(Qt::white);
     }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void takesThreeQuestions_data()
     {
@@ -154,8 +150,6 @@ private slots:
 
 private:
     Misc::ShaderLibrary m_library;
-    TestSupport::KindEnvironment m_environment;
-    Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

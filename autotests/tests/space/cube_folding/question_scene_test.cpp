@@ -14,27 +14,23 @@
 #include "support/question_tree.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
+#include "support/kind_scene_test.h"
 #include "tests/space/cube_folding/test.h"
 
 using namespace Qt::StringLiterals;
 using Tests::Space::CubeFolding::Test;
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTestOf<Test>
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
+    void initTestCase() override
     {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
-        QVERIFY(m_kind);
+        KindSceneTestOf::initTestCase();
         Core::DesignFeed::setForegroundColor(Qt::black);
         Core::DesignFeed::setBackgroundColor(Qt::white);
     }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     void takesThreeQuestions_data()
     {
@@ -93,8 +89,6 @@ private slots:
 
 private:
     Misc::ShaderLibrary m_library;
-    TestSupport::KindEnvironment m_environment;
-    Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

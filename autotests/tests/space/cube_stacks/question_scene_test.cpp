@@ -16,7 +16,7 @@
 #include "support/question_tree.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
+#include "support/kind_scene_test.h"
 #include "tests/space/cube_stacks/grid.h"
 #include "tests/space/cube_stacks/stack_item.h"
 #include "tests/space/cube_stacks/test.h"
@@ -49,20 +49,11 @@ std::shared_ptr<const Grid> board(quint64 side, int height)
 
 } // namespace
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTestOf<Test>
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
-
     void takesThreeQuestions_data()
     {
         QTest::addColumn<bool>("right");
@@ -149,8 +140,6 @@ private slots:
 
 private:
     Misc::ShaderLibrary m_library;
-    TestSupport::KindEnvironment m_environment;
-    Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)
