@@ -17,8 +17,8 @@
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
 #include "support/scene_click.h"
+#include "support/kind_scene_test.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
 #include "tests/space/point_of_view/scene.h"
 #include "tests/space/point_of_view/scene_item.h"
 #include "tests/space/point_of_view/statement.h"
@@ -57,22 +57,18 @@ double meanBrightness(const QImage &image, QPoint centre, int radius = 2)
 
 } // namespace
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTestOf<Test>
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
+    void initTestCase() override
     {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
-        QVERIFY(m_kind);
+        KindSceneTestOf::initTestCase();
         QVERIFY(!m_kind->models().empty());
         for (const auto &[path, mesh] : m_kind->models())
             QVERIFY2(!mesh->isEmpty(), qPrintable(path));
     }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
 
     // A solid lit from one side, seen from straight above: the table beside it is darker on the side away
     // from the light than on the side toward it and than across the light.
@@ -192,9 +188,7 @@ private slots:
     }
 
 private:
-    TestSupport::KindEnvironment m_environment;
     Misc::ShaderLibrary m_library;
-    Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)

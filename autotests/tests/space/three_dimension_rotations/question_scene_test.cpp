@@ -15,8 +15,8 @@
 #include "support/kind_runner.h"
 #include "support/question_tree.h"
 #include "support/scene_click.h"
+#include "support/kind_scene_test.h"
 #include "support/scene_host.h"
-#include "support/unexpected_warnings.h"
 #include "tests/space/three_dimension_rotations/model_answer.h"
 #include "tests/space/three_dimension_rotations/model_item.h"
 #include "tests/space/three_dimension_rotations/test.h"
@@ -50,19 +50,12 @@ std::pair<double, int> drawnBrightness(const QImage &image, const QRect &rect)
 
 } // namespace
 
-class QuestionSceneTest : public QObject
+class QuestionSceneTest : public TestSupport::KindSceneTestOf<Test>
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_environment.packsRegistered());
-        m_kind = dynamic_cast<Test *>(m_environment.find(Test::staticUuid()));
-        QVERIFY(m_kind);
-    }
-
-    void init() { TestSupport::failOnUnexpectedWarnings(); }
+    void initTestCase() override { KindSceneTestOf::initTestCase(); }
 
     // Every model of the table loads with its texture and something to draw, and shows.
     void loadsEveryModel_data()
@@ -218,9 +211,7 @@ private slots:
     }
 
 private:
-    TestSupport::KindEnvironment m_environment;
     Misc::ShaderLibrary m_library;
-    Test *m_kind = nullptr;
 };
 
 QTEST_MAIN(QuestionSceneTest)
