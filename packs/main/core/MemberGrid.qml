@@ -3,9 +3,9 @@ import QtQuick
 // The members of a composite statement or answer in the flow that it asks for, by the window's
 // orientation: top to bottom (1), one under the other and as wide as the composite, or left to right
 // (0), as many to a row as fit the width, at most the maximum number of columns (-1 for no limit),
-// each member at its own width unless it is wider than a row. Its own implicit size comes from the
-// members' implicit sizes, never from the widths it gives them, so that composites nest without a
-// loop.
+// each member at its own width unless it is wider than a row, the rows centred. Its own implicit size
+// comes from the members' implicit sizes, never from the widths it gives them, so that composites nest
+// without a loop.
 Item {
     id: root
 
@@ -58,10 +58,12 @@ Item {
     }
     implicitHeight: grid.height
 
+    // Across, the grid is as wide as its widest row and centred; down, as wide as the composite.
     Grid {
         id: grid
 
-        width: root.width
+        x: root.across ? Math.max(0, (root.width - width) / 2) : 0
+        width: root.across ? undefined : root.width
         columns: root.across ? root.fittingColumns() : 1
         spacing: root.spacing
     }

@@ -44,19 +44,17 @@ Question::Question(Core::Tests::RandomSource &random, const Question *previous)
 {
     if (!previous) {
         m_rule = std::make_shared<const Rule>(Rule::draw(random));
-        m_progress = new Core::Statements::ProgressBarStatement;
+        auto *progress = new Core::Statements::ProgressBarStatement;
         auto *page = new TimedStatement(
             new CompositeStatement(
-                { new TextualStatement(m_rule->instruction(), TextualStatement::Instruction), m_progress },
+                { new TextualStatement(m_rule->instruction(), TextualStatement::Instruction), progress },
                 Core::DesignFeed::mediumSpacing()),
             instructionTime);
-        m_progress->setTimeable(page);
+        progress->setTimeable(page);
         m_shape = m_rule->drawShape(random);
         auto *image = new Core::Statements::ImageStatement(shapeImageUrl(m_shape), shapeSize);
         m_sequence = new Core::Statements::SequentialTimedStatement(
             { page, new TimedStatement(new CompositeStatement({ image }, 0), flashTime) });
-        connect(m_sequence, &Core::Statements::SequentialTimedStatement::currentIndexChanged, this,
-            &Question::instructionShownChanged);
         setStatement(m_sequence);
     } else {
         m_rule = previous->rule();
@@ -84,11 +82,6 @@ Question::Question(Core::Tests::RandomSource &random, const Question *previous)
 Question::~Question()
 {
     listenToKeys(false);
-}
-
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
 }
 
 void Question::start()
@@ -146,29 +139,9 @@ Core::Answers::CheckableAnswer *Question::nAnswer() const
     return m_n;
 }
 
-QString Question::instruction() const
-{
-    return m_sequence ? m_rule->instruction() : QString();
-}
-
-QObject *Question::instructionProgress() const
-{
-    return m_progress;
-}
-
-bool Question::instructionShown() const
-{
-    return m_sequence && m_sequence->currentIndex() == 0;
-}
-
 const QString &Question::lastResult() const
 {
     return m_lastResult;
-}
-
-QUrl Question::shapeSource() const
-{
-    return shapeImageUrl(m_shape);
 }
 
 bool Question::eventFilter(QObject *watched, QEvent *event)

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include <QString>
-#include <QUrl>
 
 #include "core/questions/statements_answers_question.h"
 #include "tests/reasoning/shape_properties/rule.h"
@@ -12,24 +11,17 @@ namespace Core::Answers {
 class CheckableAnswer;
 }
 namespace Core::Statements {
-class ProgressBarStatement;
 class SequentialTimedStatement;
-} // namespace Core::Statements
+}
 
 namespace Tests::Reasoning::ShapeProperties {
 
 // One shape flashed for half a second, then X or N to answer by the keys X and N or by a click. The
 // first question of an instance shows the rule for ten seconds first; each later one tells whether
-// the answer before was right. The first answer ends the question.
+// the answer before was right. The first answer ends the question. The engine's scene shows it.
 class Question final : public Core::Questions::StatementsAnswersQuestion
 {
-    Q_OBJECT
     Q_DISABLE_COPY_MOVE(Question)
-    Q_PROPERTY(QString instruction READ instruction CONSTANT)
-    Q_PROPERTY(QObject *instructionProgress READ instructionProgress CONSTANT)
-    Q_PROPERTY(bool instructionShown READ instructionShown NOTIFY instructionShownChanged)
-    Q_PROPERTY(QString lastResult READ lastResult CONSTANT)
-    Q_PROPERTY(QUrl shapeSource READ shapeSource CONSTANT)
 
 public:
     static constexpr qint64 instructionTime = 10000;
@@ -39,7 +31,6 @@ public:
     Question(Core::Tests::RandomSource &random, const Question *previous);
     ~Question() override;
 
-    QUrl qmlUrl() const override;
     void start() override;
     void pause() override;
     void resume() override;
@@ -53,14 +44,8 @@ public:
     Core::Answers::CheckableAnswer *xAnswer() const;
     Core::Answers::CheckableAnswer *nAnswer() const;
 
-    QString instruction() const;
-    QObject *instructionProgress() const;
-    bool instructionShown() const;
+    // Empty for the first question.
     const QString &lastResult() const;
-    QUrl shapeSource() const;
-
-signals:
-    void instructionShownChanged();
 
 protected:
     // Keys X and N answer once the shape is gone; before, and after an answer, they reach nothing.
@@ -74,7 +59,6 @@ private:
     Shape m_shape;
     QString m_lastResult;
     Core::Statements::SequentialTimedStatement *m_sequence = nullptr;
-    Core::Statements::ProgressBarStatement *m_progress = nullptr;
     Core::Answers::CheckableAnswer *m_x = nullptr;
     Core::Answers::CheckableAnswer *m_n = nullptr;
     bool m_listening = false;

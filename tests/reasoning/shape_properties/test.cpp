@@ -17,7 +17,7 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *, Core::Tes
 {
     const Question *previous = nullptr;
     if (!previousQuestions.empty()) {
-        previous = qobject_cast<const Question *>(previousQuestions.back()->innerQuestion());
+        previous = dynamic_cast<const Question *>(previousQuestions.back()->innerQuestion());
         if (!previous) {
             qWarning() << "The rule to continue is not a shape properties question's: no question is made";
             return nullptr;

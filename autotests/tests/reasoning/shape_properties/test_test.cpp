@@ -9,6 +9,7 @@
 
 #include "core/answers/checkable_answer.h"
 #include "core/questions/rated_timed_question.h"
+#include "core/statements/sequential_timed_statement.h"
 #include "core/tests/random_source.h"
 #include "support/kind_runner.h"
 #include "support/manual_clock.h"
@@ -44,7 +45,7 @@ Rule rule(Property condition, Property whenTrue, Property whenFalse)
 
 Question *shapeQuestion(Core::Questions::Question *made)
 {
-    return made ? qobject_cast<Question *>(made->innerQuestion()) : nullptr;
+    return made ? dynamic_cast<Question *>(made->innerQuestion()) : nullptr;
 }
 
 // Whether the key reached the object it was sent to.
@@ -165,7 +166,7 @@ private slots:
                 if (previous) {
                     QCOMPARE(question->rule(), previous->rule());
                     QVERIFY(!(question->shape() == previous->shape()));
-                    QVERIFY(question->instruction().isEmpty());
+                    QVERIFY(!dynamic_cast<Core::Statements::SequentialTimedStatement *>(question->statement()));
                     QVERIFY(!question->lastResult().isEmpty());
                 } else {
                     QCOMPARE(QSet<int>({ drawn.condition.kind, drawn.whenTrue.kind, drawn.whenFalse.kind }).size(), 3);
@@ -173,7 +174,7 @@ private slots:
                     QVERIFY(drawn.colorPair != (std::array<qint32, 2> { 0, 4 }));
                     QVERIFY(drawn.colorPair != (std::array<qint32, 2> { 3, 4 }));
                     QVERIFY(drawn.formPair[0] != drawn.formPair[1]);
-                    const QStringList lines = question->instruction().split(u'\n');
+                    const QStringList lines = question->rule()->instruction().split(u'\n');
                     QCOMPARE(lines.size(), 2);
                     QVERIFY(lines[0].startsWith(drawn.condition.description() + u':'));
                     QVERIFY(lines[1].startsWith(drawn.condition.opposite().description() + u':'));

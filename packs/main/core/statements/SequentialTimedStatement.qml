@@ -8,8 +8,11 @@ Item {
     property Item phaseItem: null
 
     function showCurrentPhase() {
-        if (phaseItem)
+        // destroy() waits for the event loop: hidden at once, the old phase never shares a frame.
+        if (phaseItem) {
+            phaseItem.visible = false;
             phaseItem.destroy();
+        }
         const phase = statement.currentStatement;
         phaseItem = phase ? phase.createVisualItem(frame) : null;
         if (phaseItem) {
