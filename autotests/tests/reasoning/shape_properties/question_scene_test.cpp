@@ -95,7 +95,8 @@ private slots:
             const bool x = question->xAnswer()->childAnswer()->verified();
             const bool pressX = i < 2 ? x : !x;
             if (i == 1) {
-                QQuickItem *choice = TestSupport::findItemShowing(item, pressX ? question->xAnswer() : question->nAnswer());
+                QQuickItem *choice
+                    = TestSupport::findItemShowing(item, pressX ? question->xAnswer() : question->nAnswer());
                 QTRY_VERIFY(choice && choice->isVisible());
                 clickItem(scene.window.get(), choice);
             } else {
