@@ -45,11 +45,6 @@ Question::Question(std::vector<int> results, int valueOfA, QChar variable)
     });
 }
 
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
-}
-
 const std::vector<int> &Question::results() const
 {
     return m_results;
@@ -70,17 +65,7 @@ Core::Statements::SequentialTimedStatement *Question::sequence() const
     return m_sequence;
 }
 
-int Question::phaseIndex() const
-{
-    return m_sequence ? int(m_sequence->currentIndex()) : 0;
-}
-
-QVariantList Question::phases() const
-{
-    return m_phases;
-}
-
-QObject *Question::choice() const
+Core::Answers::CompositeAnswer *Question::choice() const
 {
     return m_choice;
 }
@@ -115,15 +100,8 @@ void Question::showInTurn(const std::vector<Phase> &phases)
         if (phase.faded)
             fade(statement, phase.durationMs);
         timed.push_back(statement);
-        QVariantMap shown = phase.shown;
-        shown.insert(u"fadeIn"_s, statement->fadeInAnimationDuration());
-        shown.insert(u"fadeOutDelay"_s, statement->fadeOutAnimationStartDelay());
-        shown.insert(u"fadeOut"_s, statement->fadeOutAnimationDuration());
-        m_phases.append(shown);
     }
     m_sequence = new Core::Statements::SequentialTimedStatement(std::move(timed));
-    connect(m_sequence, &Core::Statements::SequentialTimedStatement::currentIndexChanged, this,
-        &Question::phaseIndexChanged);
     setStatement(m_sequence);
 }
 

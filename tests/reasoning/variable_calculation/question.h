@@ -3,10 +3,12 @@
 #include <vector>
 
 #include <QChar>
-#include <QVariantList>
 
 #include "core/questions/statements_answers_question.h"
 
+namespace Core::Answers {
+class CompositeAnswer;
+}
 namespace Core::Statements {
 class SequentialTimedStatement;
 }
@@ -15,22 +17,11 @@ namespace Tests::Reasoning::VariableCalculation {
 
 // A timed run of phases (an announcement of the variable, calculations to remember, the question's
 // own calculation) followed by a timed "Correct" or "Incorrect" to whether that calculation equals
-// the variable. It carries the memory of the series on to the next question. What the scene shows is
-// published here, since the timed wrappers that hold the phases and the choice are not visible to QML.
+// the variable. It carries the memory of the series on to the next question. The engine's scene shows
+// it.
 class Question final : public Core::Questions::StatementsAnswersQuestion
 {
-    Q_OBJECT
-    Q_MOC_INCLUDE("core/statements/sequential_timed_statement.h")
     Q_DISABLE_COPY_MOVE(Question)
-    // The index of the phase shown, which the sequence moves on.
-    Q_PROPERTY(int phaseIndex READ phaseIndex NOTIFY phaseIndexChanged)
-    // Per phase, a map of "heading" (the announcement's wording), "lead" (the calculation or the
-    // variable's rule) and, for the question's calculation, "result" and "rule", shown once the
-    // question is completed; a pause has none. With the phase's fades: "fadeIn", "fadeOutDelay" and
-    // "fadeOut" in milliseconds.
-    Q_PROPERTY(QVariantList phases READ phases CONSTANT)
-    // The composite answer of "Correct" and "Incorrect", check boxes around textual answers.
-    Q_PROPERTY(QObject *choice READ choice CONSTANT)
 
 public:
     struct Timing
@@ -44,7 +35,6 @@ public:
     struct Phase
     {
         Core::Statements::Statement *statement;
-        QVariantMap shown;
         qint64 durationMs;
         bool faded;
     };
@@ -52,16 +42,13 @@ public:
     Question(std::vector<int> results, int valueOfA, QChar variable);
     ~Question() override = default;
 
-    QUrl qmlUrl() const override;
-
     const std::vector<int> &results() const;
     int valueOfA() const;
     QChar variable() const;
 
     Core::Statements::SequentialTimedStatement *sequence() const;
-    int phaseIndex() const;
-    QVariantList phases() const;
-    QObject *choice() const;
+    // "Correct" and "Incorrect", check boxes around textual answers, inside the timed answer.
+    Core::Answers::CompositeAnswer *choice() const;
 
     // How many calculations back the variable refers: 0 for A (a number of its own), 1 for B, 2 for
     // C, 3 for any later letter.
@@ -78,16 +65,12 @@ public:
     void showInTurn(const std::vector<Phase> &phases);
     void askCorrectOrIncorrect(bool correctIsRight, qint64 answerMs);
 
-signals:
-    void phaseIndexChanged();
-
 private:
     std::vector<int> m_results;
     const int m_valueOfA;
     const QChar m_variable;
     Core::Statements::SequentialTimedStatement *m_sequence = nullptr;
-    QVariantList m_phases;
-    QObject *m_choice = nullptr;
+    Core::Answers::CompositeAnswer *m_choice = nullptr;
 };
 
 } // namespace Tests::Reasoning::VariableCalculation

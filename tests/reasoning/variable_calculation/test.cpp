@@ -118,7 +118,7 @@ QString italic(QChar letter)
 
 Question::Phase pause(qint64 pauseMs)
 {
-    return { text(QString(), TextualStatement::Normal), {}, pauseMs, false };
+    return { text(QString(), TextualStatement::Normal), pauseMs, false };
 }
 
 // The announcement of the variable, then the calculations that fill the memory it refers to.
@@ -132,12 +132,11 @@ void openPhase(Question &question, const Parameters &parameters, Core::Tests::Ra
     phases.push_back({ new Core::Statements::CompositeStatement(
                            { text(heading, TextualStatement::Normal), text(question.rule(), TextualStatement::Lead) },
                            mediumSpacing),
-        { { u"heading"_s, heading }, { u"lead"_s, question.rule() } }, parameters.timing.variableMs, true });
+        parameters.timing.variableMs, true });
     for (int i = 0; i < Question::stepsBack(letter); ++i) {
         const auto sum = randomSum(parameters, random);
         question.addResult(sum->value());
-        phases.push_back({ text(sum->text(), TextualStatement::Lead), { { u"lead"_s, sum->text() } },
-            parameters.timing.calculationMs, true });
+        phases.push_back({ text(sum->text(), TextualStatement::Lead), parameters.timing.calculationMs, true });
         phases.push_back(pause(parameters.timing.pauseMs));
     }
 }
@@ -195,7 +194,6 @@ Core::Questions::Question *Test::generate(const Models::TestVariant *variant, Co
                   new Core::Statements::VisibleWhenCompletedStatement(
                       text(question->rule(), TextualStatement::Normal)) },
               mediumSpacing),
-            { { u"lead"_s, calculation->text() }, { u"result"_s, result }, { u"rule"_s, question->rule() } },
             parameters->timing.calculationMs, true });
     phases.push_back(pause(parameters->timing.pauseMs));
     question->showInTurn(phases);

@@ -1,4 +1,4 @@
-// Variable calculations as the program shows them: the pack's scene of the kind, its phases one at a
+// Variable calculations as the program shows them: the engine's question scene, its phases one at a
 // time on the test clock, "Correct" or "Incorrect" chosen with a click or its digit key once they are
 // over, the score of three questions, and the calculation shown again with its correction.
 #include <chrono>
@@ -11,10 +11,13 @@
 #include "core/answers/checkable_answer.h"
 #include "core/answers/composite_answer.h"
 #include "core/statements/sequential_timed_statement.h"
+#include "core/statements/textual_statement.h"
+#include "core/statements/visible_when_completed_statement.h"
 #include "support/find_item.h"
 #include "support/kind_scene_test.h"
 #include "support/kind_runner.h"
 #include "support/manual_clock.h"
+#include "support/question_tree.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
 #include "tests/reasoning/variable_calculation/question.h"
@@ -30,16 +33,40 @@ const QVariantMap parameters { { u"literal_value_range"_s, u"1;9"_s }, { u"varia
     { u"variable_duration_ms"_s, 1200 }, { u"calculation_duration_ms"_s, 1000 }, { u"pause_duration_ms"_s, 300 },
     { u"answer_duration_ms"_s, 1500 }, { u"literal_count"_s, 3 }, { u"literal_multiple"_s, 1 } };
 
-QString shownText(QQuickItem *scene, const QString &name)
+using TestSupport::QuestionTree;
+
+// The texts of the statement that are not blank, those under the corrections apart.
+QStringList textsOf(Core::Statements::Statement *statement, bool corrections)
 {
-    const QQuickItem *text = TestSupport::findItem(scene, name);
-    return text && text->isVisible() ? text->property("text").toString() : QString();
+    QStringList texts;
+    const auto hidden = QuestionTree::collect<Core::Statements::VisibleWhenCompletedStatement>(statement);
+    for (auto *correction : hidden) {
+        for (const auto *text : QuestionTree::collect<Core::Statements::TextualStatement>(correction))
+            texts.append(text->text());
+    }
+    if (corrections)
+        return texts;
+    QStringList shown;
+    for (const auto *text : QuestionTree::collect<Core::Statements::TextualStatement>(statement)) {
+        if (!text->text().isEmpty() && !texts.contains(text->text()))
+            shown.append(text->text());
+    }
+    return shown;
+}
+
+// Whether the scene shows all of the texts, or none of them.
+bool shows(QQuickItem *scene, const QStringList &texts, bool all = true)
+{
+    for (const QString &text : texts) {
+        if (bool(TestSupport::findShownText(scene, text)) != all)
+            return false;
+    }
+    return true;
 }
 
 Core::Answers::CheckableAnswer *option(Question *question, int index)
 {
-    return qobject_cast<Core::Answers::CheckableAnswer *>(
-        qobject_cast<Core::Answers::CompositeAnswer *>(question->choice())->answers()[index]);
+    return qobject_cast<Core::Answers::CheckableAnswer *>(question->choice()->answers()[index]);
 }
 
 } // namespace
@@ -82,11 +109,15 @@ private slots:
             QSignalSpy timeout(question, &Core::Base::TimeableVisualizable::timeout);
             question->start();
             const auto phases = question->sequence()->statements();
+            const std::size_t calculation = phases.size() - 2;
             for (std::size_t phase = 0; phase < phases.size(); ++phase) {
-                QCOMPARE(question->phaseIndex(), int(phase));
-                const QVariantMap shown = question->phases()[qsizetype(phase)].toMap();
-                QCOMPARE(shownText(item, u"phaseLead"_s), shown.value(u"lead"_s).toString());
-                QCOMPARE(shownText(item, u"phaseHeading"_s), shown.value(u"heading"_s).toString());
+                QCOMPARE(question->sequence()->currentIndex(), phase);
+                QTRY_VERIFY(shows(item, textsOf(phases[phase], false)));
+                if (phase > 0)
+                    QTRY_VERIFY(shows(item, textsOf(phases[phase - 1], false), false));
+                // The announcement shows the rule too: the corrections are hidden in their own phase.
+                if (phase == calculation)
+                    QVERIFY(shows(item, textsOf(phases[calculation], true), false));
                 clock.advance(std::chrono::milliseconds(phases[phase]->allottedTime()));
             }
             QVERIFY(question->answerVisible());
@@ -97,7 +128,9 @@ private slots:
                 waitForLayout(scene.window.get());
                 QTest::keyClick(scene.window.get(), Qt::Key(Qt::Key_1 + chosen));
             } else {
-                clickItem(scene.window.get(), TestSupport::findItem(item, u"option%1"_s.arg(chosen)));
+                QQuickItem *choice = TestSupport::findItemShowing(item, option(question, chosen));
+                QTRY_VERIFY(choice && choice->isVisible());
+                clickItem(scene.window.get(), choice);
             }
             QCOMPARE(option(question, chosen)->checkState(), Qt::Checked);
             // The answer's time ends the question.
@@ -105,12 +138,20 @@ private slots:
             QCOMPARE(timeout.count(), 1);
             question->complete();
             total += question->score();
-            // Reviewed, it shows its calculation again, with the result and the rule.
-            const QVariantMap calculation = question->phases()[question->phaseIndex()].toMap();
-            QCOMPARE(question->phaseIndex(), int(phases.size()) - 2);
-            QCOMPARE(shownText(item, u"phaseLead"_s), calculation.value(u"lead"_s).toString());
-            QCOMPARE(shownText(item, u"correction0"_s), calculation.value(u"result"_s).toString());
-            QCOMPARE(shownText(item, u"correction1"_s), calculation.value(u"rule"_s).toString());
+            // Reviewed, it shows its calculation again, with the result and the rule, and stays.
+            QCOMPARE(question->sequence()->currentIndex(), calculation);
+            QTRY_VERIFY(shows(item, textsOf(phases[calculation], false)));
+            QTRY_VERIFY(shows(item, textsOf(phases[calculation], true)));
+            QCOMPARE(textsOf(phases[calculation], true).size(), 2);
+            // Fully shown: the review is not faded in and out again.
+            QQuickItem *sequence = TestSupport::findItemShowing(item, question->sequence());
+            QVERIFY(sequence);
+            QVERIFY(!sequence->property("fading").toBool());
+            qreal opacity = 1;
+            for (QQuickItem *at = TestSupport::findShownText(item, textsOf(phases[calculation], true).constFirst()); at;
+                 at = at->parentItem())
+                opacity *= at->opacity();
+            QCOMPARE(opacity, 1.0);
             delete item;
         }
         QCOMPARE(total, score);

@@ -259,7 +259,6 @@ private slots:
             QCOMPARE(result.score, score);
             QCOMPARE(result.maxScore, 1u);
             QCOMPARE(question->sequence()->currentIndex(), phasesOf(question).size() - 2);
-            QCOMPARE(question->phaseIndex(), int(phasesOf(question).size()) - 2);
             const auto corrections
                 = QuestionTree::collect<Core::Statements::VisibleWhenCompletedStatement>(question->sequence());
             QCOMPARE(corrections.size(), 2);

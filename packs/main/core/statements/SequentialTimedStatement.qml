@@ -6,6 +6,8 @@ Item {
     id: root
 
     property Item phaseItem: null
+    // Whether the phase is fading in or out, or held between the two.
+    readonly property alias fading: fading.running
 
     function showCurrentPhase() {
         // destroy() waits for the event loop: hidden at once, the old phase never shares a frame.
@@ -20,10 +22,20 @@ Item {
             item.width = Qt.binding(function () { return Math.min(item.implicitWidth, root.width); });
             item.x = Qt.binding(function () { return (root.width - item.width) / 2; });
         }
+        if (statement.questionCompleted) {
+            showFully();
+            return;
+        }
         fadeIn.duration = phase ? phase.fadeInAnimationDuration : 0;
         hold.duration = phase ? Math.max(0, phase.fadeOutAnimationStartDelay - phase.fadeInAnimationDuration) : 0;
         fadeOut.duration = phase ? phase.fadeOutAnimationDuration : 0;
         fading.restart();
+    }
+
+    // The review of a completed question shows its phase without fades.
+    function showFully() {
+        fading.stop();
+        frame.opacity = 1;
     }
 
     implicitWidth: phaseItem ? phaseItem.implicitWidth : 0
@@ -48,6 +60,10 @@ Item {
         target: statement
         function onCurrentIndexChanged() {
             root.showCurrentPhase();
+        }
+        function onQuestionCompletedChanged() {
+            if (statement.questionCompleted)
+                root.showFully();
         }
     }
 
