@@ -110,11 +110,6 @@ std::vector<Core::Questions::Question *> Question::childrenOf(const Parts &parts
     return children;
 }
 
-QUrl Question::qmlUrl() const
-{
-    return Test::sceneUrl(u"Question.qml"_s);
-}
-
 const MemorizeStatement *Question::memorized() const
 {
     return m_parts.memorized;

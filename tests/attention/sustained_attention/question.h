@@ -16,9 +16,8 @@ namespace Tests::Attention::SustainedAttention {
 class MemorizeStatement;
 class RestituteStatement;
 
-// One question of the kind: the memorising step, then its board questions, one after the other,
-// shown by the Question.qml of the kind's folder. It has no meta-object of its own: to QML it is a
-// composite question.
+// One question of the kind: the memorising step, then its board questions, one after the other. It
+// has no meta-object of its own: to QML it is a composite question, shown by the engine's scene.
 class Question final : public Core::Questions::CompositeQuestion
 {
     Q_DISABLE_COPY_MOVE(Question)
@@ -47,8 +46,6 @@ public:
     // settings ask for look-alike letters.
     Question(const Settings &settings, bool firstOfInstance, Core::Tests::RandomSource &random);
     ~Question() override = default;
-
-    QUrl qmlUrl() const override;
 
     const MemorizeStatement *memorized() const;
     const std::vector<Core::Questions::StatementsAnswersQuestion *> &boardQuestions() const;

@@ -1,7 +1,7 @@
 // Sustained attention as the program shows it: the kind made by its start-up hook, each question in
-// the test pack's scene, the memorised characters on screen until the test clock ends their time,
-// then the dials of the board, each answered by clicks or its digit key, and the score of the three
-// questions.
+// the engine's composite scene with the kind's memorised characters and boards, the characters on
+// screen until the test clock ends their time, then the dials of the board, undecided at first, each
+// answered by clicks or its digit key, and the score of the three questions.
 #include <chrono>
 
 #include <QJsonArray>
@@ -101,12 +101,13 @@ private slots:
             for (qsizetype d = 0; d < dials.size(); ++d) {
                 // Undecided, then present, then absent.
                 const bool present = dials[d]->childAnswer()->verified() == right;
+                QVERIFY(TestSupport::findShownText(TestSupport::findItemShowing(item, dials[d]), u"?"_s));
                 for (int press = 0; press < (present ? 1 : 2); ++press) {
                     if (withKeys) {
                         waitForLayout(scene.window.get());
                         QTest::keyClick(scene.window.get(), Qt::Key(Qt::Key_1 + d));
                     } else {
-                        clickItem(scene.window.get(), TestSupport::findItem(item, u"dial%1"_s.arg(d)));
+                        clickItem(scene.window.get(), TestSupport::findItemShowing(item, dials[d]));
                     }
                 }
                 QCOMPARE(dials[d]->checkState(), present ? Qt::Checked : Qt::Unchecked);

@@ -52,11 +52,21 @@ Rectangle {
 
         Rectangle {
             anchors.centerIn: parent
-            width: answer.checkState === Qt.Checked ? 10 : 6
+            width: 10
             height: width
             radius: root.roundBox ? width / 2 : 2
-            visible: answer.checkState !== Qt.Unchecked
+            visible: answer.checkState === Qt.Checked
             color: "#1d2a38"
+        }
+
+        // Undecided yet: neither ticked nor left empty.
+        Text {
+            anchors.centerIn: parent
+            visible: answer.checkState === Qt.PartiallyChecked
+            text: "?"
+            color: "#1d2a38"
+            font.pixelSize: 14
+            font.bold: true
         }
     }
 
