@@ -126,6 +126,11 @@ void JoystickThread::dispatchEvents()
             removeDevice(event.jdevice.which);
             break;
         case SDL_JOYAXISMOTION:
+            // A stick pulled out is recentred before it is reported removed: what it steered stays where
+            // the hand left it.
+            if (SDL_Joystick *handle = SDL_JoystickFromInstanceID(event.jaxis.which);
+                handle && !SDL_JoystickGetAttached(handle))
+                break;
             if (const auto device = findDevice(event.jaxis.which))
                 emit device->axisMoved(event.jaxis.axis, event.jaxis.value);
             else

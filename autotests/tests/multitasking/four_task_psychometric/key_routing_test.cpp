@@ -172,8 +172,8 @@ private slots:
         Misc::Settings().setValue(u"k"_s, 0);
     }
 
-    // The right-hand stick places the reticle by its deflection and takes the arrows from it; unplugged, the
-    // keys steer again.
+    // The right-hand stick places the reticle by its deflection and takes the arrows from it; unplugged, it
+    // leaves the reticle where it was and the keys steer again.
     void theRightStickPlacesTheReticle()
     {
         TestSupport::ManualClock clock;
@@ -193,10 +193,10 @@ private slots:
         QVERIFY(!Exercise::key(Qt::Key_Right));
         hands.right->unplug();
         QTRY_VERIFY(handsAre(NoStick));
-        const double x = aiming->reticlePosition().x();
+        QCOMPARE(aiming->reticlePosition(), QPointF(-1, 0));
         QVERIFY(Exercise::key(Qt::Key_Right));
         clock.advance(22ms);
-        QVERIFY(aiming->reticlePosition().x() > x);
+        QVERIFY(aiming->reticlePosition().x() > -1);
         timed->pause();
     }
 
