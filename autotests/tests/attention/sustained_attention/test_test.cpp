@@ -243,7 +243,7 @@ private slots:
         for (qsizetype i = 1; i < timed.size(); ++i)
             QCOMPARE(timed[i]->allottedTime(), boardMs);
         QCOMPARE(question->completeOnLeave(), 1);
-        QCOMPARE(question->qmlUrl(), QUrl(u"qrc:/tests/a37fe120-ba2b-4203-930b-63827927ccf0/Question.qml"_s));
+        QCOMPARE(question->qmlUrl(), QUrl(u"qrc:/core/questions/CompositeQuestion.qml"_s));
     }
 
     // A board question scores 1 only when every dial is marked rightly: checked where its character
