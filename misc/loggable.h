@@ -4,6 +4,8 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 
+#include <utility>
+
 namespace Misc {
 
 // Gives T its own logging category, named after the last component of T's meta-object class name
@@ -14,18 +16,31 @@ template <typename T> class Loggable
 public:
     static const QLoggingCategory &lc()
     {
-        // The category keeps a pointer to its name; statics are destroyed in reverse order.
-        static const QByteArray name = [] {
+        // Never destroyed: a thread still logging while the program's statics are destroyed (a service
+        // left to the end of the process) must not find its category, or the name it points to, gone.
+        static const Category *const category = new Category([] {
             const QByteArray className = T::staticMetaObject.className();
             return className.mid(className.lastIndexOf(':') + 1);
-        }();
-        static const QLoggingCategory category(name.constData());
-        return category;
+        }());
+        return category->category;
     }
 
 protected:
     Loggable() { lc(); }
     ~Loggable() = default;
+
+private:
+    // The category keeps a pointer to its name.
+    struct Category
+    {
+        explicit Category(QByteArray categoryName)
+            : name(std::move(categoryName))
+            , category(name.constData())
+        { }
+
+        const QByteArray name;
+        const QLoggingCategory category;
+    };
 };
 
 } // namespace Misc
