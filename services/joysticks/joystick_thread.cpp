@@ -39,6 +39,7 @@ void JoystickThread::run()
         postEnumerated();
         return;
     }
+    qCInfo(lc()) << "Will try to add" << SDL_NumJoysticks() << "already connected joysticks";
     const bool counted = addConnectedDevices();
     postEnumerated();
     if (counted)
@@ -87,15 +88,20 @@ bool JoystickThread::addConnectedDevices()
         JoystickService::logSdlError("SDL_NumJoysticks");
         return false;
     }
-    qCInfo(lc()) << "Will try to add" << count << "already connected joysticks";
     for (int index = 0; index < count && !m_session->isStopRequested(); ++index) {
         const SDL_JoystickID instanceId = SDL_JoystickGetDeviceInstanceID(index);
         if (instanceId < 0) {
-            qCWarning(lc()) << index << "is a bad device index" << instanceId;
+            // Pulled out since it was counted.
+            qCInfo(lc()) << "No joystick at device index" << index << "any more";
+            continue;
+        }
+        if (const auto known = findDevice(instanceId)) {
+            qCInfo(lc()) << "The joystick of device index" << index << "is already created with instanceId"
+                         << instanceId << known.get();
             continue;
         }
         qCInfo(lc()) << "Try to add" << index << QString::fromUtf8(SDL_JoystickNameForIndex(index));
-        addDevice(index);
+        addDevice(index, instanceId);
     }
     return true;
 }
@@ -119,30 +125,34 @@ void JoystickThread::dispatchEvents()
             continue;
         }
         switch (event.type) {
+        // The event's device index is the stick's place when it came: sticks plugged and pulled out since
+        // move the places, so every stick present and not yet known is added.
         case SDL_JOYDEVICEADDED:
-            addDevice(event.jdevice.which);
+            if (!addConnectedDevices())
+                return;
             break;
         case SDL_JOYDEVICEREMOVED:
             removeDevice(event.jdevice.which);
             break;
         case SDL_JOYAXISMOTION:
             // A stick pulled out is recentred before it is reported removed: what it steered stays where
-            // the hand left it.
+            // the hand left it. Moves of a stick already closed are as stale.
             if (SDL_Joystick *handle = SDL_JoystickFromInstanceID(event.jaxis.which);
-                handle && !SDL_JoystickGetAttached(handle))
+                !handle || !SDL_JoystickGetAttached(handle))
                 break;
+            // Another opener of a stick not opened here yet (its arrival is on its way) has its moves
+            // reported too.
             if (const auto device = findDevice(event.jaxis.which))
                 emit device->axisMoved(event.jaxis.axis, event.jaxis.value);
             else
-                qCWarning(lc()) << "Received an AxisEvent for an unknown joystick of instanceId" << event.jaxis.which;
+                qCInfo(lc()) << "Received an AxisEvent for an unknown joystick of instanceId" << event.jaxis.which;
             break;
         case SDL_JOYBUTTONDOWN:
         case SDL_JOYBUTTONUP:
             if (const auto device = findDevice(event.jbutton.which))
                 emit device->buttonEvent(event.jbutton.button, event.jbutton.state == SDL_PRESSED);
             else
-                qCWarning(lc()) << "Received an ButtonEvent for an unknown joystick of instanceId"
-                                << event.jbutton.which;
+                qCInfo(lc()) << "Received a ButtonEvent for an unknown joystick of instanceId" << event.jbutton.which;
             break;
         default:
             break;
@@ -164,22 +174,22 @@ bool JoystickThread::handleOwnEvent(const SDL_UserEvent &event)
     return true;
 }
 
-void JoystickThread::addDevice(int deviceIndex)
+void JoystickThread::addDevice(int deviceIndex, SDL_JoystickID instanceId)
 {
-    const SDL_JoystickID instanceId = SDL_JoystickGetDeviceInstanceID(deviceIndex);
-    if (instanceId < 0) {
-        qCWarning(lc()) << deviceIndex << "is a bad device index" << instanceId;
-        return;
-    }
-    if (const auto known = findDevice(instanceId)) {
-        qCInfo(lc()) << "The joystick of device index" << deviceIndex << "is already created with instanceId"
-                     << instanceId << known.get();
-        return;
-    }
     SDL_Joystick *handle = SDL_JoystickOpen(deviceIndex);
+    // Sticks plugged or pulled out since the scan move the indices: only the stick scanned is taken, so
+    // that no stick has two devices.
+    if (handle && SDL_JoystickInstanceID(handle) != instanceId) {
+        SDL_JoystickClose(handle);
+        qCInfo(lc()) << "The joystick of device index" << deviceIndex << "changed since it was counted";
+        return;
+    }
     if (!handle) {
-        qCWarning(JoystickDevice::lc()) << "Could not create the joystick of device index" << deviceIndex << ":"
-                                        << SDL_GetError();
+        if (SDL_JoystickGetDeviceInstanceID(deviceIndex) != instanceId)
+            qCInfo(lc()) << "The joystick of instance id" << instanceId << "went before it could be opened";
+        else
+            qCWarning(JoystickDevice::lc()) << "Could not create the joystick of device index" << deviceIndex << ":"
+                                            << SDL_GetError();
         SDL_ClearError();
         return;
     }
@@ -198,7 +208,8 @@ void JoystickThread::removeDevice(SDL_JoystickID instanceId)
     const auto found = std::ranges::find_if(
         m_devices, [instanceId](const auto &device) { return device->instanceId() == instanceId; });
     if (found == m_devices.end()) {
-        qCWarning(lc()) << "The joystick of instance id" << instanceId << "is not in the joystickDevices";
+        // Pulled out before it could be opened.
+        qCInfo(lc()) << "The joystick of instance id" << instanceId << "was never opened";
         return;
     }
     Devices removed { *found };

@@ -34,12 +34,13 @@ private:
 
     void allowBackgroundEvents() const;
     bool startSdl();
+    // Opens every stick present that is not known yet; false when SDL cannot count them.
     bool addConnectedDevices();
     void postEnumerated() const;
     void dispatchEvents();
     // Returns false when the event ends the thread.
     bool handleOwnEvent(const SDL_UserEvent &event);
-    void addDevice(int deviceIndex);
+    void addDevice(int deviceIndex, SDL_JoystickID instanceId);
     void removeDevice(SDL_JoystickID instanceId);
     std::shared_ptr<JoystickDevice> findDevice(SDL_JoystickID instanceId) const;
     // Hands the current list to the service; `removed` are released there, on the GUI thread.

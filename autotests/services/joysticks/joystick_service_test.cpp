@@ -516,6 +516,55 @@ private slots:
         QVERIFY(watched.expired());
     }
 
+    // SDL recentres a stick as it goes: what the hand last did stands, nothing reads as a move to the centre.
+    void aStickPulledOutEmitsNoRecentring()
+    {
+        VirtualJoystick stick(model(0));
+        QVERIFY2(stick.isPlugged(), SDL_GetError());
+        JoystickService service;
+        QTRY_VERIFY(service.isEnumerated());
+        const auto device = deviceOf(service, stick);
+        QVERIFY(device);
+        const auto record = recordControls(device.get());
+        stick.moveAxis(0, 900);
+        stick.setButton(1, true);
+        QTRY_COMPARE(*record, (QStringList { u"horizontal 900"_s, u"toggle 1"_s }));
+        stick.unplug();
+        QTRY_VERIFY(service.joystickDevices().empty());
+        QCOMPARE(record->filter(u"horizontal"_s), QStringList { u"horizontal 900"_s });
+    }
+
+    // Sticks plugged and pulled out faster than the service lists them, moved all the while: the list
+    // ends as the sticks do, every device closed.
+    void keepsUpWithFastReplugging()
+    {
+        JoystickService service;
+        QTRY_VERIFY(service.isEnumerated());
+        std::vector<std::weak_ptr<JoystickDevice>> seen;
+        connect(&service, &JoystickService::joystickDevicesChanged, this, [&] {
+            for (const auto &device : service.joystickDevices())
+                seen.push_back(device);
+        });
+        Sticks kept;
+        for (int round = 0; round < 20; ++round) {
+            Sticks sticks = plug({ round % 3, (round + 1) % 3 });
+            QVERIFY2(allPlugged(sticks), SDL_GetError());
+            for (const auto &stick : sticks)
+                stick->moveAxis(round % 2, short(round * 1000));
+            if (round % 4 == 0)
+                QCoreApplication::processEvents();
+            sticks.front()->unplug();
+            if (round == 19)
+                kept.push_back(std::move(sticks.back()));
+        }
+        // The list may pass through one stick on its way.
+        QTRY_VERIFY(service.joystickDevices().size() == 1
+            && service.joystickDevices().front()->instanceId() == kept.front()->instanceId());
+        kept.clear();
+        QTRY_VERIFY(service.joystickDevices().empty());
+        QTRY_VERIFY(std::ranges::all_of(seen, [](const auto &device) { return device.expired(); }));
+    }
+
     void quittingEndsTheThreadWhereverItIs_data()
     {
         QTest::addColumn<bool>("enumerated");
