@@ -188,8 +188,8 @@ void JoystickThread::addDevice(int deviceIndex, SDL_JoystickID instanceId)
         if (SDL_JoystickGetDeviceInstanceID(deviceIndex) != instanceId)
             qCInfo(lc()) << "The joystick of instance id" << instanceId << "went before it could be opened";
         else
-            qCWarning(JoystickDevice::lc()) << "Could not create the joystick of device index" << deviceIndex << ":"
-                                            << SDL_GetError();
+            qCWarning(JoystickDevice::lc())
+                << "Could not create the joystick of device index" << deviceIndex << ":" << SDL_GetError();
         SDL_ClearError();
         return;
     }
