@@ -19,9 +19,9 @@ const QString pilotSelectionId = u"5b0c7a8e-3f41-4a8e-9c1d-2e6f0a4b7d11"_s;
 // It offers the kinds of the family of its name.
 const QString verbalSelectionId = u"8d2e4f60-71a3-4c5b-8e9f-0a1b2c3d4e5f"_s;
 const QString verbalFamily = u"verbal"_s;
-// A test whose kind this client does not offer yet (the two-answer multitasking exercise), fixed rather
-// than drawn so that runs agree.
-const QString multitaskingTestId = u"169ea88a-5ed7-453b-aad1-41606a1f6687"_s;
+// A test that no kind of this client is, as a server may list one that the client leaves out: fixed rather
+// than drawn so that runs agree, and outside the ids of the kinds' catalogue files.
+const QString unofferedTestId = u"0f3e9a52-7c1d-4b68-9e24-6a8d0c5b7e19"_s;
 
 QJsonObject texts(const QString &english, const QString &french)
 {
@@ -111,8 +111,8 @@ void Catalogue::addDemoData(const QString &ownerUserId, const QString &ownerPubl
                 variant.ownedByDemoUser ? ownerPublicName : QString());
         }
     }
-    // A kind that this client does not offer yet.
-    addTestVariant(QJsonObject { { "test_id"_L1, multitaskingTestId },
+    // A kind that this client does not offer.
+    addTestVariant(QJsonObject { { "test_id"_L1, unofferedTestId },
         { "selection_ids"_L1, QJsonArray { pilotSelectionId, verbalSelectionId } }, { "allotted_time_ms"_L1, 300000 },
         { "questions_maximum"_L1, 10 }, { "names"_L1, texts(u"Default variant"_s, u"Variante par défaut"_s) },
         { "briefings"_L1,

@@ -1817,6 +1817,11 @@
         <source>Apply the rotations, and choose the view %1</source>
         <translation>Wenden Sie die Drehungen an und wählen Sie die Ansicht %1</translation>
     </message>
+    <message>
+        <location filename="../tests/multitasking/calculations_and_letters/test.cpp" line="+92"/>
+        <source>Check the letters that appeared, in the right order</source>
+        <translation>Kreuzen Sie die erschienenen Buchstaben in der richtigen Reihenfolge an</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -2029,6 +2034,31 @@
         <location filename="../packs/tests/tests/space/cube_commands/Question.qml" line="+120"/>
         <source>Pick the cube marked where the commands bring the cross</source>
         <translation>Wählen Sie den Würfel, der dort markiert ist, wohin die Befehle das Kreuz bringen</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/two_answer_psychometric/Question.qml" line="+47"/>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Reticle — hold the arrow of its way</source>
+        <translation>Fadenkreuz — halten Sie den Pfeil seiner Richtung</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Pictures — Space when they are identical</source>
+        <translation>Bilder — Leertaste, wenn sie gleich sind</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Equations — F when the top one is false</source>
+        <translation>Gleichungen — F, wenn die oberste falsch ist</translation>
     </message>
 </context>
 <context>

@@ -1817,6 +1817,11 @@
         <source>Apply the rotations, and choose the view %1</source>
         <translation>Aplica las rotaciones y elige la vista %1</translation>
     </message>
+    <message>
+        <location filename="../tests/multitasking/calculations_and_letters/test.cpp" line="+92"/>
+        <source>Check the letters that appeared, in the right order</source>
+        <translation>Marque las letras que aparecieron, en el orden correcto</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -2029,6 +2034,31 @@
         <location filename="../packs/tests/tests/space/cube_commands/Question.qml" line="+120"/>
         <source>Pick the cube marked where the commands bring the cross</source>
         <translation>Elige el cubo marcado donde las órdenes llevan la cruz</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/two_answer_psychometric/Question.qml" line="+47"/>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wrong</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Reticle — hold the arrow of its way</source>
+        <translation>Retícula — mantenga la flecha de su dirección</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Pictures — Space when they are identical</source>
+        <translation>Imágenes — Espacio cuando son idénticas</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Equations — F when the top one is false</source>
+        <translation>Ecuaciones — F cuando la de arriba es falsa</translation>
     </message>
 </context>
 <context>

@@ -1817,6 +1817,11 @@
         <source>Apply the rotations, and choose the view %1</source>
         <translation>Appliquez les rotations et choisissez la vue %1</translation>
     </message>
+    <message>
+        <location filename="../tests/multitasking/calculations_and_letters/test.cpp" line="+92"/>
+        <source>Check the letters that appeared, in the right order</source>
+        <translation>Cochez les lettres apparues, dans le bon ordre</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -2029,6 +2034,31 @@
         <location filename="../packs/tests/tests/space/cube_commands/Question.qml" line="+120"/>
         <source>Pick the cube marked where the commands bring the cross</source>
         <translation>Choisissez le cube marqué là où les ordres amènent la croix</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/two_answer_psychometric/Question.qml" line="+47"/>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Reticle — hold the arrow of its way</source>
+        <translation>Réticule — maintenez la flèche de sa direction</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Pictures — Space when they are identical</source>
+        <translation>Images — Espace quand elles sont identiques</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Equations — F when the top one is false</source>
+        <translation>Équations — F quand celle du haut est fausse</translation>
     </message>
 </context>
 <context>

@@ -1817,6 +1817,11 @@
         <source>Apply the rotations, and choose the view %1</source>
         <translation>Aplique as rotações e escolha a vista %1</translation>
     </message>
+    <message>
+        <location filename="../tests/multitasking/calculations_and_letters/test.cpp" line="+92"/>
+        <source>Check the letters that appeared, in the right order</source>
+        <translation>Marque as letras que apareceram, na ordem certa</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -2029,6 +2034,31 @@
         <location filename="../packs/tests/tests/space/cube_commands/Question.qml" line="+120"/>
         <source>Pick the cube marked where the commands bring the cross</source>
         <translation>Escolha o cubo marcado onde os comandos levam a cruz</translation>
+    </message>
+    <message>
+        <location filename="../packs/tests/tests/multitasking/two_answer_psychometric/Question.qml" line="+47"/>
+        <source>Right</source>
+        <translation>Certo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wrong</source>
+        <translation>Errado</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Reticle — hold the arrow of its way</source>
+        <translation>Retícula — mantenha a seta da sua direção</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Pictures — Space when they are identical</source>
+        <translation>Imagens — Espaço quando são idênticas</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Equations — F when the top one is false</source>
+        <translation>Equações — F quando a de cima é falsa</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "support/multitask_driver.h"
 #include "support/piece_driver.h"
 #include "support/question_tree.h"
+#include "support/reticle_driver.h"
 
 namespace TestSupport {
 
@@ -64,6 +65,8 @@ bool Candidate::answerRightly(Core::Questions::Question *question)
         answered = MazeDriver::answerRightly(maze);
     if (auto *exercise = QuestionTree::innermost(question); MultitaskDriver::drives(exercise))
         answered = MultitaskDriver::answerRightly(exercise);
+    if (auto *exercise = QuestionTree::innermost(question); ReticleDriver::drives(exercise))
+        answered = ReticleDriver::answerRightly(exercise);
     for (auto *played : playedQuestions(question)) {
         SceneButtonDriver::answerRightly(played);
         answered = true;
@@ -91,6 +94,8 @@ bool Candidate::answerWrongly(Core::Questions::Question *question)
         wrong |= MazeDriver::answerWrongly(maze);
     if (auto *exercise = QuestionTree::innermost(question); MultitaskDriver::drives(exercise))
         wrong |= MultitaskDriver::answerWrongly(exercise);
+    if (auto *exercise = QuestionTree::innermost(question); ReticleDriver::drives(exercise))
+        wrong |= ReticleDriver::answerWrongly(exercise);
     for (auto *played : playedQuestions(question))
         wrong |= SceneButtonDriver::answerWrongly(played);
     return wrong;

@@ -150,16 +150,6 @@ private:
     std::set<QString> m_seen;
 };
 
-QJsonObject variantJsonOf(const QVariantMap &parameters, quint32 questionsMaximum)
-{
-    QJsonArray values;
-    for (auto it = parameters.begin(); it != parameters.end(); ++it)
-        values.append(
-            QJsonObject { { u"test_parameter_id"_s, it.key() }, { u"value"_s, QJsonValue::fromVariant(it.value()) } });
-    return QJsonObject { { u"questions_maximum"_s, static_cast<qint64>(questionsMaximum) },
-        { u"test_variant_parameters"_s, values } };
-}
-
 } // namespace
 
 KindRunner::KindRunner(Core::Tests::Test &kind, quint64 seed, QJsonObject variantJson, QJsonObject testDefinition)
@@ -175,8 +165,22 @@ KindRunner::KindRunner(Core::Tests::Test &kind, quint64 seed, QJsonObject varian
 }
 
 KindRunner::KindRunner(Core::Tests::Test &kind, quint64 seed, const QVariantMap &parameters, quint32 questionsMaximum)
-    : KindRunner(kind, seed, variantJsonOf(parameters, questionsMaximum))
+    : KindRunner(kind, seed, variantJson(parameters, questionsMaximum))
 { }
+
+QJsonObject KindRunner::variantJson(
+    const QVariantMap &parameters, quint32 questionsMaximum, std::optional<qint64> allottedTimeMs)
+{
+    QJsonArray values;
+    for (auto it = parameters.begin(); it != parameters.end(); ++it)
+        values.append(
+            QJsonObject { { u"test_parameter_id"_s, it.key() }, { u"value"_s, QJsonValue::fromVariant(it.value()) } });
+    QJsonObject json { { u"questions_maximum"_s, static_cast<qint64>(questionsMaximum) },
+        { u"test_variant_parameters"_s, values } };
+    if (allottedTimeMs)
+        json.insert(u"allotted_time_ms"_s, *allottedTimeMs);
+    return json;
+}
 
 KindRunner::~KindRunner()
 {

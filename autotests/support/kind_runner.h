@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QJsonObject>
@@ -42,6 +43,10 @@ public:
     // Parameters by name, with their values as JSON would carry them ("5" or 5).
     KindRunner(Core::Tests::Test &kind, quint64 seed, const QVariantMap &parameters, quint32 questionsMaximum = 0);
     ~KindRunner();
+
+    // The variant JSON of those parameters by name, as the second constructor reads them.
+    static QJsonObject variantJson(
+        const QVariantMap &parameters, quint32 questionsMaximum, std::optional<qint64> allottedTimeMs = {});
 
     Core::Tests::Test &kind() const;
     const QJsonObject &testDefinition() const;

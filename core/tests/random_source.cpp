@@ -24,6 +24,11 @@ RandomSource::RandomSource(quint64 seed)
     }
 }
 
+RandomSource RandomSource::copy() const
+{
+    return *this;
+}
+
 quint64 RandomSource::seed() const
 {
     return m_seed;

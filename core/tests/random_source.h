@@ -22,8 +22,8 @@ public:
     using result_type = quint64;
 
     explicit RandomSource(quint64 seed);
-    // Copying would let two questions draw the same numbers without anybody noticing.
-    RandomSource(const RandomSource &) = delete;
+    // Copying would let two questions draw the same numbers without anybody noticing: a copy is asked for
+    // by name.
     RandomSource &operator=(const RandomSource &) = delete;
 
     static constexpr result_type min() { return 0; }
@@ -33,6 +33,10 @@ public:
 
     // One engine output.
     result_type operator()();
+
+    // A source in this one's state that draws on its own from there: for what draws while a question runs
+    // without moving the draws of the questions still to be made.
+    RandomSource copy() const;
 
     // Uniform in [a, b]; a must not exceed b.
     template <typename T> T uniformInt(T a, T b)
@@ -80,6 +84,8 @@ public:
 
 private:
     static constexpr std::size_t StateSize = 312;
+
+    RandomSource(const RandomSource &) = default;
 
     // Uniform in [0, range]: the whole range is one output, anything narrower multiply-and-reject.
     quint64 uniformOffset(quint64 range);

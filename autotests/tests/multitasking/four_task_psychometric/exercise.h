@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include "core/questions/question.h"
+#include "support/kind_runner.h"
 #include "tests/multitasking/four_task_psychometric/question.h"
 
 // What the exercise's tests share: a variant of these parameters, questions and time, and the exercise's
@@ -20,12 +21,7 @@ inline QJsonObject variant(const QVariantMap &parameters, qint64 allottedMs = 60
     QVariantMap all { { u"score_multipliers"_s, QString() }, { u"calculation_type"_s, u"sum"_s },
         { u"gauges_keypress_failure_rate"_s, 0 }, { u"other_keypress_failure_rate"_s, 0 } };
     all.insert(parameters);
-    QJsonArray values;
-    for (auto it = all.begin(); it != all.end(); ++it)
-        values.append(
-            QJsonObject { { u"test_parameter_id"_s, it.key() }, { u"value"_s, QJsonValue::fromVariant(it.value()) } });
-    return { { u"questions_maximum"_s, questions }, { u"allotted_time_ms"_s, allottedMs },
-        { u"test_variant_parameters"_s, values } };
+    return TestSupport::KindRunner::variantJson(all, quint32(questions), allottedMs);
 }
 
 inline Tests::Multitasking::FourTaskPsychometric::Question *inner(Core::Questions::Question *question)
