@@ -383,6 +383,8 @@ private slots:
         Core::Instance *instance = m_client->instances.coreInstance();
         instance->load();
         instance->start();
+        m_scene->item("instancePanel")->setProperty("stage", u"running"_s);
+        QTRY_VERIFY(m_scene->item("runningInstance")->isVisible());
         clock.advance(1s);
         const qint64 before = instance->remainingTime();
 
@@ -402,6 +404,13 @@ private slots:
         QCOMPARE(instance->pauseReasons(), int(Core::Instance::NotPaused));
         clock.advance(2s);
         QCOMPARE(instance->remainingTime(), before - 2000);
+        // The keys are the test's again: Escape pauses it, and Escape resumes it.
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(m_scene->item("pauseMenu")->isVisible());
+        QCOMPARE(instance->pauseReasons(), int(Core::Instance::MenuOpened));
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(!m_scene->item("pauseMenu")->isVisible());
+        QCOMPARE(instance->pauseReasons(), int(Core::Instance::NotPaused));
 
         m_client->instances.destroyInstance();
         // The instance and its timer go before the clock.

@@ -225,6 +225,13 @@ Rectangle {
         function onLastInstancesOfTestVariantFetched() {
             panel.resultsFor = panel.chosenVariant;
         }
+        // A result of another variant than the one chosen: its screen fetches that variant's results, and
+        // the chosen one's are fetched again for this column. The chosen one's own come with its result.
+        function onInstanceSubmitted() {
+            const record = InstanceHandler.instanceModel;
+            if (panel.chosenVariant && record && !record.offline && record.testVariantId !== panel.chosenVariant.id)
+                InstanceHandler.fetchLastInstancesOfTestVariant(panel.chosenVariant);
+        }
     }
 
     Label {
