@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(list->property("currentIndex").toInt(), int(m_client->variants.testVariants().indexOf(chosen)));
         const QString testName = chosen->test()->names().value(u"en"_s).toString();
         QVERIFY(!testName.isEmpty());
-        QVERIFY(textsUnder(startButtonOfQuickPractice()).contains(testName));
+        QVERIFY(TestSupport::textsUnder(startButtonOfQuickPractice()).contains(testName));
         panel->setProperty("preferredVariant", QVariant());
         m_scene->press(Qt::Key_Escape);
         QTRY_VERIFY(m_scene->item("openInstancePanelButton")->isVisible());
@@ -511,7 +511,7 @@ private:
         QVERIFY(instance->maxScore() > 0);
         const int percent = qRound(100.0 * std::max(0, instance->score()) / instance->maxScore());
         QCOMPARE(m_scene->text("percentLabel"), u"%1 % of the points"_s.arg(percent));
-        const QString shown = textsUnder(m_scene->item("instanceResult")).join(u"\n"_s);
+        const QString shown = TestSupport::textsUnder(m_scene->item("instanceResult")).join(u"\n"_s);
         QVERIFY2(!shown.contains(u"Score"_s), qPrintable(shown));
     }
 
@@ -532,18 +532,6 @@ private:
         QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
         m_scene->click(startButtonOfQuickPractice());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
-    }
-
-    static QStringList textsUnder(QQuickItem *item)
-    {
-        QStringList texts;
-        if (!item)
-            return texts;
-        if (const QVariant text = item->property("text"); text.isValid())
-            texts.append(text.toString());
-        for (QQuickItem *child : item->childItems())
-            texts.append(textsUnder(child));
-        return texts;
     }
 
     // The short variant of the text bank, the test that the test pack's kind makes.

@@ -1,7 +1,8 @@
 // Five kinds of several families taken by the keyboard alone in the main scene (packs/main/main.qml),
 // against the stand-in server with their demo variants: from "Take a test" over the catalogue through the
 // grouped chooser, the briefing, a first answer by a digit, the menu's "Finish now" and its confirmation,
-// to the result that the server holds, and back.
+// to the result that the server holds, and back. A kind whose setting names its values shows them in the
+// catalogue's editor by those names.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -26,8 +27,9 @@ namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
-const QStringList kindFolders { u"verbal/text_bank"_s, u"verbal/synonyms"_s, u"reasoning/series"_s,
+const QStringList runFolders { u"verbal/text_bank"_s, u"verbal/synonyms"_s, u"reasoning/series"_s,
     u"attention/letter_comparison"_s, u"space/clock_angle"_s };
+const QString namedValuesFolder = u"space/cube_unfolding"_s;
 
 using Client = TestSupport::MainRoadClient;
 
@@ -41,7 +43,7 @@ private slots:
     void initTestCase()
     {
         ServerFixture::isolate();
-        m_server = ServerFixture::start(kindFolders);
+        m_server = ServerFixture::start(runFolders + QStringList { namedValuesFolder });
         m_packs = TestSupport::registerBuildPacks();
         QVERIFY(!m_packs.empty());
         m_client = std::make_unique<Client>();
@@ -98,7 +100,7 @@ private slots:
     void runsFiveKindsByKeyboard_data()
     {
         QTest::addColumn<QString>("folder");
-        for (const QString &folder : kindFolders)
+        for (const QString &folder : runFolders)
             QTest::newRow(qPrintable(folder)) << folder;
     }
 
@@ -161,7 +163,49 @@ private slots:
         QTRY_VERIFY(m_scene->item("openInstancePanelButton")->isVisible());
     }
 
+    // The symbols of the cube's faces are chosen by their names, never by the names that the kind reads.
+    void namesTheValuesOfASetting()
+    {
+        Models::TestVariant *variant = firstVariantOf(namedValuesFolder);
+        QVERIFY(variant);
+        QVERIFY(QMetaObject::invokeMethod(
+            m_scene->item("cataloguePanel"), "choose", Q_ARG(QVariant, QVariant::fromValue<QObject *>(variant))));
+        QQuickItem *parameters = nullptr;
+        QTRY_VERIFY((parameters = m_scene->item("parameterRepeater")));
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY(
+            QMetaObject::invokeMethod(parameters, "itemAt", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0)) && first);
+        QQuickItem *field = TestSupport::findItem(first, u"parameterField"_s);
+        QVERIFY(field && field->inherits("QQuickComboBox"));
+        QCOMPARE(field->property("displayText").toString(), u"Letters"_s);
+        QCOMPARE(field->property("count").toInt(), 4);
+        const QString shown = TestSupport::textsUnder(m_scene->item("cataloguePanel")).join(u"\n"_s);
+        QVERIFY2(!shown.contains(u"liberation_serif"_s) && !shown.contains(u"futhark"_s), qPrintable(shown));
+
+        // The preview shows the test of the variant in the editor, and another test previewed lets the
+        // variant go: both columns show one test.
+        QTRY_COMPARE(m_scene->text("previewTestName"), u"Cube unfolding"_s);
+        QQuickItem *series = testRow(u"Series"_s);
+        QVERIFY(series);
+        m_scene->click(series);
+        QTRY_COMPARE(m_scene->text("previewTestName"), u"Series"_s);
+        QTRY_COMPARE(qvariant_cast<QObject *>(m_scene->item("cataloguePanel")->property("variant")), nullptr);
+        m_scene->click("closePreviewButton");
+    }
+
 private:
+    QQuickItem *testRow(const QString &name) const
+    {
+        m_scene->waitForLayout();
+        QQuickItem *tests = m_scene->item("allTestList");
+        for (int i = 0; i < tests->property("count").toInt(); ++i) {
+            QQuickItem *row = m_scene->delegate(tests, i);
+            if (row && row->property("text").toString() == name)
+                return row;
+        }
+        return nullptr;
+    }
+
     // From the catalogue, by the keys: Tab to "Take a test", Enter.
     void openChooser()
     {
