@@ -233,10 +233,8 @@ private slots:
         QQuickItem *list = m_scene->item("startableVariantList");
         QTRY_VERIFY(list->hasActiveFocus());
         const int wanted = int(m_client->variants.testVariants().indexOf(quickPractice()));
-        while (list->property("currentIndex").toInt() < wanted)
-            m_scene->press(Qt::Key_Down);
-        while (list->property("currentIndex").toInt() > wanted)
-            m_scene->press(Qt::Key_Up);
+        m_scene->arrowTo(list, wanted);
+        QCOMPARE(list->property("currentIndex").toInt(), wanted);
         m_scene->press(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
         QTRY_COMPARE(m_scene->focusedItem(), m_scene->item("startInstanceButton"));

@@ -30,6 +30,7 @@ namespace {
 const QStringList runFolders { u"verbal/text_bank"_s, u"verbal/synonyms"_s, u"reasoning/series"_s,
     u"attention/letter_comparison"_s, u"space/clock_angle"_s };
 const QString namedValuesFolder = u"space/cube_unfolding"_s;
+const QString typedAnswerFolder = u"reasoning/mental_calculation"_s;
 
 using Client = TestSupport::MainRoadClient;
 
@@ -43,7 +44,7 @@ private slots:
     void initTestCase()
     {
         ServerFixture::isolate();
-        m_server = ServerFixture::start(runFolders + QStringList { namedValuesFolder });
+        m_server = ServerFixture::start(runFolders + QStringList { namedValuesFolder, typedAnswerFolder });
         m_packs = TestSupport::registerBuildPacks();
         QVERIFY(!m_packs.empty());
         m_client = std::make_unique<Client>();
@@ -111,19 +112,7 @@ private slots:
         QVERIFY(variant);
         const qsizetype before = m_server->instances().records().size();
 
-        openChooser();
-        QQuickItem *list = m_scene->item("startableVariantList");
-        const int wanted = list->property("model").toList().indexOf(QVariant::fromValue(variant));
-        QVERIFY(wanted >= 0);
-        while (list->property("currentIndex").toInt() < wanted)
-            m_scene->press(Qt::Key_Down);
-        while (list->property("currentIndex").toInt() > wanted)
-            m_scene->press(Qt::Key_Up);
-        m_scene->press(Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
-        QTRY_COMPARE(m_scene->focusedItem(), m_scene->item("startInstanceButton"));
-        m_scene->press(Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("runningInstance")->isVisible(), 10000);
+        startByKeyboard(variant);
         Core::Instance *instance = m_client->instances.coreInstance();
         QCOMPARE(instance->testVariant(), variant);
 
@@ -157,6 +146,36 @@ private slots:
         QCOMPARE(m_server->instances().records().constLast().resultCount, 1);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("resultProgress")->isVisible(), 10000);
         QTRY_COMPARE(m_scene->focusedItem(), m_scene->item("closeResultButton"));
+        m_scene->press(Qt::Key_Return);
+        QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(m_scene->item("openInstancePanelButton")->isVisible());
+    }
+
+    // A number typed before the typed answer has the keyboard is kept whole, and the field has it then.
+    void keepsANumberTypedBeforeTheFieldHasTheKeys()
+    {
+        Models::TestVariant *variant = firstVariantOf(typedAnswerFolder);
+        QVERIFY(variant);
+        startByKeyboard(variant);
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY((field = TestSupport::findItem(m_scene->item("questionArea"), u"answerField"_s)));
+        QVERIFY(!field->hasActiveFocus());
+        m_scene->type(u"42"_s);
+        QCOMPARE(field->property("text").toString(), u"42"_s);
+        QVERIFY(field->hasActiveFocus());
+
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(m_scene->item("pauseMenu")->isVisible());
+        m_scene->press(Qt::Key_Down);
+        m_scene->press(Qt::Key_Down);
+        QCOMPARE(m_scene->focusedItem(), m_scene->item("abandonButton"));
+        m_scene->press(Qt::Key_Return);
+        QTRY_COMPARE(m_scene->focusedItem()->objectName(), u"abandonDialogCancel"_s);
+        m_scene->press(Qt::Key_Tab);
+        m_scene->press(Qt::Key_Return);
+        QTRY_VERIFY(m_scene->item("instanceResult")->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(m_scene->text("submissionLabel"), u"Your result is saved."_s, 10000);
         m_scene->press(Qt::Key_Return);
         QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
         m_scene->press(Qt::Key_Escape);
@@ -204,6 +223,22 @@ private:
                 return row;
         }
         return nullptr;
+    }
+
+    // From the catalogue to the variant's first question, by the keys.
+    void startByKeyboard(Models::TestVariant *variant)
+    {
+        openChooser();
+        QQuickItem *list = m_scene->item("startableVariantList");
+        const int wanted = int(list->property("model").toList().indexOf(QVariant::fromValue(variant)));
+        QVERIFY(wanted >= 0);
+        m_scene->arrowTo(list, wanted);
+        QCOMPARE(list->property("currentIndex").toInt(), wanted);
+        m_scene->press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
+        QTRY_COMPARE(m_scene->focusedItem(), m_scene->item("startInstanceButton"));
+        m_scene->press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("runningInstance")->isVisible(), 10000);
     }
 
     // From the catalogue, by the keys: Tab to "Take a test", Enter.
