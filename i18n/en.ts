@@ -4,7 +4,7 @@
 <context>
     <name>CataloguePanel</name>
     <message numerus="yes">
-        <location filename="../packs/main/CataloguePanel.qml" line="+131"/>
+        <location filename="../packs/main/CataloguePanel.qml" line="+145"/>
         <source>%n test(s)</source>
         <translation>
             <numerusform>%n test</numerusform>

@@ -248,7 +248,7 @@
         <translation>Variante eliminada.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+91"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -328,6 +328,11 @@
         <location filename="../packs/main/CountField.qml" line="+13"/>
         <source>Enter a whole number from %1 to %2.</source>
         <translation>Introduce un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 cannot be saved: the setting stays %2.</source>
+        <translation>%1 no se puede guardar: el ajuste sigue siendo %2.</translation>
     </message>
 </context>
 <context>

@@ -248,7 +248,7 @@
         <translation>Variante supprimée.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+91"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
@@ -328,6 +328,11 @@
         <location filename="../packs/main/CountField.qml" line="+13"/>
         <source>Enter a whole number from %1 to %2.</source>
         <translation>Saisissez un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 cannot be saved: the setting stays %2.</source>
+        <translation>%1 ne peut pas être enregistré : le réglage reste %2.</translation>
     </message>
 </context>
 <context>
