@@ -248,7 +248,7 @@
         <translation>Variante gelöscht.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+91"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -328,6 +328,11 @@
         <location filename="../packs/main/CountField.qml" line="+13"/>
         <source>Enter a whole number from %1 to %2.</source>
         <translation>Geben Sie eine ganze Zahl von %1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 cannot be saved: the setting stays %2.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Einstellung bleibt %2.</translation>
     </message>
 </context>
 <context>
@@ -454,7 +459,7 @@
 <context>
     <name>InstanceChooser</name>
     <message>
-        <location filename="../packs/main/InstanceChooser.qml" line="+68"/>
+        <location filename="../packs/main/InstanceChooser.qml" line="+105"/>
         <source>Choose a test</source>
         <translation>Wählen Sie einen Test</translation>
     </message>
@@ -485,7 +490,7 @@
 <context>
     <name>InstancePanel</name>
     <message>
-        <location filename="../packs/main/InstancePanel.qml" line="+254"/>
+        <location filename="../packs/main/InstancePanel.qml" line="+277"/>
         <source>Take a test</source>
         <translation>Einen Test ablegen</translation>
     </message>
@@ -518,7 +523,12 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-142"/>
+        <source>The server cannot be reached. Check your connection and try again.</source>
+        <translation>Der Server ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location line="+155"/>
         <source>Abandon</source>
         <translation>Abbrechen</translation>
     </message>
@@ -526,7 +536,7 @@
 <context>
     <name>InstancePauseMenu</name>
     <message>
-        <location filename="../packs/main/InstancePauseMenu.qml" line="+55"/>
+        <location filename="../packs/main/InstancePauseMenu.qml" line="+59"/>
         <source>Paused</source>
         <translation>Pausiert</translation>
     </message>
@@ -554,22 +564,30 @@
 <context>
     <name>InstanceResult</name>
     <message>
-        <location filename="../packs/main/InstanceResult.qml" line="+41"/>
+        <location filename="../packs/main/InstanceResult.qml" line="+73"/>
         <source>Test finished</source>
         <translation>Test beendet</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+10"/>
-        <source>Score: %1 of %2</source>
-        <translation>Punktzahl: %1 von %2</translation>
+        <source>%1 of %n question(s) answered right</source>
+        <translation>
+            <numerusform>%1 von %n Frage richtig beantwortet</numerusform>
+            <numerusform>%1 von %n Fragen richtig beantwortet</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Test abandoned: no score</source>
         <translation>Test abgebrochen: keine Punktzahl</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+11"/>
+        <source>%1 % of the points</source>
+        <translation>%1 % der Punkte</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Stanine class: %1</source>
         <translation>Stanine-Klasse: %1</translation>
     </message>
@@ -579,7 +597,12 @@
         <translation>Stanine-Klassen reichen von 1 bis 9; 5 ist der Durchschnitt.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
+        <source>Your last results</source>
+        <translation>Ihre letzten Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Your result is saved.</source>
         <translation>Ihr Ergebnis ist gespeichert.</translation>
     </message>
@@ -607,7 +630,7 @@
 <context>
     <name>InstanceRunning</name>
     <message>
-        <location filename="../packs/main/InstanceRunning.qml" line="+151"/>
+        <location filename="../packs/main/InstanceRunning.qml" line="+194"/>
         <source>Question %1 of %2</source>
         <translation>Frage %1 von %2</translation>
     </message>
@@ -637,12 +660,12 @@
         <translation>Zurück</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Finish</source>
         <translation>Beenden</translation>
     </message>
@@ -671,7 +694,7 @@
 <context>
     <name>ParameterEditor</name>
     <message>
-        <location filename="../packs/main/ParameterEditor.qml" line="+23"/>
+        <location filename="../packs/main/ParameterEditor.qml" line="+24"/>
         <source>Enter two whole numbers, like 3;7.</source>
         <translation>Geben Sie zwei ganze Zahlen ein, etwa 3;7.</translation>
     </message>
@@ -2185,7 +2208,7 @@
         <translation>Stellen Sie die Verbindung wieder her, um dieses Trainingsergebnis zu senden.</translation>
     </message>
     <message>
-        <location filename="../services/instance_handler.cpp" line="+206"/>
+        <location filename="../services/instance_handler.cpp" line="+213"/>
         <source>Cannot get your last results when offline.</source>
         <translation>Ihre letzten Ergebnisse können offline nicht abgerufen werden.</translation>
     </message>
@@ -2832,7 +2855,7 @@
 <context>
     <name>VariantResults</name>
     <message>
-        <location filename="../packs/main/VariantResults.qml" line="+22"/>
+        <location filename="../packs/main/VariantResults.qml" line="+25"/>
         <source>Your results</source>
         <translation>Ihre Ergebnisse</translation>
     </message>
@@ -2858,7 +2881,7 @@
         </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>%1: class %2 of 9</source>
         <translation>%1: Klasse %2 von 9</translation>
     </message>
@@ -2874,7 +2897,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../packs/main/main.qml" line="+114"/>
+        <location filename="../packs/main/main.qml" line="+124"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CataloguePanel</name>
     <message numerus="yes">
-        <location filename="../packs/main/CataloguePanel.qml" line="+131"/>
+        <location filename="../packs/main/CataloguePanel.qml" line="+145"/>
         <source>%n test(s)</source>
         <translation>
             <numerusform>%n test</numerusform>
@@ -42,11 +42,22 @@
 <context>
     <name>InstancePanel</name>
     <message numerus="yes">
-        <location filename="../packs/main/InstancePanel.qml" line="+333"/>
+        <location filename="../packs/main/InstancePanel.qml" line="+356"/>
         <source>%n question(s) still have no answer. They count as wrong.</source>
         <translation>
             <numerusform>%n question still has no answer. It counts as wrong.</numerusform>
             <numerusform>%n questions still have no answer. They count as wrong.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InstanceResult</name>
+    <message numerus="yes">
+        <location filename="../packs/main/InstanceResult.qml" line="+83"/>
+        <source>%1 of %n question(s) answered right</source>
+        <translation>
+            <numerusform>%1 of %n question answered right</numerusform>
+            <numerusform>%1 of %n questions answered right</numerusform>
         </translation>
     </message>
 </context>
@@ -72,7 +83,7 @@
 <context>
     <name>VariantResults</name>
     <message numerus="yes">
-        <location filename="../packs/main/VariantResults.qml" line="+31"/>
+        <location filename="../packs/main/VariantResults.qml" line="+34"/>
         <source>Taken %n time(s); best rank %1 %.</source>
         <translation>
             <numerusform>Taken %n time; best rank %1 %.</numerusform>

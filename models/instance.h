@@ -19,6 +19,7 @@ class Instance final : public QObject, public Misc::Loggable<Instance>, public M
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Instance)
     Q_PROPERTY(QString examId READ examId CONSTANT)
+    Q_PROPERTY(QString testVariantId READ testVariantId CONSTANT)
     Q_PROPERTY(QString trainingTestVariantId READ trainingTestVariantId CONSTANT)
     Q_PROPERTY(bool finished READ finished CONSTANT)
     Q_PROPERTY(int score READ score CONSTANT)

@@ -386,6 +386,13 @@ void InstanceHandler::onResultAccepted(const QJsonDocument &reply)
     if (const QJsonValue record = reply.object().value("instance"_L1); record.isObject()) {
         replaceInstanceModel(new Models::Instance(record.toObject(), this));
         emit instanceModelChanged(m_instanceModel);
+        // The class of this result is now the variant's last one: the catalogue shows it without a fetch.
+        if (m_instanceModel->stanineClass() > 0) {
+            QVariantMap entry = m_stanineClassAndPeaPerTestVariant.value(m_instanceModel->testVariantId()).toMap();
+            entry.insert(u"stanine_class"_s, m_instanceModel->stanineClass());
+            m_stanineClassAndPeaPerTestVariant.insert(m_instanceModel->testVariantId(), entry);
+            emit lastInstancesFetched();
+        }
     } else {
         qCWarning(lc()) << "The server accepted the result without its record";
     }

@@ -365,6 +365,33 @@ private slots:
         QTRY_VERIFY(!m_scene->item("trainingPanel")->isVisible());
     }
 
+    // An exercise taken to its result counts in the plan, which opens again after it.
+    void countsTheExercisesDone()
+    {
+        m_scene->click("trainingButton");
+        QTRY_VERIFY(m_scene->item("trainingPanel")->isVisible());
+        QTRY_VERIFY(m_scene->text("trainingSummaryLabel").startsWith(u"Verbal aptitude: 0 of "_s));
+        m_scene->click("continueTrainingButton");
+        QTRY_VERIFY(m_scene->item("nextExerciseLabel")->isVisible());
+        m_scene->click("startExerciseButton");
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
+        m_scene->click("startInstanceButton");
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("runningInstance")->isVisible(), 10000);
+        m_scene->click("menuButton");
+        QTRY_VERIFY(m_scene->item("finishNowButton")->isVisible());
+        m_scene->click("finishNowButton");
+        QTRY_VERIFY(m_scene->item("finishDialogConfirm")->isVisible());
+        m_scene->click("finishDialogConfirm");
+        QTRY_VERIFY(m_scene->item("instanceResult")->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(m_scene->text("submissionLabel"), u"Your result is saved."_s, 10000);
+        m_scene->click("closeResultButton");
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("trainingPanel")->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->text("trainingSummaryLabel").startsWith(u"Verbal aptitude: 1 of "_s), 10000);
+        QVERIFY2(m_scene->text("exercise1").endsWith(u", done"_s), qPrintable(m_scene->text("exercise1")));
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(!m_scene->item("trainingPanel")->isVisible());
+    }
+
     // The support form over a running test stops the test's clock until it closes, whatever else
     // pauses the test meanwhile.
     void pausesTheTestWhileTheSupportFormIsOpen()
@@ -383,6 +410,8 @@ private slots:
         Core::Instance *instance = m_client->instances.coreInstance();
         instance->load();
         instance->start();
+        m_scene->item("instancePanel")->setProperty("stage", u"running"_s);
+        QTRY_VERIFY(m_scene->item("runningInstance")->isVisible());
         clock.advance(1s);
         const qint64 before = instance->remainingTime();
 
@@ -402,6 +431,13 @@ private slots:
         QCOMPARE(instance->pauseReasons(), int(Core::Instance::NotPaused));
         clock.advance(2s);
         QCOMPARE(instance->remainingTime(), before - 2000);
+        // The keys are the test's again: Escape pauses it, and Escape resumes it.
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(m_scene->item("pauseMenu")->isVisible());
+        QCOMPARE(instance->pauseReasons(), int(Core::Instance::MenuOpened));
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(!m_scene->item("pauseMenu")->isVisible());
+        QCOMPARE(instance->pauseReasons(), int(Core::Instance::NotPaused));
 
         m_client->instances.destroyInstance();
         // The instance and its timer go before the clock.

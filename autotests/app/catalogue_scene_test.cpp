@@ -238,6 +238,21 @@ private slots:
         QTRY_VERIFY(!problem->isVisible());
     }
 
+    // Left with a value that cannot be saved, a count takes its last value again and says so.
+    void saysWhenItKeepsTheValueBefore()
+    {
+        QQuickItem *input = parameterField(0);
+        QQuickItem *note = TestSupport::findItem(input->parentItem()->parentItem(), u"fieldNote"_s);
+        replaceText(input, u"0"_s);
+        m_scene->press(Qt::Key_Tab);
+        QTRY_VERIFY(note->isVisible());
+        QCOMPARE(note->property("text").toString(), u"0 cannot be saved: the setting stays 4."_s);
+        QCOMPARE(input->property("value").toInt(), 4);
+        replaceText(input, u"5"_s);
+        QTRY_VERIFY(!note->isVisible());
+        replaceText(input, u"4"_s);
+    }
+
     void checksTheTimeTyped()
     {
         QCOMPARE(m_client->variants.testVariants().last()->effectiveAllottedTimeMs(), 180000);

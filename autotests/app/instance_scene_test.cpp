@@ -7,19 +7,18 @@
 
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/service_lookups.h"
 #include "core/answers/checkable_answer.h"
 #include "core/answers/composite_answer.h"
 #include "core/instance.h"
 #include "core/questions/composite_question.h"
 #include "core/questions/statements_answers_question.h"
 #include "devserver/server.h"
-#include "misc/resource_pack.h"
 #include "models/instance.h"
 #include "models/test.h"
 #include "models/test_variant.h"
@@ -27,6 +26,7 @@
 #include "support/catalogue_client.h"
 #include "support/answer_colors.h"
 #include "support/find_item.h"
+#include "support/main_road_client.h"
 #include "support/main_scene.h"
 #include "support/scene_geometry.h"
 #include "support/server_fixture.h"
@@ -37,27 +37,7 @@ namespace ServerFixture = TestSupport::ServerFixture;
 
 namespace {
 
-// The services of the main road, wired as the application wires them, with the application's lookups.
-struct Client : TestSupport::CatalogueClient
-{
-    Client()
-        : serviceLookups(&catalogue, &bank, &session, &variants)
-        , instances(&network, &catalogue, &session, &variants, &device)
-    {
-        QObject::connect(&catalogue, &Services::SelectionFetcher::selectionsFetched, &instances,
-            &Services::InstanceHandler::fetchLastInstances);
-    }
-
-    TestSupport::SceneServices sceneServices()
-    {
-        TestSupport::SceneServices services = CatalogueClient::sceneServices();
-        services.instanceHandler = &instances;
-        return services;
-    }
-
-    ServiceLookups serviceLookups;
-    Services::InstanceHandler instances;
-};
+using Client = TestSupport::MainRoadClient;
 
 // The check boxes of the current question's choices.
 QList<Core::Answers::CheckableAnswer *> choicesOf(Core::Instance *instance)
@@ -103,15 +83,8 @@ private slots:
     {
         ServerFixture::isolate();
         m_server = ServerFixture::start();
-        // The packs of the build, as the program registers them: the engine's scenes in the main pack,
-        // the kinds' in the test pack. The main scene itself is the one of the sources.
-        for (const QString &name : { u"main.pak"_s, u"tests.pak"_s }) {
-            auto pack = std::make_unique<Misc::ResourcePack>(u"" TRIVOLA_BINARY_DIR "/external_resources/"_s + name);
-            pack->load();
-            pack->loadFuture().waitForFinished();
-            QVERIFY(pack->isRegistered());
-            m_packs.push_back(std::move(pack));
-        }
+        m_packs = TestSupport::registerBuildPacks();
+        QVERIFY(!m_packs.empty());
         m_client = std::make_unique<Client>();
         QVERIFY(m_client->loadKinds());
         m_scene = std::make_unique<TestSupport::MainScene>(m_client->sceneServices());
@@ -133,6 +106,11 @@ private slots:
 
     void runsAVariantToItsScore()
     {
+        // The variant chosen in the catalogue, not taken yet.
+        QVERIFY(QMetaObject::invokeMethod(m_scene->item("cataloguePanel"), "choose",
+            Q_ARG(QVariant, QVariant::fromValue<QObject *>(quickPractice()))));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("variantResults")->isVisible(), 10000);
+        QCOMPARE(m_scene->text("variantStatistics"), u"Not taken yet."_s);
         startQuickPractice();
         QCOMPARE(m_scene->text("briefingText"), u"Read each text, then answer its questions."_s);
         // How long, with its unit.
@@ -169,8 +147,11 @@ private slots:
         // Three questions have no answer yet: finishing asks first.
         confirm("finishDialog", u"3 question"_s);
         QTRY_VERIFY(m_scene->item("instanceResult")->isVisible());
-        QCOMPARE(m_scene->text("scoreLabel"), u"Score: %1 of %2"_s.arg(instance->score()).arg(instance->maxScore()));
+        verifyResultSpeaksToTheCandidate(instance);
         QTRY_COMPARE_WITH_TIMEOUT(m_scene->text("submissionLabel"), u"Your result is saved."_s, 10000);
+        // The saved result starts the variant's chart of its last results.
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("resultProgress")->isVisible(), 10000);
+        QVERIFY(TestSupport::findItem(m_scene->item("resultProgress"), u"scoreChart"_s)->isVisible());
         const QList<DevServer::Instances::Record> records = m_server->instances().records();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.constFirst().resultCount, 1);
@@ -180,6 +161,13 @@ private slots:
         m_scene->click("closeResultButton");
         QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
         QCOMPARE(m_client->instances.coreInstance(), nullptr);
+        // The catalogue shows the result that the server now holds, with its class and its chart.
+        QVERIFY(m_scene->text("variantStatistics").startsWith(u"Taken 1 time"_s));
+        QVERIFY(TestSupport::findItem(m_scene->item("variantResults"), u"scoreChart"_s)->isVisible());
+        const QVariantMap last
+            = m_client->instances.stanineClassAndPeaPerTestVariant().value(quickPractice()->id()).toMap();
+        QCOMPARE(
+            last.value(u"stanine_class"_s).toDouble(), records.constFirst().json.value("stanine_class"_L1).toDouble());
     }
 
     void abandonsWithoutTheCountdown()
@@ -245,10 +233,8 @@ private slots:
         QQuickItem *list = m_scene->item("startableVariantList");
         QTRY_VERIFY(list->hasActiveFocus());
         const int wanted = int(m_client->variants.testVariants().indexOf(quickPractice()));
-        while (list->property("currentIndex").toInt() < wanted)
-            m_scene->press(Qt::Key_Down);
-        while (list->property("currentIndex").toInt() > wanted)
-            m_scene->press(Qt::Key_Up);
+        m_scene->arrowTo(list, wanted);
+        QCOMPARE(list->property("currentIndex").toInt(), wanted);
         m_scene->press(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
         QTRY_COMPARE(m_scene->focusedItem(), m_scene->item("startInstanceButton"));
@@ -313,7 +299,7 @@ private slots:
         m_scene->press(Qt::Key_Return);
 
         QTRY_VERIFY(m_scene->item("instanceResult")->isVisible());
-        QCOMPARE(m_scene->text("scoreLabel"), u"Score: %1 of %2"_s.arg(instance->score()).arg(instance->maxScore()));
+        verifyResultSpeaksToTheCandidate(instance);
         QTRY_COMPARE_WITH_TIMEOUT(m_scene->text("submissionLabel"), u"Your result is saved."_s, 10000);
         // The class that the server gave, in its colour.
         const int stanineClass = int(m_client->instances.instanceModel()->stanineClass());
@@ -325,6 +311,78 @@ private slots:
         m_scene->press(Qt::Key_Return);
         QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
         QCOMPARE(m_client->instances.coreInstance(), nullptr);
+    }
+
+    // At the smallest window, a confirmation of the menu that is cancelled gives the keyboard back to the
+    // menu: Enter, Tab, Enter then resumes and goes on in the run, and neither signs out nor ends it. Enter
+    // goes on only as Next would: not from a question without an answer.
+    void keepsTheKeysInTheRunAtTheSmallestWindow()
+    {
+        const QSize before = m_scene->window()->size();
+        m_scene->resize(QSize(800, 600));
+        QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
+        m_scene->click(startButtonOfQuickPractice());
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
+        QTRY_COMPARE(m_scene->focusedItem(), m_scene->item("startInstanceButton"));
+        m_scene->press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("runningInstance")->isVisible(), 10000);
+        Core::Instance *instance = m_client->instances.coreInstance();
+        QTRY_VERIFY(TestSupport::findItem(m_scene->item("questionArea"), u"option0"_s));
+        QVERIFY(!m_scene->item("nextButton")->isEnabled());
+        m_scene->press(Qt::Key_Return);
+        QCOMPARE(m_scene->text("questionNumberLabel"), u"Question 1 of 4"_s);
+        QVERIFY(!m_scene->item("instancePanel")->findChild<QObject *>(u"finishDialog"_s)->property("opened").toBool());
+
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(m_scene->item("pauseMenu")->isVisible());
+        m_scene->press(Qt::Key_Down);
+        m_scene->press(Qt::Key_Down);
+        QCOMPARE(m_scene->focusedItem(), m_scene->item("abandonButton"));
+        m_scene->press(Qt::Key_Return);
+        QObject *asking = m_scene->item("instancePanel")->findChild<QObject *>(u"abandonDialog"_s);
+        QTRY_VERIFY(asking->property("opened").toBool());
+        m_scene->press(Qt::Key_Escape);
+        QTRY_VERIFY(!asking->property("visible").toBool());
+        QTRY_COMPARE(m_scene->focusedItem(), m_scene->item("resumeButton"));
+
+        m_scene->press(Qt::Key_Return);
+        QTRY_VERIFY(!m_scene->item("pauseMenu")->isVisible());
+        m_scene->press(Qt::Key_Tab);
+        QVERIFY(m_scene->focusedItem());
+        m_scene->press(Qt::Key_Return);
+        QVERIFY(m_scene->window()->property("signedIn").toBool());
+        QCOMPARE(m_client->instances.coreInstance(), instance);
+        QCOMPARE(m_scene->item("instancePanel")->property("stage").toString(), u"running"_s);
+        QVERIFY(!instance->isFinished());
+
+        if (!m_scene->item("pauseMenu")->isVisible())
+            m_scene->click("menuButton");
+        m_scene->click("abandonButton");
+        confirm("abandonDialog", u"no score"_s);
+        QTRY_VERIFY(m_scene->item("instanceResult")->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(m_scene->text("submissionLabel"), u"Your result is saved."_s, 10000);
+        m_scene->resize(before);
+        m_scene->click("closeResultButton");
+        QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
+    }
+
+    // With the server down, starting a test says so at once instead of waiting, and Try again starts it
+    // once the server is back.
+    void saysWhenTheServerCannotBeReached()
+    {
+        QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
+        const quint16 port = quint16(m_server->url().port());
+        m_server->stop();
+        m_scene->click(startButtonOfQuickPractice());
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("instanceCreationError")->isVisible(), 5000);
+        QVERIFY(!m_scene->item("instanceMessageLabel")->isVisible());
+        QVERIFY(m_scene->item("instanceCreationError")->property("text").toString().contains(u"cannot be reached"_s));
+        QCOMPARE(m_server->listen(port), port);
+        m_scene->click("instanceCreationErrorRetry");
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
+        QCOMPARE(m_client->instances.coreInstance()->testVariant(), quickPractice());
+        m_scene->click("briefingBackButton");
+        QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
     }
 
     // The chooser starts on the catalogue's choice and names each variant's test.
@@ -341,7 +399,7 @@ private slots:
         QCOMPARE(list->property("currentIndex").toInt(), int(m_client->variants.testVariants().indexOf(chosen)));
         const QString testName = chosen->test()->names().value(u"en"_s).toString();
         QVERIFY(!testName.isEmpty());
-        QVERIFY(textsUnder(startButtonOfQuickPractice()).contains(testName));
+        QVERIFY(TestSupport::textsUnder(startButtonOfQuickPractice()).contains(testName));
         panel->setProperty("preferredVariant", QVariant());
         m_scene->press(Qt::Key_Escape);
         QTRY_VERIFY(m_scene->item("openInstancePanelButton")->isVisible());
@@ -435,6 +493,26 @@ private slots:
     }
 
 private:
+    // The result tells the questions answered right of the run's and the share of the points, never the
+    // points themselves.
+    void verifyResultSpeaksToTheCandidate(Core::Instance *instance) const
+    {
+        QQmlListReference questions(instance->innerCompositeQuestion(), "questions");
+        int right = 0;
+        for (qsizetype i = 0; i < questions.count(); ++i) {
+            const auto *question = qobject_cast<Core::Questions::Question *>(questions.at(i));
+            if (question->maxScore() > 0 && question->score() >= int(question->maxScore()))
+                ++right;
+        }
+        QCOMPARE(questions.count(), 4);
+        QCOMPARE(m_scene->text("scoreLabel"), u"%1 of 4 questions answered right"_s.arg(right));
+        QVERIFY(instance->maxScore() > 0);
+        const int percent = qRound(100.0 * std::max(0, instance->score()) / instance->maxScore());
+        QCOMPARE(m_scene->text("percentLabel"), u"%1 % of the points"_s.arg(percent));
+        const QString shown = TestSupport::textsUnder(m_scene->item("instanceResult")).join(u"\n"_s);
+        QVERIFY2(!shown.contains(u"Score"_s), qPrintable(shown));
+    }
+
     // The confirmation of that object name opens, says what it asks, and is confirmed.
     void confirm(const char *dialog, const QString &says)
     {
@@ -452,18 +530,6 @@ private:
         QTRY_VERIFY(m_scene->item("variantChooser")->isVisible());
         m_scene->click(startButtonOfQuickPractice());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->item("briefing")->isVisible(), 10000);
-    }
-
-    static QStringList textsUnder(QQuickItem *item)
-    {
-        QStringList texts;
-        if (!item)
-            return texts;
-        if (const QVariant text = item->property("text"); text.isValid())
-            texts.append(text.toString());
-        for (QQuickItem *child : item->childItems())
-            texts.append(textsUnder(child));
-        return texts;
     }
 
     // The short variant of the text bank, the test that the test pack's kind makes.

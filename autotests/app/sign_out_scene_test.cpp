@@ -115,6 +115,21 @@ private slots:
         QCOMPARE(m_scene->item("accountLabel")->mapToScene({}).y(), account.y());
     }
 
+    // The server goes away while the program works online, and comes back: "Offline" shows meanwhile and goes
+    // once the push channel is open again, without anything asked of the user.
+    void clearsOfflineOnceTheServerIsBack()
+    {
+        QQuickItem *indicator = m_scene->item("offlineIndicator");
+        QTRY_VERIFY(m_client->socket.connected());
+        const quint16 port = quint16(m_server->url().port());
+        m_server->stop();
+        QTRY_VERIFY(indicator->isVisible());
+        QVERIFY(!m_client->network.offline());
+        QCOMPARE(m_server->listen(port), port);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client->socket.connected(), 15000);
+        QTRY_VERIFY(!indicator->isVisible());
+    }
+
     void leavesNothingOfTheAccount_data()
     {
         QTest::addColumn<bool>("expires");

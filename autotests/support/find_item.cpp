@@ -61,4 +61,16 @@ QQuickItem *sceneItem(const QQuickWindow *window, const QString &name)
     return found;
 }
 
+QStringList textsUnder(QQuickItem *root)
+{
+    QStringList texts;
+    if (!root)
+        return texts;
+    if (const QVariant text = root->property("text"); text.isValid())
+        texts.append(text.toString());
+    for (QQuickItem *child : root->childItems())
+        texts.append(textsUnder(child));
+    return texts;
+}
+
 } // namespace TestSupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QObject;
 class QQuickItem;
@@ -19,6 +20,9 @@ QQuickItem *findShownText(QQuickItem *root, const QString &text);
 // The first item below root, depth first, made by the scene of the statement or answer object: the
 // root of that scene's item; null without one.
 QQuickItem *findItemShowing(QQuickItem *root, const QObject *object);
+
+// The "text" of root and of every item below it, depth first, shown or not; empty without a root.
+QStringList textsUnder(QQuickItem *root);
 
 // The item named so in the window's scene, as findItem finds it; a warning names a missing one, for the
 // check that then fails on it.

@@ -73,6 +73,13 @@ QQuickItem *SceneWindow::focusedItem() const
     return m_window ? m_window->activeFocusItem() : nullptr;
 }
 
+void SceneWindow::arrowTo(QQuickItem *view, int index) const
+{
+    const int count = view->property("count").toInt();
+    for (int steps = 0; steps < count && view->property("currentIndex").toInt() != index; ++steps)
+        press(view->property("currentIndex").toInt() < index ? Qt::Key_Down : Qt::Key_Up);
+}
+
 void SceneWindow::tabTo(const char *name) const
 {
     QQuickItem *target = item(name);

@@ -39,6 +39,9 @@ public:
     // Presses Tab until the named item, or an item inside it, has the keyboard focus; fails the test
     // when a whole round of the window's focus chain does not reach it.
     void tabTo(const char *name) const;
+    // Presses Up or Down until the view that has the keyboard has the row of that index current; a row
+    // out of the view's range stops at its end.
+    void arrowTo(QQuickItem *view, int index) const;
     // Resizes the window and waits until the scene has laid itself out again.
     void resize(QSize size) const;
 

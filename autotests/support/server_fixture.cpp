@@ -52,13 +52,13 @@ QByteArray settingsFileBytes()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::unique_ptr<DevServer::Server> start()
+std::unique_ptr<DevServer::Server> start(const QStringList &kindFolders)
 {
     clearSettings();
     auto server = std::make_unique<DevServer::Server>();
     if (server->listen(0) == 0)
         qFatal("The stand-in server cannot listen");
-    server->addDemoData({ QString(fixtureKind) });
+    server->addDemoData(kindFolders);
     qputenv("TRIVOLA_SERVER_URL", server->url().toString().toUtf8());
     return server;
 }

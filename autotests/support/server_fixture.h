@@ -5,6 +5,7 @@
 #include <QAnyStringView>
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "devserver/server.h"
 
@@ -28,9 +29,9 @@ QByteArray settingsFileBytes();
 // written against its catalogue, which other kinds joining the build leave as it is.
 inline constexpr QLatin1StringView fixtureKind("verbal/text_bank");
 
-// The stand-in server with its demo data of the fixture's kind, over cleared settings, and
-// TRIVOLA_SERVER_URL naming it.
-std::unique_ptr<DevServer::Server> start();
+// The stand-in server with its demo data of the kinds' folders given (the fixture's kind unless told), over
+// cleared settings, and TRIVOLA_SERVER_URL naming it.
+std::unique_ptr<DevServer::Server> start(const QStringList &kindFolders = { QString(fixtureKind) });
 // For a client whose server address is read before an event loop exists: a socket listening on a free
 // port of 127.0.0.1, and TRIVOLA_SERVER_URL naming it. The stand-in server takes it over later.
 int reserveListeningSocket();

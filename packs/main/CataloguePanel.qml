@@ -35,6 +35,13 @@ Rectangle {
     objectName: "cataloguePanel"
     color: Design.backgroundColor
 
+    // Another test previewed: the editor lets go of a variant of the test before, unless it holds changes
+    // that are not saved yet.
+    onPreviewedTestChanged: {
+        if (variant && !variant.dirty && (!previewedTest || previewedTest.id !== variant.testId))
+            choose(null);
+    }
+
     Component.onCompleted: SelectionFetcher.fetchSelections()
 
     function choose(newVariant) {
@@ -49,6 +56,13 @@ Rectangle {
         resultsFor = null;
         if (newVariant && !newVariant.copy && typeof InstanceHandler !== "undefined")
             InstanceHandler.fetchLastInstancesOfTestVariant(newVariant);
+        // The preview shows the test of the variant in the editor, wherever the variant was chosen.
+        if (newVariant && (!previewedTest || previewedTest.id !== newVariant.testId)) {
+            const test = findTest(newVariant.testId);
+            if (test && chosenSelection && !Array.from(chosenSelection.tests).some(found => found.id === test.id))
+                chosenSelection = null;
+            previewedTest = test;
+        }
     }
 
     function chooseSelection(selection) {
@@ -224,6 +238,13 @@ Rectangle {
 
         function onLastInstancesOfTestVariantFetched() {
             panel.resultsFor = panel.chosenVariant;
+        }
+        // A result of another variant than the one chosen: its screen fetches that variant's results, and
+        // the chosen one's are fetched again for this column. The chosen one's own come with its result.
+        function onInstanceSubmitted() {
+            const record = InstanceHandler.instanceModel;
+            if (panel.chosenVariant && record && !record.offline && record.testVariantId !== panel.chosenVariant.id)
+                InstanceHandler.fetchLastInstancesOfTestVariant(panel.chosenVariant);
         }
     }
 

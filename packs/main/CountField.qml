@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Services
 
 // A whole number within the setting's bounds, typed or stepped with the arrows. What cannot be saved is
-// told under the field while it is typed, and leaving the field brings back the last value that can;
-// what can goes to the variant as it is typed, so that Save follows the keys.
+// told under the field while it is typed, and leaving the field brings back the last value that can and
+// says so; what can goes to the variant as it is typed, so that Save follows the keys.
 SpinBox {
     id: box
 
@@ -14,6 +14,9 @@ SpinBox {
     readonly property real typed: read(contentItem.text)
     readonly property string problem: accepts(typed) ? "" : expected
     readonly property bool showsLabel: false
+    // The last text typed that could not be saved, until the field is left; then what became of it.
+    property string refused: ""
+    property string note: ""
 
     signal edited(int value)
 
@@ -26,6 +29,12 @@ SpinBox {
     // What cannot be saved leaves the value as it was: the spin box would bring it within bounds unasked.
     valueFromText: (text, locale) => problem === "" ? read(text) : value
     onValueModified: edited(value)
+    onActiveFocusChanged: {
+        if (activeFocus || refused === "")
+            return;
+        note = qsTr("%1 cannot be saved: the setting stays %2.").arg(refused).arg(textFromValue(value, locale));
+        refused = "";
+    }
 
     Connections {
         target: box.contentItem
@@ -36,6 +45,8 @@ SpinBox {
         function onTextEdited() {
             const text = box.contentItem.text;
             const value = box.read(text);
+            box.note = "";
+            box.refused = box.accepts(value) ? "" : text.trim();
             if (box.accepts(value) && box.textFromValue(value, box.locale) === text)
                 box.edited(value);
         }

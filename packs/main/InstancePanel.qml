@@ -40,6 +40,16 @@ Item {
                                             ? Window.window.bottomBarHeight : 0
 
     objectName: "instancePanel"
+    // Closed, the hidden form keeps no keyboard: Tab would go round its hidden items for ever.
+    onStageChanged: {
+        if (stage !== "closed" || !holds(form, Window.activeFocusItem))
+            return;
+        // The window's root would hand it back to the form's item that had it last.
+        if (openButton.visible)
+            openButton.forceActiveFocus(Qt.OtherFocusReason);
+        else
+            forceActiveFocus(Qt.OtherFocusReason);
+    }
 
     function open() {
         failure = "";
@@ -191,6 +201,19 @@ Item {
             panel.failedModel = instanceModel;
             panel.submitError = error;
             panel.submission = "failed";
+        }
+    }
+
+    // The server did not answer the creation (down, or too slow): the chooser says so and can try again.
+    Connections {
+        target: typeof NetworkManager !== "undefined" ? NetworkManager : null
+
+        function onNetworkError() {
+            if (panel.stage !== "creating" || !panel.startRequested)
+                return;
+            panel.startRequested = false;
+            panel.failure = qsTr("The server cannot be reached. Check your connection and try again.");
+            panel.stage = "choosing";
         }
     }
 

@@ -13,9 +13,13 @@ FocusScope {
 
     objectName: "pauseMenu"
     visible: host.menuOpen
+    function takeKeys() {
+        resumeButton.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     onVisibleChanged: {
         if (visible)
-            resumeButton.forceActiveFocus(Qt.TabFocusReason);
+            takeKeys();
     }
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Escape)

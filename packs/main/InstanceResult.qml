@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Services
 
-// The end of a run, to read at a glance: the score, the stanine class in its colour once the server
-// gave it, and where the result is. An abandoned run has no score and says so.
+// The end of a run, to read at a glance: how many questions were answered right and the share of the
+// points, the stanine class in its colour once the server gave it, the variant's last results as a
+// chart, and where the result is. An abandoned run has no score and says so.
 FocusScope {
     id: result
 
@@ -13,12 +14,43 @@ FocusScope {
     readonly property var record: InstanceHandler.instanceModel
     readonly property int stanineClass: finished && host.submission === "saved" && record !== null && !record.offline
                                         ? record.stanineClass : 0
+    readonly property var variant: host.instance ? host.instance.testVariant : null
+    // The last results that the service holds, when they are this variant's.
+    readonly property var lastResults: {
+        const held = Array.from(InstanceHandler.lastInstancesOfTestVariant);
+        return variant && held.length > 0 && held[0].testVariantId === variant.id ? held : [];
+    }
+    // Questions whose every point was won, and how many the run had.
+    readonly property var rightAnswers: {
+        const composite = shown && host.composite ? host.composite : null;
+        if (!composite)
+            return { "right": 0, "total": 0 };
+        const questions = composite.questions;
+        let right = 0;
+        for (let i = 0; i < questions.length; ++i) {
+            if (questions[i].maxScore > 0 && questions[i].score >= questions[i].maxScore)
+                ++right;
+        }
+        return { "right": right, "total": Math.max(questions.length, Number(composite.maximumQuestionCount)) };
+    }
+    readonly property int percent: shown && host.instance && host.instance.maxScore > 0
+                                   ? Math.round(100 * Math.max(0, host.instance.score) / host.instance.maxScore) : 0
 
     objectName: "instanceResult"
     visible: shown
     onShownChanged: {
         if (shown)
             closeButton.forceActiveFocus(Qt.TabFocusReason);
+    }
+
+    // The saved result joins the variant's last results.
+    Connections {
+        target: result.host
+
+        function onSubmissionChanged() {
+            if (result.shown && result.host.submission === "saved" && result.variant)
+                InstanceHandler.fetchLastInstancesOfTestVariant(result.variant);
+        }
     }
     Keys.onEscapePressed: host.close()
 
@@ -48,12 +80,23 @@ FocusScope {
                 objectName: "scoreLabel"
                 width: parent.width
                 text: !result.shown ? "" : result.finished
-                    ? qsTr("Score: %1 of %2").arg(result.host.instance.score).arg(result.host.instance.maxScore)
+                    ? qsTr("%1 of %n question(s) answered right", "", result.rightAnswers.total)
+                      .arg(result.rightAnswers.right)
                     : qsTr("Test abandoned: no score")
                 wrapMode: Text.Wrap
                 color: Design.foregroundColor
                 font.pointSize: Design.titleFontSize
                 font.bold: true
+            }
+
+            Label {
+                objectName: "percentLabel"
+                width: parent.width
+                visible: result.finished
+                text: qsTr("%1 % of the points").arg(result.percent)
+                wrapMode: Text.Wrap
+                color: Design.foregroundColor
+                font.pointSize: Design.leadFontSize
             }
 
             Row {
@@ -100,6 +143,26 @@ FocusScope {
                         color: Design.disabledLowColor
                         font.pointSize: Design.normalFontSize
                     }
+                }
+            }
+
+            Column {
+                objectName: "resultProgress"
+                width: parent.width
+                visible: result.lastResults.length > 0
+                spacing: Design.tinySpacing / 2
+
+                Label {
+                    width: parent.width
+                    text: qsTr("Your last results")
+                    wrapMode: Text.Wrap
+                    color: Design.disabledLowColor
+                    font.pointSize: Design.normalFontSize
+                }
+
+                ScoreChart {
+                    width: Math.min(parent.width, implicitWidth)
+                    instances: result.lastResults
                 }
             }
 

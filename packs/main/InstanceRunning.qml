@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Services
 
 // A question of the running instance: where the run stands and the time left above, the question's own
 // item (scrolling when it is taller than the window), the way on below, and the pause menu.
 //
 // Keys: 1 to 9 pick the n-th choice, Up and Down move among the choices and Space picks the one marked,
-// Enter goes on (to the next question, to the end, or from a correction back to the test), Escape pauses.
+// Enter goes on as Next or Finish would, and only when they can (or from a correction back to the test),
+// Escape pauses. Other keys that type go to the question's typed answer, when it has one.
 FocusScope {
     id: running
 
@@ -52,10 +54,41 @@ FocusScope {
     function goOn() {
         if (reviewing)
             backToTest();
-        else if (composite.canGoNext)
+        else if (nextButton.enabled)
             composite.goNext();
-        else if (composite.canFinish)
+        else if (finishButton.enabled)
             host.requestFinish();
+    }
+
+    function findWith(item, functionName) {
+        if (!item)
+            return null;
+        if (typeof item[functionName] === "function")
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findWith(item.children[i], functionName);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    // A key typed before the typed answer has the keyboard is its first character.
+    function typeIn(text) {
+        const field = text.length > 0 && text >= " " ? findWith(questionArea.shown, "typeIn") : null;
+        return field !== null && field.typeIn(text);
+    }
+
+    // A popup that closed (a confirmation, the support form) leaves the keyboard to nobody: it comes back
+    // to the menu when the menu is open, else to the question.
+    function regainKeys() {
+        const focused = Window.activeFocusItem;
+        if (!shown || (focused !== null && focused !== Window.window.contentItem))
+            return;
+        if (host.menuOpen)
+            pauseMenu.takeKeys();
+        else
+            takeKeys();
     }
 
     function backToTest() {
@@ -100,8 +133,8 @@ FocusScope {
     }
 
     Keys.onPressed: event => {
-        if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9)
-            event.accepted = pick(event.key - Qt.Key_1);
+        if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9 && pick(event.key - Qt.Key_1))
+            event.accepted = true;
         else if (event.key === Qt.Key_Up || event.key === Qt.Key_Down)
             event.accepted = moveCursor(event.key === Qt.Key_Up ? -1 : 1);
         else if (event.key === Qt.Key_Space)
@@ -112,6 +145,16 @@ FocusScope {
         } else if (event.key === Qt.Key_Escape) {
             host.openMenu();
             event.accepted = true;
+        } else {
+            event.accepted = typeIn(event.text);
+        }
+    }
+
+    Connections {
+        target: running.Window.window
+
+        function onActiveFocusItemChanged() {
+            Qt.callLater(running.regainKeys);
         }
     }
 
@@ -327,6 +370,8 @@ FocusScope {
             }
 
             ActionButton {
+                id: nextButton
+
                 objectName: "nextButton"
                 visible: !running.reviewing
                 primary: !running.lastQuestion
@@ -336,6 +381,8 @@ FocusScope {
             }
 
             ActionButton {
+                id: finishButton
+
                 objectName: "finishButton"
                 visible: !running.reviewing
                 primary: running.lastQuestion
@@ -355,6 +402,8 @@ FocusScope {
     }
 
     InstancePauseMenu {
+        id: pauseMenu
+
         anchors.fill: parent
         host: running.host
         onVisibleChanged: {

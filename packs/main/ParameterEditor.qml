@@ -4,8 +4,9 @@ import Services
 
 // The editor of one parameter of a variant, the one that the parameter's declared type calls for: a
 // check box for yes or no, a spin box within the declared bounds for a whole number, text checked
-// against its form for ranges and lists, plain text otherwise. A name ending in "_ms" or "_s" holds a
-// duration, whose unit is said with its name.
+// against its form for ranges and lists, a list of choices when the catalogue names each value that the
+// parameter takes (its labels: value to names per language), plain text otherwise. A name ending in "_ms"
+// or "_s" holds a duration, whose unit is said with its name.
 SettingField {
     id: field
 
@@ -34,7 +35,18 @@ SettingField {
     label: definition && definition.name.endsWith("_ms") ? qsTr("%1 (milliseconds)").arg(description)
            : definition && definition.name.endsWith("_s") ? qsTr("%1 (seconds)").arg(description)
            : description
-    control: type === "Boolean" ? yesOrNo : type === "Integer" ? count : typed
+    // The values that the catalogue names, in its order, with their names in the current language.
+    readonly property var choices: {
+        const labels = definition ? definition.labels : ({});
+        const language = Localization.currentLanguage || "en";
+        return Object.keys(labels).filter(value => labels[value] !== null && typeof labels[value] === "object")
+            .map(value => ({
+                    "value": value,
+                    "text": labels[value][language] || labels[value]["en"] || value
+                }));
+    }
+
+    control: type === "Boolean" ? yesOrNo : type === "Integer" ? count : choices.length > 0 ? choice : typed
 
     Component {
         id: yesOrNo
@@ -74,6 +86,25 @@ SettingField {
             to: field.bound("max", 999999)
             value: Number(field.modelData.value)
             onEdited: value => field.modelData.value = value
+        }
+    }
+
+    Component {
+        id: choice
+
+        ComboBox {
+            readonly property string problem: ""
+            readonly property bool showsLabel: false
+
+            objectName: "parameterField"
+            enabled: field.editable
+            model: field.choices
+            textRole: "text"
+            valueRole: "value"
+            // A value that the catalogue does not name shows none.
+            currentIndex: field.choices.findIndex(entry => entry.value === String(field.modelData.value))
+            font.pointSize: Design.normalFontSize
+            onActivated: index => field.modelData.value = field.choices[index].value
         }
     }
 

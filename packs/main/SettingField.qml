@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Services
 
 // One setting of a variant: what it is, the editor that its kind of value calls for, and under it what is
-// wrong with the value typed. The editor gives `problem` (empty when its value may be saved) and may say
-// with `showsLabel` that it shows the setting's name itself.
+// wrong with the value typed. The editor gives `problem` (empty when its value may be saved), may give a
+// `note` that does not keep the value from being saved, and may say with `showsLabel` that it shows the
+// setting's name itself.
 Column {
     id: field
 
@@ -38,6 +39,16 @@ Column {
         text: field.input ? field.input.problem : ""
         wrapMode: Text.Wrap
         color: Design.altRedColor
+        font.pointSize: Design.smallFontSize
+    }
+
+    Label {
+        objectName: "fieldNote"
+        width: parent.width
+        visible: text !== "" && !field.input.problem
+        text: field.input && field.input.note ? field.input.note : ""
+        wrapMode: Text.Wrap
+        color: Design.foregroundColor
         font.pointSize: Design.smallFontSize
     }
 }

@@ -3,15 +3,18 @@ import QtQuick.Controls
 import Services
 
 // The candidate's own results with the variant in the editor: how often it was taken, the best rank, and
-// the last results, as the instance service fetched them for that variant.
+// the last results as a chart and a list, as the instance service fetched them for that variant.
 Column {
     id: results
 
     required property var catalogue
-    readonly property bool known: typeof InstanceHandler !== "undefined" && catalogue.resultsFor !== null
-                                  && catalogue.resultsFor === catalogue.variant
+    readonly property var held: typeof InstanceHandler !== "undefined"
+                                ? Array.from(InstanceHandler.lastInstancesOfTestVariant) : []
+    // The service holds one variant's results at a time: another screen may have fetched another's since.
+    readonly property bool known: catalogue.resultsFor !== null && catalogue.resultsFor === catalogue.variant
+                                  && (held.length === 0 || held[0].testVariantId === catalogue.variant.id)
     readonly property var statistics: known ? InstanceHandler.testVariantStatistics : ({})
-    readonly property var instances: known ? InstanceHandler.lastInstancesOfTestVariant : []
+    readonly property var instances: known ? held : []
 
     objectName: "variantResults"
     visible: known
@@ -34,6 +37,11 @@ Column {
         wrapMode: Text.Wrap
         color: Design.foregroundColor
         font.pointSize: Design.normalFontSize
+    }
+
+    ScoreChart {
+        width: Math.min(parent.width, implicitWidth)
+        instances: results.instances
     }
 
     Repeater {

@@ -58,9 +58,9 @@ Window {
         id: band
 
         // Signed in, the push channel is neither open nor opening (or the program works offline).
-        readonly property bool offline: mainWindow.signedIn
-                                        && (NetworkManager.offline
-                                            || (typeof Socket !== "undefined" && !Socket.connected && !Socket.connecting))
+        readonly property bool channelLost: mainWindow.signedIn && !NetworkManager.offline
+                                            && typeof Socket !== "undefined" && !Socket.connected && !Socket.connecting
+        readonly property bool offline: mainWindow.signedIn && (NetworkManager.offline || channelLost)
 
         anchors {
             left: parent.left
@@ -69,6 +69,16 @@ Window {
         }
         height: header.height + 2 * Design.mediumSpacing
         color: Qt.lighter(Design.backgroundColor, 1.03)
+
+        // The channel lost while the program works online (the server went away): it opens again only when
+        // asked, so it is asked now and then until the server is back and "Offline" goes.
+        Timer {
+            objectName: "channelRetryTimer"
+            interval: 5000
+            repeat: true
+            running: band.channelLost
+            onTriggered: Socket.tryOpen()
+        }
 
         Rectangle {
             anchors {

@@ -4,14 +4,17 @@ import QtQuick
 // on it, or the first key typed, gives it the keyboard, so that no key typed is lost. Once the
 // question is completed it shows whether it was right and, if not, the accepted answer.
 FocusScope {
-    Keys.onPressed: event => {
-        if (answer.completed || input.activeFocus || event.text.length === 0 || event.text < " ")
-            return;
+    // Gives the field the keyboard with the text typed as its first keys; false once the answer is closed.
+    function typeIn(text) {
+        if (answer.completed || input.activeFocus || text.length === 0 || text < " ")
+            return false;
         input.forceActiveFocus();
-        input.insert(input.cursorPosition, event.text);
+        input.insert(input.cursorPosition, text);
         answer.userInput = input.text;
-        event.accepted = true;
+        return true;
     }
+
+    Keys.onPressed: event => event.accepted = typeIn(event.text)
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
