@@ -99,7 +99,7 @@ private slots:
         Core::Questions::Question *question = runner.next();
         QQuickItem *item = scene.showQuestion(question);
         QVERIFY(item);
-        item->forceActiveFocus();
+        scene.keepKeys();
         const auto groups = groupsOf(question);
         const auto checkState = [&groups](int group, int option) {
             return qobject_cast<CheckableAnswer *>(groups[group]->answers()[option])->checkState();

@@ -80,7 +80,7 @@ private slots:
             for (int set = 0; set < 2; ++set) {
                 const int half = chosenHalf(qobject_cast<CompositeAnswer *>(sets[set]), right);
                 if (keys) {
-                    item->forceActiveFocus();
+                    scene.keepKeys();
                     if (set == 1)
                         QTest::keyClick(scene.window.get(), Qt::Key_Down);
                     for (; keyed != half; keyed = (keyed + 1) % 7)
