@@ -607,7 +607,7 @@
 <context>
     <name>InstanceRunning</name>
     <message>
-        <location filename="../packs/main/InstanceRunning.qml" line="+151"/>
+        <location filename="../packs/main/InstanceRunning.qml" line="+164"/>
         <source>Question %1 of %2</source>
         <translation>Frage %1 von %2</translation>
     </message>
@@ -1108,11 +1108,19 @@
     </message>
     <message>
         <location filename="../tests/reasoning/fuel_truck/instructions.cpp" line="+38"/>
-        <source>The truck has &lt;b&gt;%1&lt;/b&gt; tanks of &lt;b&gt;%2 L&lt;/b&gt; each.</source>
-        <translation>Der Lkw hat &lt;b&gt;%1&lt;/b&gt; Tanks zu je &lt;b&gt;%2 L&lt;/b&gt;.</translation>
+        <source>The map shows the truck&apos;s route as arrows, one arrow for each section, pointing the way the truck drives. Type the fuel the whole route costs as the total, and choose the containers that carry what the truck&apos;s tanks cannot.</source>
+        <translation>Die Karte zeigt die Route des Lkw als Pfeile, einen Pfeil je Abschnitt, in Fahrtrichtung. Geben Sie den Kraftstoff, den die ganze Route kostet, als Summe ein, und wählen Sie die Behälter, die tragen, was die Tanks des Lkw nicht fassen.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>The truck has &lt;b&gt;%Ln&lt;/b&gt; tank(s) of &lt;b&gt;%1 L&lt;/b&gt; each.</source>
+        <translation>
+            <numerusform>Der Lkw hat &lt;b&gt;%Ln&lt;/b&gt; Tank zu &lt;b&gt;%1 L&lt;/b&gt;.</numerusform>
+            <numerusform>Der Lkw hat &lt;b&gt;%Ln&lt;/b&gt; Tanks zu je &lt;b&gt;%1 L&lt;/b&gt;.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>It can load &lt;i&gt;barrels&lt;/i&gt; of &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;big jerricans&lt;/i&gt; of &lt;b&gt;%2 L&lt;/b&gt;, and &lt;i&gt;small jerricans&lt;/i&gt; of &lt;b&gt;%3 L&lt;/b&gt;.</source>
         <translation>Er kann &lt;i&gt;Fässer&lt;/i&gt; zu &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;große Kanister&lt;/i&gt; zu &lt;b&gt;%2 L&lt;/b&gt; und &lt;i&gt;kleine Kanister&lt;/i&gt; zu &lt;b&gt;%3 L&lt;/b&gt; laden.</translation>
     </message>
@@ -1817,6 +1825,17 @@
         <source>Apply the rotations, and choose the view %1</source>
         <translation>Wenden Sie die Drehungen an und wählen Sie die Ansicht %1</translation>
     </message>
+    <message>
+        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
+        <source>%1: no value to read, leave empty</source>
+        <comment>a row of the analogue dials</comment>
+        <translation>%1: kein Wert abzulesen, leer lassen</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/dominoes/question.cpp" line="+5"/>
+        <source>Tick the top half, then the bottom half, of the missing domino: click it or press its digit; Up and Down go from one row to the other.</source>
+        <translation>Kreuzen Sie die obere, dann die untere Hälfte des fehlenden Dominosteins an: anklicken oder ihre Ziffer drücken; Auf und Ab wechseln die Reihe.</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -1891,7 +1910,7 @@
         <translation>Geben Sie die Drehung in Grad ein, in der Drehrichtung des Zifferblatts</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/attention/star_crossword/Question.qml" line="+152"/>
+        <location filename="../packs/tests/tests/attention/star_crossword/Question.qml" line="+156"/>
         <source>Words</source>
         <translation>Wörter</translation>
     </message>
@@ -1901,7 +1920,12 @@
         <translation>Wählen Sie die Figur, in der eine Drehung von Zeiger O um diesen Winkel, in Richtung der steigenden Zahlen des Zifferblatts, ihn auf Zeiger A bringt</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+127"/>
+        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+125"/>
+        <source>Drag each face from the row below onto its place on the rolled die; click a face to turn it a quarter turn.</source>
+        <translation>Ziehen Sie jede Seite aus der Reihe unten an ihren Platz auf dem gerollten Würfel; ein Klick dreht eine Seite um eine Vierteldrehung.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Die</source>
         <translation>Würfel</translation>
     </message>

@@ -607,7 +607,7 @@
 <context>
     <name>InstanceRunning</name>
     <message>
-        <location filename="../packs/main/InstanceRunning.qml" line="+151"/>
+        <location filename="../packs/main/InstanceRunning.qml" line="+164"/>
         <source>Question %1 of %2</source>
         <translation>Question %1 sur %2</translation>
     </message>
@@ -1108,11 +1108,19 @@
     </message>
     <message>
         <location filename="../tests/reasoning/fuel_truck/instructions.cpp" line="+38"/>
-        <source>The truck has &lt;b&gt;%1&lt;/b&gt; tanks of &lt;b&gt;%2 L&lt;/b&gt; each.</source>
-        <translation>Le camion a &lt;b&gt;%1&lt;/b&gt; réservoirs de &lt;b&gt;%2 L&lt;/b&gt; chacun.</translation>
+        <source>The map shows the truck&apos;s route as arrows, one arrow for each section, pointing the way the truck drives. Type the fuel the whole route costs as the total, and choose the containers that carry what the truck&apos;s tanks cannot.</source>
+        <translation>La carte montre l&apos;itinéraire du camion sous forme de flèches, une flèche par tronçon, dans le sens où roule le camion. Tapez comme total le carburant que coûte tout l&apos;itinéraire, et choisissez les contenants qui portent ce que les réservoirs du camion ne peuvent contenir.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>The truck has &lt;b&gt;%Ln&lt;/b&gt; tank(s) of &lt;b&gt;%1 L&lt;/b&gt; each.</source>
+        <translation>
+            <numerusform>Le camion a &lt;b&gt;%Ln&lt;/b&gt; réservoir de &lt;b&gt;%1 L&lt;/b&gt;.</numerusform>
+            <numerusform>Le camion a &lt;b&gt;%Ln&lt;/b&gt; réservoirs de &lt;b&gt;%1 L&lt;/b&gt; chacun.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>It can load &lt;i&gt;barrels&lt;/i&gt; of &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;big jerricans&lt;/i&gt; of &lt;b&gt;%2 L&lt;/b&gt;, and &lt;i&gt;small jerricans&lt;/i&gt; of &lt;b&gt;%3 L&lt;/b&gt;.</source>
         <translation>Il peut charger des &lt;i&gt;fûts&lt;/i&gt; de &lt;b&gt;%1 L&lt;/b&gt;, des &lt;i&gt;grands jerricans&lt;/i&gt; de &lt;b&gt;%2 L&lt;/b&gt; et des &lt;i&gt;petits jerricans&lt;/i&gt; de &lt;b&gt;%3 L&lt;/b&gt;.</translation>
     </message>
@@ -1817,6 +1825,17 @@
         <source>Apply the rotations, and choose the view %1</source>
         <translation>Appliquez les rotations et choisissez la vue %1</translation>
     </message>
+    <message>
+        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
+        <source>%1: no value to read, leave empty</source>
+        <comment>a row of the analogue dials</comment>
+        <translation>%1 : aucune valeur à lire, laisser vide</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/dominoes/question.cpp" line="+5"/>
+        <source>Tick the top half, then the bottom half, of the missing domino: click it or press its digit; Up and Down go from one row to the other.</source>
+        <translation>Cochez la moitié du haut, puis celle du bas, du domino manquant : cliquez dessus ou appuyez sur son chiffre ; Haut et Bas passent d&apos;une rangée à l&apos;autre.</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -1891,7 +1910,7 @@
         <translation>Saisissez la rotation en degrés, dans le sens du cadran</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/attention/star_crossword/Question.qml" line="+152"/>
+        <location filename="../packs/tests/tests/attention/star_crossword/Question.qml" line="+156"/>
         <source>Words</source>
         <translation>Mots</translation>
     </message>
@@ -1901,7 +1920,12 @@
         <translation>Choisissez la figure dans laquelle tourner l&apos;aiguille O de cet angle, dans le sens croissant des nombres du cadran, l&apos;amène sur l&apos;aiguille A</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+127"/>
+        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+125"/>
+        <source>Drag each face from the row below onto its place on the rolled die; click a face to turn it a quarter turn.</source>
+        <translation>Faites glisser chaque face de la rangée du bas à sa place sur le dé tourné ; un clic tourne une face d&apos;un quart de tour.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Die</source>
         <translation>Dé</translation>
     </message>
