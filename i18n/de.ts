@@ -722,7 +722,7 @@
 <context>
     <name>PuzzleAnswer</name>
     <message>
-        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+41"/>
+        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+46"/>
         <source>View %1</source>
         <translation>Ansicht %1</translation>
     </message>
@@ -1826,15 +1826,15 @@
         <translation>Wenden Sie die Drehungen an und wählen Sie die Ansicht %1</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
-        <source>%1: no value to read, leave empty</source>
-        <comment>a row of the analogue dials</comment>
-        <translation>%1: kein Wert abzulesen, leer lassen</translation>
-    </message>
-    <message>
         <location filename="../tests/reasoning/dominoes/question.cpp" line="+5"/>
         <source>Tick the top half, then the bottom half, of the missing domino: click it or press its digit; Up and Down go from one row to the other.</source>
         <translation>Kreuzen Sie die obere, dann die untere Hälfte des fehlenden Dominosteins an: anklicken oder ihre Ziffer drücken; Auf und Ab wechseln die Reihe.</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
+        <source>%1 (leave empty)</source>
+        <comment>a row of the analogue dials</comment>
+        <translation>%1 (leer lassen)</translation>
     </message>
 </context>
 <context>

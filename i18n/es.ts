@@ -722,7 +722,7 @@
 <context>
     <name>PuzzleAnswer</name>
     <message>
-        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+41"/>
+        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+46"/>
         <source>View %1</source>
         <translation>Vista %1</translation>
     </message>
@@ -1826,15 +1826,15 @@
         <translation>Aplica las rotaciones y elige la vista %1</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
-        <source>%1: no value to read, leave empty</source>
-        <comment>a row of the analogue dials</comment>
-        <translation>%1: ningún valor que leer, dejar vacío</translation>
-    </message>
-    <message>
         <location filename="../tests/reasoning/dominoes/question.cpp" line="+5"/>
         <source>Tick the top half, then the bottom half, of the missing domino: click it or press its digit; Up and Down go from one row to the other.</source>
         <translation>Marque la mitad superior y luego la inferior de la ficha que falta: haga clic en ella o pulse su cifra; Arriba y Abajo pasan de una fila a la otra.</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
+        <source>%1 (leave empty)</source>
+        <comment>a row of the analogue dials</comment>
+        <translation>%1 (dejar vacío)</translation>
     </message>
 </context>
 <context>

@@ -722,7 +722,7 @@
 <context>
     <name>PuzzleAnswer</name>
     <message>
-        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+41"/>
+        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+46"/>
         <source>View %1</source>
         <translation>Vue %1</translation>
     </message>
@@ -1826,15 +1826,15 @@
         <translation>Appliquez les rotations et choisissez la vue %1</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
-        <source>%1: no value to read, leave empty</source>
-        <comment>a row of the analogue dials</comment>
-        <translation>%1 : aucune valeur à lire, laisser vide</translation>
-    </message>
-    <message>
         <location filename="../tests/reasoning/dominoes/question.cpp" line="+5"/>
         <source>Tick the top half, then the bottom half, of the missing domino: click it or press its digit; Up and Down go from one row to the other.</source>
         <translation>Cochez la moitié du haut, puis celle du bas, du domino manquant : cliquez dessus ou appuyez sur son chiffre ; Haut et Bas passent d&apos;une rangée à l&apos;autre.</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
+        <source>%1 (leave empty)</source>
+        <comment>a row of the analogue dials</comment>
+        <translation>%1 (laisser vide)</translation>
     </message>
 </context>
 <context>

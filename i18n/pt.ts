@@ -722,7 +722,7 @@
 <context>
     <name>PuzzleAnswer</name>
     <message>
-        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+41"/>
+        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+46"/>
         <source>View %1</source>
         <translation>Vista %1</translation>
     </message>
@@ -1826,15 +1826,15 @@
         <translation>Aplique as rotações e escolha a vista %1</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
-        <source>%1: no value to read, leave empty</source>
-        <comment>a row of the analogue dials</comment>
-        <translation>%1: nenhum valor a ler, deixar vazio</translation>
-    </message>
-    <message>
         <location filename="../tests/reasoning/dominoes/question.cpp" line="+5"/>
         <source>Tick the top half, then the bottom half, of the missing domino: click it or press its digit; Up and Down go from one row to the other.</source>
         <translation>Marque a metade de cima e depois a de baixo do dominó que falta: clique nela ou pressione seu dígito; Cima e Baixo passam de uma fileira à outra.</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
+        <source>%1 (leave empty)</source>
+        <comment>a row of the analogue dials</comment>
+        <translation>%1 (deixar vazio)</translation>
     </message>
 </context>
 <context>

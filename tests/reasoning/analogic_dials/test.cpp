@@ -54,9 +54,8 @@ CompositeAnswer *zeros(const QString &label)
     QList<Answer *> answers;
     for (int i = 0; i < Test::choices; ++i)
         answers.append(new TextualAnswer(u"0"_s, false));
-    return group(answers,
-        QCoreApplication::translate("QObject", "%1: no value to read, leave empty", "a row of the analogue dials")
-            .arg(label));
+    return group(
+        answers, QCoreApplication::translate("QObject", "%1 (leave empty)", "a row of the analogue dials").arg(label));
 }
 
 } // namespace

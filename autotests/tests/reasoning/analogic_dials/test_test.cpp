@@ -71,7 +71,7 @@ std::map<int, std::pair<const Gauges::Gauge *, int>> shownReadings(const Panel &
 // The label of a group of "0" says that nothing is to be ticked.
 QString emptyGroupLabel(const QString &name)
 {
-    return u"%1: no value to read, leave empty"_s.arg(name);
+    return u"%1 (leave empty)"_s.arg(name);
 }
 
 int quantityNamed(const QString &label)
