@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numbers>
 
-#include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
 
@@ -43,17 +42,14 @@ StatementItem::StatementItem(const Statement *statement, QQuickItem *parent)
 
 void paintHands(QPainter *painter, const QRectF &bounds, const Hands &hands, bool withAngle)
 {
+    const QPointF centre = bounds.center();
+    const double radius = std::min(bounds.width(), bounds.height()) / 2;
+    const double unit = 0.7 * radius;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
     QFont font = painter->font();
     font.setPointSizeF(Core::DesignFeed::normalFontSize());
     painter->setFont(font);
-    // The hands keep below the line of the angle, whether it shows yet or not, so that the correction
-    // covers no letter and the figure does not move when it comes.
-    const QRectF handsArea = bounds.adjusted(0, QFontMetricsF(font).height(), 0, 0);
-    const QPointF centre = handsArea.center();
-    const double radius = std::min(handsArea.width(), handsArea.height()) / 2;
-    const double unit = 0.7 * radius;
     if (withAngle) {
         painter->setPen(Core::DesignFeed::disabledLowColor());
         painter->drawText(bounds, Qt::AlignTop | Qt::AlignHCenter, AnswerItem::angleText(hands.angleFromOToA));
