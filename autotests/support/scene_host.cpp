@@ -18,10 +18,16 @@ namespace TestSupport {
 SceneHost::SceneHost(QSize size)
 {
     QQmlComponent component(&engine);
-    component.setData(u"import QtQuick\nimport QtQuick.Window\nWindow { width: %1; height: %2; color: \"white\";"
-                      " visible: true; Item { objectName: \"host\"; anchors.fill: parent } }"_s.arg(size.width())
-                          .arg(size.height())
-                          .toUtf8(),
+    // The key sink stands for the page that runs an instance: it keeps the keyboard and offers the keys
+    // to the scene's handleKey.
+    component.setData(
+        u"import QtQuick\nimport QtQuick.Window\nWindow { width: %1; height: %2; color: \"white\";"
+        " visible: true; Item { id: host; objectName: \"host\"; anchors.fill: parent }"
+        " Item { objectName: \"keySink\"; Keys.onPressed: event => { for (let i = 0; i < host.children.length;"
+        " ++i) { const item = host.children[i]; if (typeof item.handleKey === \"function\""
+        " && item.handleKey(event)) { event.accepted = true; return; } } } } }"_s.arg(size.width())
+            .arg(size.height())
+            .toUtf8(),
         QUrl(u"qrc:/scene_host.qml"_s));
     window.reset(qobject_cast<QQuickWindow *>(component.create()));
     if (window)
@@ -45,6 +51,12 @@ QQuickItem *SceneHost::showQuestion(Core::Questions::Question *question)
     if (item)
         item->setWidth(host->width());
     return item;
+}
+
+void SceneHost::keepKeys()
+{
+    if (QQuickItem *sink = sceneItem(window.get(), u"keySink"_s))
+        sink->forceActiveFocus();
 }
 
 QImage SceneHost::grab()

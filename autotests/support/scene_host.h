@@ -31,6 +31,9 @@ public:
     // The scene of the question, made in the host and as wide as it, as the instance's scene makes
     // it; null when the question makes no item.
     QQuickItem *showQuestion(Core::Questions::Question *question);
+    // Gives the keyboard to the window's key sink, as the page running an instance keeps it, so that
+    // the keys reach the scene only through its handleKey.
+    void keepKeys();
     // The window as drawn once the pending changes are rendered.
     QImage grab();
 

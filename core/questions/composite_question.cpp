@@ -35,6 +35,11 @@ CompositeQuestion::CompositeQuestion(const std::vector<Question *> &children)
     connect(this, &CompositeQuestion::currentQuestionChanged, this, &CompositeQuestion::canGoPreviousChanged);
     connect(this, &CompositeQuestion::currentQuestionChanged, this, &CompositeQuestion::canGoNextChanged);
     connect(this, &CompositeQuestion::currentQuestionChanged, this, &CompositeQuestion::canFinishChanged);
+    // A question drawn gives the sequence its first current question or somewhere to go, and one that a
+    // scene bound before the draw would not otherwise hear of: a question that lets the candidate go on
+    // from the start, with no answer to announce it, would keep its Next disabled.
+    connect(this, &CompositeQuestion::childrenCountChanged, this, &CompositeQuestion::canGoNextChanged);
+    connect(this, &CompositeQuestion::childrenCountChanged, this, &CompositeQuestion::canFinishChanged);
 }
 
 CompositeQuestion::~CompositeQuestion()

@@ -29,6 +29,13 @@ FocusScope {
         return question && question.answer && question.answer.answers ? question.answer.answers : [];
     }
 
+    // Whether the options are choices that the digits, the arrows and Space tick here; rows of choices
+    // and other answers take those keys in the question's own item.
+    function ticksChoices() {
+        const choices = options();
+        return choices.length > 0 && typeof choices[0].toggle === "function";
+    }
+
     // The question's own item applies its selection policy when it has one.
     function pick(index) {
         const choices = options();
@@ -133,11 +140,12 @@ FocusScope {
     }
 
     Keys.onPressed: event => {
-        if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9 && pick(event.key - Qt.Key_1))
+        const choiceKeys = ticksChoices();
+        if (choiceKeys && event.key >= Qt.Key_1 && event.key <= Qt.Key_9 && pick(event.key - Qt.Key_1))
             event.accepted = true;
-        else if (event.key === Qt.Key_Up || event.key === Qt.Key_Down)
+        else if (choiceKeys && (event.key === Qt.Key_Up || event.key === Qt.Key_Down))
             event.accepted = moveCursor(event.key === Qt.Key_Up ? -1 : 1);
-        else if (event.key === Qt.Key_Space)
+        else if (choiceKeys && event.key === Qt.Key_Space)
             event.accepted = pick(cursor);
         else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             goOn();
@@ -148,6 +156,11 @@ FocusScope {
         } else {
             event.accepted = typeIn(event.text);
         }
+        // The other keys are the question's own: letters of its options, digits typed into its cells,
+        // rows of choices, Tab between its fields.
+        const item = questionArea.shown;
+        if (!event.accepted && item && typeof item.handleKey === "function" && !questionArea.question.completed)
+            event.accepted = item.handleKey(event);
     }
 
     Connections {

@@ -338,6 +338,21 @@ private slots:
         QCOMPARE(current.count(), 1);
     }
 
+    // A scene binds the guards before the questions are drawn; a question that lets the candidate go
+    // on from the start announces nothing later, so the draw itself must.
+    void announcesTheGuardsOfTheFirstDraw()
+    {
+        ScriptedComposite composite(grantingQuestions());
+        composite.setMaximumQuestionCount(3);
+        QVERIFY(!composite.canGoNext());
+        QSignalSpy next(&composite, &CompositeQuestion::canGoNextChanged);
+        QSignalSpy finish(&composite, &CompositeQuestion::canFinishChanged);
+        composite.fillAhead();
+        QVERIFY(composite.canGoNext());
+        QVERIFY(next.count() >= 1);
+        QVERIFY(finish.count() >= 1);
+    }
+
     void scoresTheChildren()
     {
         CompositeQuestion negative({ new FakeQuestion(-5, 2), new FakeQuestion(2, 3) });

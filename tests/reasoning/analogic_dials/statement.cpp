@@ -21,7 +21,10 @@ const Gauges::Readings &Statement::readings() const
 
 QQuickItem *Statement::createVisualItem(QQuickItem *visualParent, SetupContextFunction) const
 {
-    return new Gauges::GaugeItem(m_gauge, m_readings, visualParent);
+    auto *item = new Gauges::GaugeItem(m_gauge, m_readings, visualParent);
+    item->setImplicitWidth(side);
+    item->setImplicitHeight(side);
+    return item;
 }
 
 } // namespace Tests::Reasoning::AnalogicDials

@@ -16,6 +16,10 @@ class Statement final : public Core::Statements::Statement
     Q_DISABLE_COPY_MOVE(Statement)
 
 public:
+    // The side of the gauge shown, in pixels: two rows of four gauges above the rows of answers fit a
+    // 1280x800 window with the page around them, and a row of four an 800 wide one.
+    static constexpr int side = 156;
+
     // The gauge is one of the shared ones and is not owned.
     Statement(const Gauges::Gauge &gauge, Gauges::Readings readings);
     ~Statement() override = default;
@@ -23,7 +27,7 @@ public:
     const Gauges::Gauge &gauge() const;
     const Gauges::Readings &readings() const;
 
-    // A Gauges::GaugeItem under visualParent; setupContextFn has no context to set up.
+    // A Gauges::GaugeItem of that side under visualParent; setupContextFn has no context to set up.
     QQuickItem *createVisualItem(QQuickItem *visualParent, SetupContextFunction setupContextFn = {}) const override;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "core/answers/composite_answer.h"
 #include "core/answers/textual_answer.h"
 #include "core/design_feed.h"
@@ -45,13 +47,15 @@ CompositeAnswer *options(const Gauges::Gauge &gauge, const Reading &truth, Core:
     return group(answers, Gauges::compactName(truth.quantity));
 }
 
-// A group where nothing is to be ticked.
+// A group where nothing is to be ticked; its label tells the candidate so, since six "0" would
+// otherwise read as a riddle.
 CompositeAnswer *zeros(const QString &label)
 {
     QList<Answer *> answers;
     for (int i = 0; i < Test::choices; ++i)
         answers.append(new TextualAnswer(u"0"_s, false));
-    return group(answers, label);
+    return group(
+        answers, QCoreApplication::translate("QObject", "%1 (leave empty)", "a row of the analogue dials").arg(label));
 }
 
 } // namespace

@@ -112,8 +112,12 @@ Question::Question(Core::Tests::RandomSource &random, const std::vector<const Qu
         QCoreApplication::translate("QObject", "Reveal the explanation (not recommended)"), explanationWidth);
     grid.cell(missing.row, missing.column) = {};
     setStatement(gridStatement(grid, m_explanation));
-    setAnswer(new CompositeAnswer(
-        { halves(true, right.top), halves(false, right.bottom) }, CompositeAnswer::SingleChoice, mediumSpacing));
+    auto *answer = new CompositeAnswer(
+        { halves(true, right.top), halves(false, right.bottom) }, CompositeAnswer::SingleChoice, mediumSpacing);
+    answer->label = QCoreApplication::translate("QObject",
+        "Tick the top half, then the bottom half, of the missing domino: click it or press its digit; Up and "
+        "Down go from one row to the other.");
+    setAnswer(answer);
 }
 
 bool Question::userCanGoToNext() const

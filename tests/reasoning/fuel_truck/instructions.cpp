@@ -35,8 +35,14 @@ QString image(const QString &file)
 
 QString truck(const Parameters &p)
 {
-    return QCoreApplication::translate("QObject", "The truck has <b>%1</b> tanks of <b>%2 L</b> each.")
-               .arg(count(p.truckTankCount), count(p.truckTankCapacity))
+    return QCoreApplication::translate("QObject",
+               "The map shows the truck's route as arrows, one arrow for each section, pointing the way the "
+               "truck drives. Type the fuel the whole route costs as the total, and choose the containers "
+               "that carry what the truck's tanks cannot.")
+        + paragraphBreak
+        + QCoreApplication::translate(
+            "QObject", "The truck has <b>%Ln</b> tank(s) of <b>%1 L</b> each.", nullptr, p.truckTankCount)
+              .arg(count(p.truckTankCapacity))
         + paragraphBreak
         + QCoreApplication::translate("QObject",
             "It can load <i>barrels</i> of <b>%1 L</b>, <i>big jerricans</i> of <b>%2 L</b>, and <i>small "

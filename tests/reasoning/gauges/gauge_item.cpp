@@ -1,5 +1,7 @@
 #include "tests/reasoning/gauges/gauge_item.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -129,7 +131,11 @@ void GaugeItem::paintGauge(QPainter *painter, const QRectF &bounds, const Gauge 
 
 void GaugeItem::paint(QPainter *painter)
 {
-    paintGauge(painter, boundingRect(), m_gauge, m_readings);
+    // Drawn in the square of its own size, then grown or shrunk as a whole to the item's, so that a
+    // smaller gauge keeps its labels in proportion with its scales.
+    const double zoom = std::min(width(), height()) / side;
+    painter->scale(zoom, zoom);
+    paintGauge(painter, QRectF(0, 0, side, side), m_gauge, m_readings);
 }
 
 } // namespace Tests::Reasoning::Gauges

@@ -9,7 +9,8 @@ namespace Tests::Reasoning::Gauges {
 class Gauge;
 
 // One gauge with its readings, every face it describes drawn one over the other in a square of
-// 192 x 192 by default. It takes no input and repaints the same picture: neither changes.
+// 192 x 192 by default, scaled as a whole to a square of another size. It takes no input and repaints
+// the same picture: neither changes.
 class GaugeItem final : public QQuickPaintedItem
 {
     Q_DISABLE_COPY_MOVE(GaugeItem)

@@ -45,8 +45,12 @@ void MazeItem::paint(QPainter *painter)
         return;
     const Question &question = *m_question;
     const Maze &maze = question.maze();
-    const QRectF bounds = boundingRect();
+    // Drawn at its implicit size, then grown or shrunk to the largest square the item holds, centred.
+    const QRectF bounds(0, 0, implicitWidth(), implicitHeight());
+    const double zoom = std::min(width(), height()) / implicitWidth();
     painter->setRenderHint(QPainter::Antialiasing);
+    painter->translate((width() - implicitWidth() * zoom) / 2, (height() - implicitHeight() * zoom) / 2);
+    painter->scale(zoom, zoom);
     painter->translate(bounds.center());
     painter->rotate(question.angle());
     painter->translate(-bounds.center());

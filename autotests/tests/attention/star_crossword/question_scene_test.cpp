@@ -80,7 +80,7 @@ private slots:
                 const std::size_t w = indexOf(question, word);
                 QVERIFY(w < Question::propositionCount);
                 if (i == 1) {
-                    item->forceActiveFocus();
+                    scene.keepKeys();
                     QTest::keyClick(window, char('1' + w));
                     QCOMPARE(question->selectedWordProposition(), question->wordPropositions()[w]);
                     QTest::keyClick(window, char('a' + s));

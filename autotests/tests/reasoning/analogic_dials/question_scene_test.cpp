@@ -12,6 +12,7 @@
 #include "support/kind_runner.h"
 #include "support/scene_click.h"
 #include "support/scene_host.h"
+#include "tests/reasoning/analogic_dials/statement.h"
 #include "tests/reasoning/analogic_dials/test.h"
 #include "tests/reasoning/gauges/gauge_item.h"
 
@@ -74,7 +75,7 @@ private slots:
                 const auto *drawn = dynamic_cast<Tests::Reasoning::Gauges::GaugeItem *>(
                     TestSupport::findItem(item, u"statement%1"_s.arg(gauge)));
                 QVERIFY(drawn);
-                QCOMPARE(drawn->width(), double(Tests::Reasoning::Gauges::GaugeItem::side));
+                QCOMPARE(drawn->width(), double(Tests::Reasoning::AnalogicDials::Statement::side));
             }
             const auto groups = groupsOf(question);
             for (int group = 0; group < groups.size(); ++group) {
@@ -99,7 +100,7 @@ private slots:
         Core::Questions::Question *question = runner.next();
         QQuickItem *item = scene.showQuestion(question);
         QVERIFY(item);
-        item->forceActiveFocus();
+        scene.keepKeys();
         const auto groups = groupsOf(question);
         const auto checkState = [&groups](int group, int option) {
             return qobject_cast<CheckableAnswer *>(groups[group]->answers()[option])->checkState();

@@ -68,10 +68,16 @@ std::map<int, std::pair<const Gauges::Gauge *, int>> shownReadings(const Panel &
     return shown;
 }
 
+// The label of a group of "0" says that nothing is to be ticked.
+QString emptyGroupLabel(const QString &name)
+{
+    return u"%1 (leave empty)"_s.arg(name);
+}
+
 int quantityNamed(const QString &label)
 {
     for (int quantity = 0; quantity < 10; ++quantity)
-        if (Gauges::compactName(quantity) == label)
+        if (Gauges::compactName(quantity) == label || emptyGroupLabel(Gauges::compactName(quantity)) == label)
             return quantity;
     return -1;
 }
@@ -127,6 +133,7 @@ private slots:
                 }
                 if (right == 0) {
                     QCOMPARE(texts, QStringList(Test::choices, u"0"_s));
+                    QCOMPARE(group->label, emptyGroupLabel(Gauges::compactName(quantity)));
                     ++emptied;
                     continue;
                 }

@@ -74,13 +74,17 @@ private slots:
             Core::Questions::Question *shown = TestSupport::QuestionTree::innermost(question);
             QQuickItem *item = scene.showQuestion(shown);
             QVERIFY(item);
+            // How to answer is on screen, in the words of the other kinds.
+            QVERIFY(TestSupport::findShownText(item,
+                u"Tick the top half, then the bottom half, of the missing domino: click it or press its digit; Up "
+                u"and Down go from one row to the other."_s));
             const auto &sets = qobject_cast<CompositeAnswer *>(shown->property("answer").value<QObject *>())->answers();
             // The keys start on the first top half, and keep their place from one set to the other.
             int keyed = 0;
             for (int set = 0; set < 2; ++set) {
                 const int half = chosenHalf(qobject_cast<CompositeAnswer *>(sets[set]), right);
                 if (keys) {
-                    item->forceActiveFocus();
+                    scene.keepKeys();
                     if (set == 1)
                         QTest::keyClick(scene.window.get(), Qt::Key_Down);
                     for (; keyed != half; keyed = (keyed + 1) % 7)

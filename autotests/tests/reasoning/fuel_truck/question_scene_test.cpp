@@ -2,7 +2,9 @@
 // its rows of counts and its total field, answered with clicks or with the keys, and the scores the
 // three questions make.
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include "core/questions/composite_question.h"
 #include "support/candidate.h"
@@ -32,6 +34,37 @@ private slots:
         QTest::newRow("keyed right") << true << true << 3;
     }
 
+    // The truck's tanks are counted in words that agree with their number.
+    void countsTheTanks_data()
+    {
+        QTest::addColumn<int>("tanks");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one") << 1 << u"<b>1</b> tank of"_s;
+        QTest::newRow("three") << 3 << u"<b>3</b> tanks of"_s;
+    }
+
+    void countsTheTanks()
+    {
+        QFETCH(int, tanks);
+        QFETCH(QString, shown);
+        // English words its plurals through its translation, as the program does.
+        QTranslator english;
+        QVERIFY(english.load(u":/i18n/en.qm"_s));
+        QCoreApplication::installTranslator(&english);
+        const auto removed = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+        TestSupport::KindRunner runner(*m_kind, 21,
+            RouteReading::parameters({ { u"level"_s, u"1;1"_s }, { u"truck_tank_count"_s, u"%1;%1"_s.arg(tanks) } }),
+            1);
+        TestSupport::SceneHost scene({ 1280, 800 });
+        QVERIFY(scene.show());
+        QQuickItem *item = scene.showQuestion(runner.next());
+        QVERIFY(item);
+        const QQuickItem *page = TestSupport::findItem(item, u"pageText0"_s);
+        QVERIFY(page);
+        QVERIFY2(page->property("text").toString().contains(shown), qPrintable(page->property("text").toString()));
+        delete item;
+    }
+
     void takesThreeQuestions()
     {
         QFETCH(bool, right);
@@ -54,6 +87,9 @@ private slots:
             QCOMPARE(!instructions().isEmpty(), i == 0);
             if (auto *composite = dynamic_cast<Core::Questions::CompositeQuestion *>(question)) {
                 QVERIFY(instructions().contains(u"The truck has"_s));
+                QVERIFY(instructions().contains(u"arrows, one arrow for each section"_s));
+                // The page lets the candidate go on: the instance's Next and Enter follow this.
+                QVERIFY(composite->canGoNext());
                 composite->goNext();
                 QTRY_VERIFY(instructions().isEmpty());
             }
@@ -64,7 +100,7 @@ private slots:
                 const int count = right ? counts.at(std::size_t(group)) : (counts.at(std::size_t(group)) + 1) % 10;
                 if (withKeys) {
                     if (group == 0)
-                        item->forceActiveFocus();
+                        scene.keepKeys();
                     QTest::keyClick(window, Qt::Key(Qt::Key_0 + count));
                     QTest::keyClick(window, Qt::Key_Down);
                 } else {

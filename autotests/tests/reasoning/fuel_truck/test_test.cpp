@@ -86,8 +86,10 @@ private slots:
             QCOMPARE(!page(questions[i]).isEmpty(), i == 0 || i == 4 || i == 8);
         const Parameters &p = drawn(questions[0]);
         const QString first = page(questions[0]);
-        QVERIFY(first.startsWith(u"The truck has <b>%1</b> tanks of <b>%2 L</b> each.<br><br>"_s.arg(p.truckTankCount)
-                                     .arg(p.truckTankCapacity)));
+        // What the map's arrows are, then the truck (its plural is the translation's: see the scene test).
+        QVERIFY(first.startsWith(u"The map shows the truck's route as arrows"_s));
+        QVERIFY(first.contains(u"<br><br>The truck has <b>%1</b> tank"_s.arg(p.truckTankCount)));
+        QVERIFY(first.contains(u" of <b>%1 L</b> each.<br><br>"_s.arg(p.truckTankCapacity)));
         QVERIFY(first.contains(u"flat</i> (cost of <b>%1 L</b>"_s.arg(p.flatCost)));
         QVERIFY(first.contains(u"src=\"qrc:/tests/43d12145-96eb-49a6-91d7-bd1bca5f3426/arrow_normal_black.png\""_s));
         QVERIFY(first.endsWith(u"<br><br>"_s));
@@ -110,7 +112,7 @@ private slots:
         KindRunner runner(kind, 3, RouteReading::parameters({ { u"level"_s, u"2;2"_s } }), 4);
         const auto questions = runner.next(4);
         const QString first = page(questions[0]);
-        QVERIFY(first.startsWith(u"The truck has"_s));
+        QVERIFY(first.startsWith(u"The map shows"_s) && first.contains(u"The truck has"_s));
         QVERIFY(first.contains(u"<br><br>"_s + levelOneStill
             + u"<br><br>The sections through which the truck passes can be <i>wide</i>"_s));
         QVERIFY(!first.contains(u"dangerous"_s));

@@ -94,6 +94,11 @@ private slots:
             QCOMPARE(question->facesSymetrical(), i < 2);
             QQuickItem *item = scene.showQuestion(made);
             QVERIFY(item);
+            // How to answer is on screen, above the dice it speaks of.
+            const QQuickItem *howTo = TestSupport::findItem(item, u"howToAnswer"_s);
+            QVERIFY(howTo && howTo->isVisible() && !howTo->property("text").toString().isEmpty());
+            QVERIFY(howTo->y() + howTo->height()
+                <= TestSupport::findItem(item, u"userDie"_s)->mapToItem(item, QPointF(0, 0)).y());
             const QList<Face *> pool = question->draggableFaces();
             for (qsizetype f = 0; f < pool.size() && play != Play::NoFace; ++f) {
                 Face *face = pool.at(f);

@@ -65,7 +65,7 @@ private slots:
                 ticked.removeFirst();
             for (const int letter : std::as_const(ticked)) {
                 if (withKeys) {
-                    item->forceActiveFocus();
+                    scene.keepKeys();
                     QTest::keyClick(scene.window.get(), Qt::Key(Qt::Key_A + letter));
                 } else {
                     clickItem(scene.window.get(), TestSupport::findItem(item, u"option%1"_s.arg(letter)));

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "support/find_item.h"
 #include "support/kind_scene_test.h"
@@ -40,7 +41,7 @@ private slots:
         const QVariantMap parameters { { u"maze_row_count"_s, 5 }, { u"maze_column_count"_s, 6 },
             { u"rotation_speed_deg_per_s"_s, 40 } };
         TestSupport::KindRunner runner(*m_kind, 29, parameters, 3);
-        TestSupport::SceneHost scene({ 400, 400 });
+        TestSupport::SceneHost scene({ 1280, 800 });
         QVERIFY(scene.show());
         QQuickWindow *window = scene.window.get();
         int total = 0;
@@ -53,12 +54,23 @@ private slots:
             QVERIFY(item);
             QQuickItem *holder = TestSupport::findItem(item, u"mazeHolder"_s);
             QVERIFY(holder && !holder->childItems().isEmpty());
-            QVERIFY(holder->width() > 5 * Question::cellSize);
+            // The maze takes most of the window's height, not its own small size in a corner.
+            QVERIFY(holder->height() >= 0.6 * window->height());
+            QVERIFY(holder->x() > 0);
             QSignalSpy timeout(question, &Question::timeout);
             question->start();
             // Keys pressed in the window reach the question, which takes them.
             QTest::keyPress(window, Qt::Key_Down);
             QCOMPARE(question->ballVelocity(), QPointF(0, Question::keySpeed));
+            // Held, the key repeats as a release and a press that the platform marks as repeats: the
+            // ball keeps its speed until the real release.
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                for (const QEvent::Type type : { QEvent::KeyRelease, QEvent::KeyPress })
+                    QWindowSystemInterface::handleExtendedKeyEvent(
+                        window, type, Qt::Key_Down, Qt::NoModifier, 0, 0, 0, QString(), true);
+                QCoreApplication::processEvents();
+                QCOMPARE(question->ballVelocity(), QPointF(0, Question::keySpeed));
+            }
             QTest::keyRelease(window, Qt::Key_Down);
             QCOMPARE(question->ballVelocity(), QPointF());
             if (steered)

@@ -63,22 +63,43 @@ private slots:
             QQuickItem *item = scene.showQuestion(question);
             QVERIFY(item);
             question->start();
+            // The small pictures grow with the window rather than sit in a corner.
+            QVERIFY(item->implicitHeight() >= 0.5 * scene.window->height());
             verifyLoadedPictures(TestSupport::findItem(item, u"pieces"_s), 10);
             verifyLoadedPictures(TestSupport::findItem(item, u"matrix"_s), 16);
             if (answers == 0) {
+                // The first field clicked, the others reached with Tab, as the page keeps the keyboard;
+                // Tab goes round the fields, never out of them.
                 const auto fields = TangramReading::counts(question);
+                scene.keepKeys();
                 for (qsizetype k = 0; k < fields.size(); ++k) {
                     const QString typed = fields[k]->trueAnswers().constFirst() + (right || k ? u""_s : u"1"_s);
-                    clickItem(scene.window.get(), TestSupport::findItem(item, u"count%1"_s.arg(k)));
+                    QTest::keyClick(scene.window.get(), Qt::Key_Tab);
+                    QVERIFY(TestSupport::findItem(item, u"count%1"_s.arg(k))->hasActiveFocus());
                     for (const QChar digit : typed)
                         QTest::keyClick(scene.window.get(), digit.toLatin1());
                     QCOMPARE(fields[k]->userInput(), typed);
                 }
+                QTest::keyClick(scene.window.get(), Qt::Key_Tab);
+                QVERIFY(TestSupport::findItem(item, u"count0"_s)->hasActiveFocus());
+                QTest::keyClick(scene.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QVERIFY(TestSupport::findItem(item, u"count%1"_s.arg(fields.size() - 1))->hasActiveFocus());
+                const int score = TestSupport::Candidate::complete(question).score;
+                // The correction: the wrong count shows the right one beside it, the right ones nothing.
+                for (qsizetype k = 0; k < fields.size(); ++k) {
+                    QQuickItem *shown = TestSupport::findItem(item, u"rightCount%1"_s.arg(k));
+                    QVERIFY(shown);
+                    QCOMPARE(shown->isVisible(), !right && k == 0);
+                    QCOMPARE(shown->property("text").toString(), fields[k]->trueAnswers().constFirst());
+                }
+                total += score;
+                delete item;
+                continue;
             } else {
                 const qsizetype rightOption = TangramReading::rightOption(question);
                 const qsizetype picked = right ? rightOption : (rightOption + 1) % answers;
                 if (withKeys) {
-                    item->forceActiveFocus();
+                    scene.keepKeys();
                     QTest::keyClick(scene.window.get(), Qt::Key(Qt::Key_1 + picked));
                 } else {
                     clickItem(scene.window.get(), TestSupport::findItem(item, u"option%1"_s.arg(picked)));

@@ -74,9 +74,13 @@ Item {
     implicitHeight: labelBeside ? Math.max(label.height, grid.height) : (label.visible ? label.height + 8 : 0) + grid.height
     focus: true
 
-    Keys.onPressed: event => {
+    Keys.onPressed: event => event.accepted = root.handleKey(event)
+
+    // Also called by the page around the question, which keeps the keyboard itself; true when the key
+    // was taken.
+    function handleKey(event) {
         if (!handlesKeys)
-            return;
+            return false;
         const moves = { [Qt.Key_Left]: [0, -1], [Qt.Key_Right]: [0, 1], [Qt.Key_Up]: [-1, 0], [Qt.Key_Down]: [1, 0] };
         if (moves[event.key] !== undefined) {
             root.moveCursor(moves[event.key][0], moves[event.key][1]);
@@ -88,17 +92,17 @@ Item {
             if (rowItem && rowItem.ownKeys !== undefined) {
                 const index = rowItem.ownKeys ? rowItem.ownKeyOption(event.text) : digit;
                 if (index < 0)
-                    return;
+                    return false;
                 place = index;
                 rowItem.choose(index);
             } else {
                 const index = digit >= 0 && !ownKeys ? digit : ownKeyOption(event.text);
                 if (index < 0)
-                    return;
+                    return false;
                 root.choose(index);
             }
         }
-        event.accepted = true;
+        return true;
     }
 
     TextMetrics {

@@ -10,6 +10,12 @@ FocusScope {
     property Item statementItem: null
     property Item answerItem: null
 
+    // The keys the page around the question passes on go to the answer, when it shows.
+    function handleKey(event) {
+        return answerItem !== null && answerHolder.visible && typeof answerItem.handleKey === "function"
+            && answerItem.handleKey(event);
+    }
+
     implicitWidth: 760
     implicitHeight: content.implicitHeight
     focus: true

@@ -1,11 +1,16 @@
 import QtQuick
 
-// The large upper view around its marked reference picture, and the lettered map below it with its
-// own marked reference.
-Column {
+// The large upper view around its marked reference picture, and the lettered map beside it with its
+// own marked reference; in a narrow window the map goes below and the upper view narrows, so that
+// both stay in sight beside the letters.
+Grid {
     id: root
 
     readonly property var views: statement
+    // The window's width, 1280 before the scene is in a window.
+    readonly property real windowWidth: Window.width > 0 ? Window.width : 1280
+    readonly property bool mapBeside: windowWidth >= 1160
+    readonly property real topWidth: Math.max(360, Math.min(720, windowWidth - (mapBeside ? 480 : 180)))
 
     component Field: Rectangle {
         id: field
@@ -56,12 +61,13 @@ Column {
         }
     }
 
+    columns: mapBeside ? 2 : 1
     spacing: 12
 
     Field {
         objectName: "topView"
-        width: 720
-        height: 480
+        width: root.topWidth
+        height: root.topWidth * 2 / 3
         objects: root.views.topObjects
     }
 
