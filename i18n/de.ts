@@ -630,7 +630,7 @@
 <context>
     <name>InstanceRunning</name>
     <message>
-        <location filename="../packs/main/InstanceRunning.qml" line="+194"/>
+        <location filename="../packs/main/InstanceRunning.qml" line="+207"/>
         <source>Question %1 of %2</source>
         <translation>Frage %1 von %2</translation>
     </message>
@@ -745,7 +745,7 @@
 <context>
     <name>PuzzleAnswer</name>
     <message>
-        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+41"/>
+        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+46"/>
         <source>View %1</source>
         <translation>Ansicht %1</translation>
     </message>
@@ -1131,11 +1131,19 @@
     </message>
     <message>
         <location filename="../tests/reasoning/fuel_truck/instructions.cpp" line="+38"/>
-        <source>The truck has &lt;b&gt;%1&lt;/b&gt; tanks of &lt;b&gt;%2 L&lt;/b&gt; each.</source>
-        <translation>Der Lkw hat &lt;b&gt;%1&lt;/b&gt; Tanks zu je &lt;b&gt;%2 L&lt;/b&gt;.</translation>
+        <source>The map shows the truck&apos;s route as arrows, one arrow for each section, pointing the way the truck drives. Type the fuel the whole route costs as the total, and choose the containers that carry what the truck&apos;s tanks cannot.</source>
+        <translation>Die Karte zeigt die Route des Lkw als Pfeile, einen Pfeil je Abschnitt, in Fahrtrichtung. Geben Sie den Kraftstoff, den die ganze Route kostet, als Summe ein, und wählen Sie die Behälter, die tragen, was die Tanks des Lkw nicht fassen.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>The truck has &lt;b&gt;%Ln&lt;/b&gt; tank(s) of &lt;b&gt;%1 L&lt;/b&gt; each.</source>
+        <translation>
+            <numerusform>Der Lkw hat &lt;b&gt;%Ln&lt;/b&gt; Tank zu &lt;b&gt;%1 L&lt;/b&gt;.</numerusform>
+            <numerusform>Der Lkw hat &lt;b&gt;%Ln&lt;/b&gt; Tanks zu je &lt;b&gt;%1 L&lt;/b&gt;.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>It can load &lt;i&gt;barrels&lt;/i&gt; of &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;big jerricans&lt;/i&gt; of &lt;b&gt;%2 L&lt;/b&gt;, and &lt;i&gt;small jerricans&lt;/i&gt; of &lt;b&gt;%3 L&lt;/b&gt;.</source>
         <translation>Er kann &lt;i&gt;Fässer&lt;/i&gt; zu &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;große Kanister&lt;/i&gt; zu &lt;b&gt;%2 L&lt;/b&gt; und &lt;i&gt;kleine Kanister&lt;/i&gt; zu &lt;b&gt;%3 L&lt;/b&gt; laden.</translation>
     </message>
@@ -1744,7 +1752,7 @@
         <translation>Schritt %1/%2</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/variable_calculation/question.cpp" line="+96"/>
+        <location filename="../tests/reasoning/variable_calculation/question.cpp" line="+81"/>
         <source>equals %1</source>
         <translation>ist gleich %1</translation>
     </message>
@@ -1754,7 +1762,7 @@
         <translation>ist gleich der Rechnung N-%1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+29"/>
         <source>Correct</source>
         <translation>Richtig</translation>
     </message>
@@ -1845,6 +1853,17 @@
         <source>Check the letters that appeared, in the right order</source>
         <translation>Kreuzen Sie die erschienenen Buchstaben in der richtigen Reihenfolge an</translation>
     </message>
+    <message>
+        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
+        <source>%1 (leave empty)</source>
+        <comment>a row of the analogue dials</comment>
+        <translation>%1 (leer lassen)</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/dominoes/question.cpp" line="+5"/>
+        <source>Tick the top half, then the bottom half, of the missing domino: click it or press its digit; Up and Down go from one row to the other.</source>
+        <translation>Kreuzen Sie die obere, dann die untere Hälfte des fehlenden Dominosteins an: anklicken oder ihre Ziffer drücken; Auf und Ab wechseln die Reihe.</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -1867,16 +1886,6 @@
         <location line="+0"/>
         <source>Interruption 2</source>
         <translation>Unterbrechung 2</translation>
-    </message>
-    <message>
-        <location filename="../packs/tests/tests/a37fe120-ba2b-4203-930b-63827927ccf0/Question.qml" line="+105"/>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no</source>
-        <translation>nein</translation>
     </message>
     <message>
         <location filename="../packs/tests/tests/attention/production_machine/Question.qml" line="+91"/>
@@ -1919,7 +1928,7 @@
         <translation>Geben Sie die Drehung in Grad ein, in der Drehrichtung des Zifferblatts</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/attention/star_crossword/Question.qml" line="+152"/>
+        <location filename="../packs/tests/tests/attention/star_crossword/Question.qml" line="+156"/>
         <source>Words</source>
         <translation>Wörter</translation>
     </message>
@@ -1929,7 +1938,12 @@
         <translation>Wählen Sie die Figur, in der eine Drehung von Zeiger O um diesen Winkel, in Richtung der steigenden Zahlen des Zifferblatts, ihn auf Zeiger A bringt</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+127"/>
+        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+125"/>
+        <source>Drag each face from the row below onto its place on the rolled die; click a face to turn it a quarter turn.</source>
+        <translation>Ziehen Sie jede Seite aus der Reihe unten an ihren Platz auf dem gerollten Würfel; ein Klick dreht eine Seite um eine Vierteldrehung.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Die</source>
         <translation>Würfel</translation>
     </message>

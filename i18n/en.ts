@@ -62,6 +62,17 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message numerus="yes">
+        <location filename="../tests/reasoning/fuel_truck/instructions.cpp" line="+43"/>
+        <source>The truck has &lt;b&gt;%Ln&lt;/b&gt; tank(s) of &lt;b&gt;%1 L&lt;/b&gt; each.</source>
+        <translation>
+            <numerusform>The truck has &lt;b&gt;%Ln&lt;/b&gt; tank of &lt;b&gt;%1 L&lt;/b&gt;.</numerusform>
+            <numerusform>The truck has &lt;b&gt;%Ln&lt;/b&gt; tanks of &lt;b&gt;%1 L&lt;/b&gt; each.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TrainingPanel</name>
     <message numerus="yes">
         <location filename="../packs/main/TrainingPanel.qml" line="+35"/>

@@ -630,7 +630,7 @@
 <context>
     <name>InstanceRunning</name>
     <message>
-        <location filename="../packs/main/InstanceRunning.qml" line="+194"/>
+        <location filename="../packs/main/InstanceRunning.qml" line="+207"/>
         <source>Question %1 of %2</source>
         <translation>Pregunta %1 de %2</translation>
     </message>
@@ -745,7 +745,7 @@
 <context>
     <name>PuzzleAnswer</name>
     <message>
-        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+41"/>
+        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+46"/>
         <source>View %1</source>
         <translation>Vista %1</translation>
     </message>
@@ -1131,11 +1131,19 @@
     </message>
     <message>
         <location filename="../tests/reasoning/fuel_truck/instructions.cpp" line="+38"/>
-        <source>The truck has &lt;b&gt;%1&lt;/b&gt; tanks of &lt;b&gt;%2 L&lt;/b&gt; each.</source>
-        <translation>El camión tiene &lt;b&gt;%1&lt;/b&gt; depósitos de &lt;b&gt;%2 L&lt;/b&gt; cada uno.</translation>
+        <source>The map shows the truck&apos;s route as arrows, one arrow for each section, pointing the way the truck drives. Type the fuel the whole route costs as the total, and choose the containers that carry what the truck&apos;s tanks cannot.</source>
+        <translation>El mapa muestra la ruta del camión con flechas, una flecha por tramo, en el sentido en que circula el camión. Escriba como total el combustible que cuesta toda la ruta y elija los recipientes que llevan lo que no cabe en los depósitos del camión.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>The truck has &lt;b&gt;%Ln&lt;/b&gt; tank(s) of &lt;b&gt;%1 L&lt;/b&gt; each.</source>
+        <translation>
+            <numerusform>El camión tiene &lt;b&gt;%Ln&lt;/b&gt; depósito de &lt;b&gt;%1 L&lt;/b&gt;.</numerusform>
+            <numerusform>El camión tiene &lt;b&gt;%Ln&lt;/b&gt; depósitos de &lt;b&gt;%1 L&lt;/b&gt; cada uno.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>It can load &lt;i&gt;barrels&lt;/i&gt; of &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;big jerricans&lt;/i&gt; of &lt;b&gt;%2 L&lt;/b&gt;, and &lt;i&gt;small jerricans&lt;/i&gt; of &lt;b&gt;%3 L&lt;/b&gt;.</source>
         <translation>Puede cargar &lt;i&gt;barriles&lt;/i&gt; de &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;bidones grandes&lt;/i&gt; de &lt;b&gt;%2 L&lt;/b&gt; y &lt;i&gt;bidones pequeños&lt;/i&gt; de &lt;b&gt;%3 L&lt;/b&gt;.</translation>
     </message>
@@ -1744,7 +1752,7 @@
         <translation>Paso %1/%2</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/variable_calculation/question.cpp" line="+96"/>
+        <location filename="../tests/reasoning/variable_calculation/question.cpp" line="+81"/>
         <source>equals %1</source>
         <translation>es igual a %1</translation>
     </message>
@@ -1754,7 +1762,7 @@
         <translation>es igual al cálculo N-%1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+29"/>
         <source>Correct</source>
         <translation>Correcto</translation>
     </message>
@@ -1845,6 +1853,17 @@
         <source>Check the letters that appeared, in the right order</source>
         <translation>Marque las letras que aparecieron, en el orden correcto</translation>
     </message>
+    <message>
+        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
+        <source>%1 (leave empty)</source>
+        <comment>a row of the analogue dials</comment>
+        <translation>%1 (dejar vacío)</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/dominoes/question.cpp" line="+5"/>
+        <source>Tick the top half, then the bottom half, of the missing domino: click it or press its digit; Up and Down go from one row to the other.</source>
+        <translation>Marque la mitad superior y luego la inferior de la ficha que falta: haga clic en ella o pulse su cifra; Arriba y Abajo pasan de una fila a la otra.</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -1867,16 +1886,6 @@
         <location line="+0"/>
         <source>Interruption 2</source>
         <translation>Interrupción 2</translation>
-    </message>
-    <message>
-        <location filename="../packs/tests/tests/a37fe120-ba2b-4203-930b-63827927ccf0/Question.qml" line="+105"/>
-        <source>yes</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no</source>
-        <translation>no</translation>
     </message>
     <message>
         <location filename="../packs/tests/tests/attention/production_machine/Question.qml" line="+91"/>
@@ -1919,7 +1928,7 @@
         <translation>Escribe el giro en grados, en el sentido de la esfera</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/attention/star_crossword/Question.qml" line="+152"/>
+        <location filename="../packs/tests/tests/attention/star_crossword/Question.qml" line="+156"/>
         <source>Words</source>
         <translation>Palabras</translation>
     </message>
@@ -1929,7 +1938,12 @@
         <translation>Elige la figura en la que girar la aguja O este ángulo, en el sentido en que crecen los números de la esfera, la lleva sobre la aguja A</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+127"/>
+        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+125"/>
+        <source>Drag each face from the row below onto its place on the rolled die; click a face to turn it a quarter turn.</source>
+        <translation>Arrastre cada cara desde la fila de abajo a su lugar en el dado girado; un clic gira una cara un cuarto de vuelta.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Die</source>
         <translation>Dado</translation>
     </message>

@@ -332,7 +332,7 @@
     <message>
         <location line="+22"/>
         <source>%1 cannot be saved: the setting stays %2.</source>
-        <translation>%1 ne peut pas être enregistré : le réglage reste %2.</translation>
+        <translation>%1 ne peut pas être enregistré&#xa0;: le réglage reste %2.</translation>
     </message>
 </context>
 <context>
@@ -630,7 +630,7 @@
 <context>
     <name>InstanceRunning</name>
     <message>
-        <location filename="../packs/main/InstanceRunning.qml" line="+194"/>
+        <location filename="../packs/main/InstanceRunning.qml" line="+207"/>
         <source>Question %1 of %2</source>
         <translation>Question %1 sur %2</translation>
     </message>
@@ -745,7 +745,7 @@
 <context>
     <name>PuzzleAnswer</name>
     <message>
-        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+41"/>
+        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+46"/>
         <source>View %1</source>
         <translation>Vue %1</translation>
     </message>
@@ -1131,11 +1131,19 @@
     </message>
     <message>
         <location filename="../tests/reasoning/fuel_truck/instructions.cpp" line="+38"/>
-        <source>The truck has &lt;b&gt;%1&lt;/b&gt; tanks of &lt;b&gt;%2 L&lt;/b&gt; each.</source>
-        <translation>Le camion a &lt;b&gt;%1&lt;/b&gt; réservoirs de &lt;b&gt;%2 L&lt;/b&gt; chacun.</translation>
+        <source>The map shows the truck&apos;s route as arrows, one arrow for each section, pointing the way the truck drives. Type the fuel the whole route costs as the total, and choose the containers that carry what the truck&apos;s tanks cannot.</source>
+        <translation>La carte montre l&apos;itinéraire du camion sous forme de flèches, une flèche par tronçon, dans le sens où roule le camion. Tapez comme total le carburant que coûte tout l&apos;itinéraire, et choisissez les contenants qui portent ce que les réservoirs du camion ne peuvent contenir.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>The truck has &lt;b&gt;%Ln&lt;/b&gt; tank(s) of &lt;b&gt;%1 L&lt;/b&gt; each.</source>
+        <translation>
+            <numerusform>Le camion a &lt;b&gt;%Ln&lt;/b&gt; réservoir de &lt;b&gt;%1 L&lt;/b&gt;.</numerusform>
+            <numerusform>Le camion a &lt;b&gt;%Ln&lt;/b&gt; réservoirs de &lt;b&gt;%1 L&lt;/b&gt; chacun.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>It can load &lt;i&gt;barrels&lt;/i&gt; of &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;big jerricans&lt;/i&gt; of &lt;b&gt;%2 L&lt;/b&gt;, and &lt;i&gt;small jerricans&lt;/i&gt; of &lt;b&gt;%3 L&lt;/b&gt;.</source>
         <translation>Il peut charger des &lt;i&gt;fûts&lt;/i&gt; de &lt;b&gt;%1 L&lt;/b&gt;, des &lt;i&gt;grands jerricans&lt;/i&gt; de &lt;b&gt;%2 L&lt;/b&gt; et des &lt;i&gt;petits jerricans&lt;/i&gt; de &lt;b&gt;%3 L&lt;/b&gt;.</translation>
     </message>
@@ -1744,7 +1752,7 @@
         <translation>Étape %1/%2</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/variable_calculation/question.cpp" line="+96"/>
+        <location filename="../tests/reasoning/variable_calculation/question.cpp" line="+81"/>
         <source>equals %1</source>
         <translation>égale %1</translation>
     </message>
@@ -1754,7 +1762,7 @@
         <translation>égale le calcul N-%1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+29"/>
         <source>Correct</source>
         <translation>Correct</translation>
     </message>
@@ -1845,6 +1853,17 @@
         <source>Check the letters that appeared, in the right order</source>
         <translation>Cochez les lettres apparues, dans le bon ordre</translation>
     </message>
+    <message>
+        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
+        <source>%1 (leave empty)</source>
+        <comment>a row of the analogue dials</comment>
+        <translation>%1 (laisser vide)</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/dominoes/question.cpp" line="+5"/>
+        <source>Tick the top half, then the bottom half, of the missing domino: click it or press its digit; Up and Down go from one row to the other.</source>
+        <translation>Cochez la moitié du haut, puis celle du bas, du domino manquant : cliquez dessus ou appuyez sur son chiffre ; Haut et Bas passent d&apos;une rangée à l&apos;autre.</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -1867,16 +1886,6 @@
         <location line="+0"/>
         <source>Interruption 2</source>
         <translation>Interruption 2</translation>
-    </message>
-    <message>
-        <location filename="../packs/tests/tests/a37fe120-ba2b-4203-930b-63827927ccf0/Question.qml" line="+105"/>
-        <source>yes</source>
-        <translation>oui</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no</source>
-        <translation>non</translation>
     </message>
     <message>
         <location filename="../packs/tests/tests/attention/production_machine/Question.qml" line="+91"/>
@@ -1919,7 +1928,7 @@
         <translation>Saisissez la rotation en degrés, dans le sens du cadran</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/attention/star_crossword/Question.qml" line="+152"/>
+        <location filename="../packs/tests/tests/attention/star_crossword/Question.qml" line="+156"/>
         <source>Words</source>
         <translation>Mots</translation>
     </message>
@@ -1929,7 +1938,12 @@
         <translation>Choisissez la figure dans laquelle tourner l&apos;aiguille O de cet angle, dans le sens croissant des nombres du cadran, l&apos;amène sur l&apos;aiguille A</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+127"/>
+        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+125"/>
+        <source>Drag each face from the row below onto its place on the rolled die; click a face to turn it a quarter turn.</source>
+        <translation>Faites glisser chaque face de la rangée du bas à sa place sur le dé tourné ; un clic tourne une face d&apos;un quart de tour.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Die</source>
         <translation>Dé</translation>
     </message>

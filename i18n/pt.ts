@@ -630,7 +630,7 @@
 <context>
     <name>InstanceRunning</name>
     <message>
-        <location filename="../packs/main/InstanceRunning.qml" line="+194"/>
+        <location filename="../packs/main/InstanceRunning.qml" line="+207"/>
         <source>Question %1 of %2</source>
         <translation>Pergunta %1 de %2</translation>
     </message>
@@ -745,7 +745,7 @@
 <context>
     <name>PuzzleAnswer</name>
     <message>
-        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+41"/>
+        <location filename="../packs/tests/tests/space/cube_unfolding/PuzzleAnswer.qml" line="+46"/>
         <source>View %1</source>
         <translation>Vista %1</translation>
     </message>
@@ -1131,11 +1131,19 @@
     </message>
     <message>
         <location filename="../tests/reasoning/fuel_truck/instructions.cpp" line="+38"/>
-        <source>The truck has &lt;b&gt;%1&lt;/b&gt; tanks of &lt;b&gt;%2 L&lt;/b&gt; each.</source>
-        <translation>O caminhão tem &lt;b&gt;%1&lt;/b&gt; tanques de &lt;b&gt;%2 L&lt;/b&gt; cada.</translation>
+        <source>The map shows the truck&apos;s route as arrows, one arrow for each section, pointing the way the truck drives. Type the fuel the whole route costs as the total, and choose the containers that carry what the truck&apos;s tanks cannot.</source>
+        <translation>O mapa mostra a rota do caminhão como setas, uma seta por trecho, no sentido em que o caminhão anda. Digite como total o combustível que a rota inteira custa e escolha os recipientes que levam o que os tanques do caminhão não comportam.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>The truck has &lt;b&gt;%Ln&lt;/b&gt; tank(s) of &lt;b&gt;%1 L&lt;/b&gt; each.</source>
+        <translation>
+            <numerusform>O caminhão tem &lt;b&gt;%Ln&lt;/b&gt; tanque de &lt;b&gt;%1 L&lt;/b&gt;.</numerusform>
+            <numerusform>O caminhão tem &lt;b&gt;%Ln&lt;/b&gt; tanques de &lt;b&gt;%1 L&lt;/b&gt; cada.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>It can load &lt;i&gt;barrels&lt;/i&gt; of &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;big jerricans&lt;/i&gt; of &lt;b&gt;%2 L&lt;/b&gt;, and &lt;i&gt;small jerricans&lt;/i&gt; of &lt;b&gt;%3 L&lt;/b&gt;.</source>
         <translation>Ele pode carregar &lt;i&gt;barris&lt;/i&gt; de &lt;b&gt;%1 L&lt;/b&gt;, &lt;i&gt;galões grandes&lt;/i&gt; de &lt;b&gt;%2 L&lt;/b&gt; e &lt;i&gt;galões pequenos&lt;/i&gt; de &lt;b&gt;%3 L&lt;/b&gt;.</translation>
     </message>
@@ -1744,7 +1752,7 @@
         <translation>Passo %1/%2</translation>
     </message>
     <message>
-        <location filename="../tests/reasoning/variable_calculation/question.cpp" line="+96"/>
+        <location filename="../tests/reasoning/variable_calculation/question.cpp" line="+81"/>
         <source>equals %1</source>
         <translation>é igual a %1</translation>
     </message>
@@ -1754,7 +1762,7 @@
         <translation>é igual ao cálculo N-%1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+29"/>
         <source>Correct</source>
         <translation>Correto</translation>
     </message>
@@ -1845,6 +1853,17 @@
         <source>Check the letters that appeared, in the right order</source>
         <translation>Marque as letras que apareceram, na ordem certa</translation>
     </message>
+    <message>
+        <location filename="../tests/reasoning/analogic_dials/test.cpp" line="+58"/>
+        <source>%1 (leave empty)</source>
+        <comment>a row of the analogue dials</comment>
+        <translation>%1 (deixar vazio)</translation>
+    </message>
+    <message>
+        <location filename="../tests/reasoning/dominoes/question.cpp" line="+5"/>
+        <source>Tick the top half, then the bottom half, of the missing domino: click it or press its digit; Up and Down go from one row to the other.</source>
+        <translation>Marque a metade de cima e depois a de baixo do dominó que falta: clique nela ou pressione seu dígito; Cima e Baixo passam de uma fileira à outra.</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>
@@ -1867,16 +1886,6 @@
         <location line="+0"/>
         <source>Interruption 2</source>
         <translation>Interrupção 2</translation>
-    </message>
-    <message>
-        <location filename="../packs/tests/tests/a37fe120-ba2b-4203-930b-63827927ccf0/Question.qml" line="+105"/>
-        <source>yes</source>
-        <translation>sim</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no</source>
-        <translation>não</translation>
     </message>
     <message>
         <location filename="../packs/tests/tests/attention/production_machine/Question.qml" line="+91"/>
@@ -1919,7 +1928,7 @@
         <translation>Digite a rotação em graus, no sentido do mostrador</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/attention/star_crossword/Question.qml" line="+152"/>
+        <location filename="../packs/tests/tests/attention/star_crossword/Question.qml" line="+156"/>
         <source>Words</source>
         <translation>Palavras</translation>
     </message>
@@ -1929,7 +1938,12 @@
         <translation>Escolha a figura em que girar o ponteiro O por este ângulo, no sentido em que crescem os números do mostrador, o leva até o ponteiro A</translation>
     </message>
     <message>
-        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+127"/>
+        <location filename="../packs/tests/tests/eb9ab4d7-10d5-482a-9d8c-b07fa995fadb/Question.qml" line="+125"/>
+        <source>Drag each face from the row below onto its place on the rolled die; click a face to turn it a quarter turn.</source>
+        <translation>Arraste cada face da fileira de baixo para o seu lugar no dado girado; um clique gira uma face um quarto de volta.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Die</source>
         <translation>Dado</translation>
     </message>
