@@ -72,8 +72,11 @@ std::size_t FramePacing::droppedFrames(Duration interval) const
 {
     if (m_refreshPeriod <= Duration::zero())
         return 0;
-    const auto spanned = (interval + m_refreshPeriod / 2) / m_refreshPeriod;
-    return spanned > 1 ? static_cast<std::size_t>(spanned - 1) : 0;
+    const Duration late = interval - m_refreshPeriod - m_refreshPeriod / 8;
+    if (late <= Duration::zero())
+        return 0;
+    // Rounded up: a frame a little into a period missed that period's refresh.
+    return static_cast<std::size_t>((late + m_refreshPeriod - Duration(1)) / m_refreshPeriod);
 }
 
 std::size_t FramePacing::partAt(TimePoint at) const

@@ -48,8 +48,10 @@ public:
 
     std::vector<Row> rows() const;
 
-    // Swap times jitter around the refresh, so an interval counts the refresh periods it spans to the
-    // nearest one, the one it was due in not counted: 1.49 periods drop nothing, 1.5 periods one frame.
+    // What a display that waits for its refresh would have shown: a frame that came within one period and
+    // the swap's jitter (an eighth of a period) of the one before met its refresh, and each further period
+    // it started into is a refresh that showed the old frame again. With 10 ms a period: 11.25 ms drop
+    // nothing, 11.26 ms to 21.25 ms one frame.
     std::size_t droppedFrames(Duration interval) const;
 
     // A Markdown table, one line per row, headed by the refresh it was measured against.

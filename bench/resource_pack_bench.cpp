@@ -2,18 +2,22 @@
 // OpenSSL's own single-thread decryption speed in 16 KiB blocks (what `openssl speed -evp aes-256-cbc -decrypt`
 // measures, in CPU time as it does), in the same run. After the library's benchmarks, --ratio_runs=N (9 unless
 // given) loads and decryptions interleaved, in alternating order, and prints the minimum, median and maximum of
-// the throughput ratio and of the load's peak memory over the pack's size.
+// the throughput ratio and of the load's peak memory over the pack's size; then the same ratio for the first
+// load in a fresh process, the one a launch does (its pool thread started, its code paged in), and that first
+// load of the build's own packs against a frame at 60 Hz.
 
 #include <time.h>
 
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <openssl/evp.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLibraryInfo>
@@ -163,6 +167,33 @@ void opensslSpeed(benchmark::State &state)
 BENCHMARK(loadResourcePack)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(opensslSpeed)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// The flag that makes the benchmark a child of its own that loads one pack and prints the seconds it took.
+constexpr std::string_view firstLoadFlag = "--first_load=";
+constexpr double frameSeconds = 1.0 / 60;
+
+// In the child: one load, as the program's start-up does it, in a process that has loaded nothing before.
+int printFirstLoad(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!loadOnce(path))
+        return 1;
+    QTextStream(stdout) << double(timer.nsecsElapsed()) / 1e9 << Qt::endl;
+    return 0;
+}
+
+// The seconds that the first load of the pack took in a fresh process, or none when the child failed.
+std::optional<double> firstLoadSeconds(const QString &path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(firstLoadFlag) + path });
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return std::nullopt;
+    bool ok = false;
+    const double seconds = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? std::optional(seconds) : std::nullopt;
+}
+
 // A field of /proc/self/status in KiB, 0 when there is none.
 qint64 statusKib(QByteArrayView field)
 {
@@ -197,6 +228,15 @@ double cpuSeconds(clockid_t clock)
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+// OpenSSL's decryption of that many bytes in this thread's CPU time, none when it failed.
+std::optional<double> opensslCpuSeconds(qint64 bytes)
+{
+    const double start = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    if (!opensslDecrypt(bytes))
+        return std::nullopt;
+    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
+}
+
 // Machines are shared: each run times both sides back to back, the first side alternating, so that a change of
 // load between runs moves both.
 int printRatios(int runs)
@@ -226,10 +266,10 @@ int printRatios(int runs)
                 loadThreads.push_back((cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / loadSeconds);
                 peakKib = reset ? statusKib("VmHWM:") - before : 0;
             } else {
-                const double start = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-                if (!opensslDecrypt(source.size()))
+                const std::optional<double> seconds = opensslCpuSeconds(source.size());
+                if (!seconds)
                     return 1;
-                opensslSeconds = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
+                opensslSeconds = *seconds;
             }
         }
         throughputRatios.push_back(opensslSeconds / loadSeconds);
@@ -250,17 +290,63 @@ int printRatios(int runs)
     return 0;
 }
 
+// The first load in a fresh process against a decryption in this one, interleaved as above; then the first
+// load of each of the build's packs against a frame.
+int printFirstLoadRatios(int runs)
+{
+    const Pack &source = pack();
+    std::vector<double> throughputRatios;
+    for (int run = 0; run < runs; ++run) {
+        std::optional<double> loadSeconds;
+        double opensslSeconds = 0;
+        for (int side = 0; side < 2; ++side) {
+            if ((side + run) % 2 == 0) {
+                loadSeconds = firstLoadSeconds(source.path());
+                if (!loadSeconds)
+                    return 1;
+            } else {
+                const std::optional<double> seconds = opensslCpuSeconds(source.size());
+                if (!seconds)
+                    return 1;
+                opensslSeconds = *seconds;
+            }
+        }
+        throughputRatios.push_back(opensslSeconds / *loadSeconds);
+    }
+    Bench::printSpread("first pack load in a fresh process throughput / OpenSSL decrypt", throughputRatios);
+    for (const char *name : { "main", "tests" }) {
+        const QString path = u"" TRIVOLA_PACK_FOLDER "/%1.pak"_s.arg(QLatin1StringView(name));
+        std::vector<double> frames;
+        for (int run = 0; run < runs; ++run) {
+            const std::optional<double> seconds = firstLoadSeconds(path);
+            if (!seconds)
+                return 1;
+            frames.push_back(*seconds / frameSeconds);
+        }
+        Bench::printSpread(
+            qPrintable(u"first load of %1.pak in a fresh process / a frame at 60 Hz"_s.arg(QLatin1StringView(name))),
+            frames);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     // One success line per iteration would drown the results.
     QLoggingCategory::setFilterRules(u"default.info=false"_s);
+    if (argc == 2 && std::string_view(argv[1]).starts_with(firstLoadFlag))
+        return printFirstLoad(QString::fromLocal8Bit(argv[1] + firstLoadFlag.size()));
+    const QCoreApplication application(argc, argv);
     const int ratioRuns = Bench::takeRatioRuns(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return ratioRuns > 0 ? printRatios(ratioRuns) : 0;
+    if (ratioRuns <= 0)
+        return 0;
+    const int failed = printRatios(ratioRuns);
+    return failed != 0 ? failed : printFirstLoadRatios(ratioRuns);
 }

@@ -62,11 +62,12 @@ private slots:
         QTest::addColumn<std::size_t>("dropped");
         QTest::newRow("faster than the refresh") << Duration(3ms) << std::size_t(0);
         QTest::newRow("one period") << Duration(refresh) << std::size_t(0);
-        QTest::newRow("just under one and a half") << Duration(15ms - 1ns) << std::size_t(0);
+        QTest::newRow("within the jitter of one period") << Duration(11250us) << std::size_t(0);
+        QTest::newRow("past the jitter of one period") << Duration(11250us + 1ns) << std::size_t(1);
         QTest::newRow("one and a half") << Duration(15ms) << std::size_t(1);
         QTest::newRow("two periods") << Duration(20ms) << std::size_t(1);
-        QTest::newRow("just under two and a half") << Duration(25ms - 1ns) << std::size_t(1);
-        QTest::newRow("two and a half") << Duration(25ms) << std::size_t(2);
+        QTest::newRow("within the jitter of two periods") << Duration(21250us) << std::size_t(1);
+        QTest::newRow("past the jitter of two periods") << Duration(21250us + 1ns) << std::size_t(2);
         QTest::newRow("a stall of ten periods") << Duration(100ms) << std::size_t(9);
     }
 
