@@ -1,6 +1,9 @@
 #include "tests/reasoning/dominoes/grid_search.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "core/tests/random_source.h"
 #include "tests/reasoning/dominoes/reading_direction.h"
@@ -78,6 +81,21 @@ std::vector<Grid> lines(const Law &law, const ReadingDirection &direction)
     return found;
 }
 
+// The complete lines of a law and a direction come from no draw: they are found once per process, and each
+// search takes a copy to draw from.
+const std::vector<Grid> &completeLines(const Law &law, const ReadingDirection &direction)
+{
+    static std::mutex mutex;
+    static std::map<std::tuple<int, int, int>, const std::vector<Grid>> found;
+    const std::lock_guard lock(mutex);
+    const std::tuple key(law.id(), law.parameter, direction.id());
+    auto place = found.find(key);
+    if (place == found.end())
+        place = found.emplace(key, lines(law, direction)).first;
+    // A map's elements stay where they are, and none is ever removed.
+    return place->second;
+}
+
 } // namespace
 
 std::optional<FoundGrid> rotationSearch(const Law &law, Core::Tests::RandomSource &random)
@@ -109,7 +127,7 @@ std::optional<FoundGrid> rotationSearch(const Law &law, Core::Tests::RandomSourc
 std::optional<FoundGrid> lineAndGridSearch(
     const Law &law, const ReadingDirection &direction, Core::Tests::RandomSource &random)
 {
-    std::vector<Grid> complete = lines(law, direction);
+    std::vector<Grid> complete = completeLines(law, direction);
     if (complete.empty())
         return std::nullopt;
     keepSome(complete, random);
