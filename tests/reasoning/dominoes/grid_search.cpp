@@ -142,11 +142,14 @@ std::optional<FoundGrid> lineAndGridSearch(
         // enough to follow a law.
         const bool decides = mayBeFollowed(direction.appendLine(grids.front(), complete.front()), direction.across());
         std::vector<std::pair<quint8, quint8>> larger;
+        larger.reserve(grids.size() * complete.size());
         for (std::size_t g = 0; g < grids.size(); ++g) {
+            // A law that the grid already breaks stays broken whatever line comes: with none left, every line
+            // is kept untried.
             const std::vector<const Law *> laws
                 = decides ? unbroken(grids[g], direction.across()) : std::vector<const Law *> {};
             for (std::size_t l = 0; l < complete.size(); ++l) {
-                if (!decides || !someFollows(laws, direction.appendLine(grids[g], complete[l]), direction.across()))
+                if (laws.empty() || !someFollows(laws, direction.appendLine(grids[g], complete[l]), direction.across()))
                     larger.emplace_back(quint8(g), quint8(l));
             }
         }
