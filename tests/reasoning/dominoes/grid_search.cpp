@@ -145,11 +145,14 @@ std::optional<FoundGrid> lineAndGridSearch(
         larger.reserve(grids.size() * complete.size());
         for (std::size_t g = 0; g < grids.size(); ++g) {
             // A law that the grid already breaks stays broken whatever line comes: with none left, every line
-            // is kept untried.
+            // is kept untried. Otherwise each line is tried in the place of the one before.
             const std::vector<const Law *> laws
                 = decides ? unbroken(grids[g], direction.across()) : std::vector<const Law *> {};
+            Grid trial = direction.appendLine(grids[g], complete.front());
             for (std::size_t l = 0; l < complete.size(); ++l) {
-                if (laws.empty() || !someFollows(laws, direction.appendLine(grids[g], complete[l]), direction.across()))
+                if (!laws.empty())
+                    direction.replaceLastLine(trial, complete[l]);
+                if (laws.empty() || !someFollows(laws, trial, direction.across()))
                     larger.emplace_back(quint8(g), quint8(l));
             }
         }
