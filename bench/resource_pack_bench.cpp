@@ -3,10 +3,14 @@
 // measures, in CPU time as it does), in the same run. After the library's benchmarks, --ratio_runs=N (9 unless
 // given) loads and decryptions interleaved, in alternating order, and prints the minimum, median and maximum of
 // the throughput ratio and of the load's peak memory over the pack's size; then the same ratio for the first
-// load in a fresh process, the one a launch does (its pool thread started, its code paged in), and that first
-// load of the build's own packs against a frame at 60 Hz.
+// load in a fresh process, the one a launch does (its pool thread started, its code paged in), the peak memory
+// of the pack tool making a pack of the same content over that content, and the first load of the build's own
+// packs against a frame at 60 Hz.
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -18,6 +22,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLibraryInfo>
@@ -72,10 +77,12 @@ public:
         const std::optional<QByteArray> salt = Misc::Crypto::randomBytes(8);
         if (!payload || !salt)
             abortSetup(u"the random generator failed"_s);
-        writeFile(m_folder.filePath(u"payload.bin"_s), *payload);
+        if (!QDir(m_folder.path()).mkdir(u"content"_s))
+            abortSetup(u"no content folder"_s);
+        writeFile(m_folder.filePath(u"content/payload.bin"_s), *payload);
         writeFile(m_folder.filePath(u"bench.qrc"_s),
             "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource prefix=\"/bench\">"
-            "<file>payload.bin</file></qresource></RCC>\n");
+            "<file alias=\"payload.bin\">content/payload.bin</file></qresource></RCC>\n");
 
         const QString rcc = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + u"/rcc"_s;
         const QString imagePath = m_folder.filePath(u"image.rcc"_s);
@@ -96,6 +103,9 @@ public:
 
     QString path() const { return m_path; }
     qint64 size() const { return m_size; }
+    // The pack's one file, alone in a folder, as the pack tool takes its input.
+    QString contentFolder() const { return m_folder.filePath(u"content"_s); }
+    QString scratchPath() const { return m_folder.filePath(u"scratch.pak"_s); }
 
 private:
     QTemporaryDir m_folder;
@@ -290,6 +300,25 @@ int printRatios(int runs)
     return 0;
 }
 
+// The peak resident size, in bytes, of a run of the pack tool over the folder, the resource compiler that it
+// runs included (the kernel folds a waited-for child's peak into its parent's); none when the tool failed.
+std::optional<double> packToolPeakBytes(const QString &folder, const QString &output)
+{
+    const QByteArray tool = TRIVOLA_PACK_TOOL;
+    const QByteArray input = QFile::encodeName(folder);
+    const QByteArray pack = QFile::encodeName(output);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl(tool.constData(), tool.constData(), input.constData(), pack.constData(), nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage {};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return double(usage.ru_maxrss) * 1024;
+}
+
 // The first load in a fresh process against a decryption in this one, interleaved as above; then the first
 // load of each of the build's packs against a frame.
 int printFirstLoadRatios(int runs)
@@ -314,6 +343,14 @@ int printFirstLoadRatios(int runs)
         throughputRatios.push_back(opensslSeconds / *loadSeconds);
     }
     Bench::printSpread("first pack load in a fresh process throughput / OpenSSL decrypt", throughputRatios);
+    std::vector<double> toolPeaks;
+    for (int run = 0; run < runs; ++run) {
+        const std::optional<double> peak = packToolPeakBytes(source.contentFolder(), source.scratchPath());
+        if (!peak)
+            return 1;
+        toolPeaks.push_back(*peak / double(PayloadSize));
+    }
+    Bench::printSpread("pack tool peak memory / content", toolPeaks);
     for (const char *name : { "main", "tests" }) {
         const QString path = u"" TRIVOLA_PACK_FOLDER "/%1.pak"_s.arg(QLatin1StringView(name));
         std::vector<double> frames;
