@@ -28,6 +28,8 @@ public:
         QString part;
         std::size_t frames = 0;
         std::size_t dropped = 0;
+        // Those of the frames after the part's first: what the part's own frames dropped, its start aside.
+        std::size_t droppedAfterFirst = 0;
         // None for a part without a frame interval.
         std::optional<Duration> p99FrameTime;
         // The changes that a frame showed; one that no frame followed (the run ended) is left out.
