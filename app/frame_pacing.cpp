@@ -33,12 +33,13 @@ QString millisecondsOf(const std::optional<Duration> &duration)
     return duration ? milliseconds(*duration) : u"-"_s;
 }
 
-// Part, frames, dropped, p99 frame time, changes, median and maximum lateness.
+// Part, frames, dropped, dropped after the first frame, p99 frame time, changes, median and maximum lateness.
 QStringList cells(const FramePacing::Row &row)
 {
     const bool late = row.changes > 0;
-    return { row.part, QString::number(row.frames), QString::number(row.dropped), millisecondsOf(row.p99FrameTime),
-        QString::number(row.changes), millisecondsOf(late ? std::optional(row.medianLateness) : std::nullopt),
+    return { row.part, QString::number(row.frames), QString::number(row.dropped),
+        QString::number(row.droppedAfterFirst), millisecondsOf(row.p99FrameTime), QString::number(row.changes),
+        millisecondsOf(late ? std::optional(row.medianLateness) : std::nullopt),
         millisecondsOf(late ? std::optional(row.maxLateness) : std::nullopt) };
 }
 
@@ -72,8 +73,11 @@ std::size_t FramePacing::droppedFrames(Duration interval) const
 {
     if (m_refreshPeriod <= Duration::zero())
         return 0;
-    const auto spanned = (interval + m_refreshPeriod / 2) / m_refreshPeriod;
-    return spanned > 1 ? static_cast<std::size_t>(spanned - 1) : 0;
+    const Duration late = interval - m_refreshPeriod - m_refreshPeriod / 8;
+    if (late <= Duration::zero())
+        return 0;
+    // Rounded up: a frame a little into a period missed that period's refresh.
+    return static_cast<std::size_t>((late + m_refreshPeriod - Duration(1)) / m_refreshPeriod);
 }
 
 std::size_t FramePacing::partAt(TimePoint at) const
@@ -94,10 +98,13 @@ std::vector<FramePacing::Row> FramePacing::rows() const
         const std::size_t part = partAt(m_frames[frame]);
         if (part == m_parts.size())
             continue;
-        ++rows[part].frames;
+        const bool first = rows[part].frames++ == 0;
         const TimePoint previous = frame == 0 ? m_parts.front().start : m_frames[frame - 1];
         const Duration interval = m_frames[frame] - previous;
-        rows[part].dropped += droppedFrames(interval);
+        const std::size_t dropped = droppedFrames(interval);
+        rows[part].dropped += dropped;
+        if (!first)
+            rows[part].droppedAfterFirst += dropped;
         frameTimes[part].push_back(interval);
     }
     for (const TimePoint change : m_changes) {
@@ -128,8 +135,10 @@ QString FramePacing::table(const std::vector<Row> &rows) const
     QStringList lines { u"Frame pacing against a refresh of %1 Hz (%2 ms a frame)"_s.arg(
                             QString::number(hertz, 'f', 2), milliseconds(m_refreshPeriod)),
         QString(),
-        u"| part | frames | dropped | p99 frame time (ms) | timed changes | median lateness (ms) | max lateness (ms) |"_s,
-        u"|---|---:|---:|---:|---:|---:|---:|"_s };
+        u"| part | frames | dropped | dropped after the first | p99 frame time (ms) | timed changes | median lateness "
+        u"(ms) "
+        "| max lateness (ms) |"_s,
+        u"|---|---:|---:|---:|---:|---:|---:|---:|"_s };
     for (const Row &row : rows) {
         QStringList line = cells(row);
         // A bar in a title would open a column of its own.
@@ -142,8 +151,8 @@ QString FramePacing::table(const std::vector<Row> &rows) const
 QString FramePacing::describe(const Row &row)
 {
     const QStringList line = cells(row);
-    return u"%1: %2 frames, %3 dropped, p99 frame time %4 ms, %5 timed changes late by %6 ms median, %7 ms at most"_s
-        .arg(line[0], line[1], line[2], line[3], line[4], line[5], line[6]);
+    return u"%1: %2 frames, %3 dropped (%4 after the first), p99 frame time %5 ms, %6 timed changes late by %7 ms "
+           "median, %8 ms at most"_s.arg(line[0], line[1], line[2], line[3], line[4], line[5], line[6], line[7]);
 }
 
 } // namespace Benchmark

@@ -28,6 +28,8 @@ public:
         QString part;
         std::size_t frames = 0;
         std::size_t dropped = 0;
+        // Those of the frames after the part's first: what the part's own frames dropped, its start aside.
+        std::size_t droppedAfterFirst = 0;
         // None for a part without a frame interval.
         std::optional<Duration> p99FrameTime;
         // The changes that a frame showed; one that no frame followed (the run ended) is left out.
@@ -48,8 +50,10 @@ public:
 
     std::vector<Row> rows() const;
 
-    // Swap times jitter around the refresh, so an interval counts the refresh periods it spans to the
-    // nearest one, the one it was due in not counted: 1.49 periods drop nothing, 1.5 periods one frame.
+    // What a display that waits for its refresh would have shown: a frame that came within one period and
+    // the swap's jitter (an eighth of a period) of the one before met its refresh, and each further period
+    // it started into is a refresh that showed the old frame again. With 10 ms a period: 11.25 ms drop
+    // nothing, 11.26 ms to 21.25 ms one frame.
     std::size_t droppedFrames(Duration interval) const;
 
     // A Markdown table, one line per row, headed by the refresh it was measured against.

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Usage: bench/frame_pacing_table.sh <build dir> <table file>
-# Runs the benchmark mode of the program built in <build dir> (one question of every variant, 2 s each) and
-# writes its frame-pacing table to <table file>. The variants are those of the stand-in server's demo
-# account: benchmark_home, built in the same tree, fetches them from a trivola-devserver on 127.0.0.1 into a
-# home of this run alone, where the program then finds them as a user's last fetch leaves them. Without
-# DISPLAY, the program renders on an Xvfb of its own.
+# Runs the benchmark mode of the program built in <build dir> (one question of every variant, 2 s each)
+# twice, a warm-up pass and the timed pass, and writes the timed pass's frame-pacing table to <table file>.
+# The variants are those of the stand-in server's demo account: benchmark_home, built in the same tree,
+# fetches them from a trivola-devserver on 127.0.0.1 into a home of this run alone, where the program then
+# finds them as a user's last fetch leaves them. Without DISPLAY, the program renders on an Xvfb of its own.
 set -euo pipefail
 build=$(cd "${1:?Usage: $0 <build dir> <table file>}" && pwd)
 table=${2:?Usage: $0 <build dir> <table file>}
@@ -54,6 +54,10 @@ TRIVOLA_SERVER_URL=$(sed -n 's/^Listening on //p' "$home/server.out")
 export TRIVOLA_SERVER_URL
 
 QT_QPA_PLATFORM=offscreen "$build/bin/benchmark_home"
+# A warm-up pass first, its table left out: the timed pass then finds what a user's later runs find (the
+# libraries and packs in the page cache, the graphics driver's and Qt's shader caches filled), so that a
+# part's frames measure the part and not the first start of the machine.
+QT_QPA_PLATFORM=xcb "$build/bin/trivola" --benchmark --disable-telemetry >/dev/null
 QT_QPA_PLATFORM=xcb "$build/bin/trivola" --benchmark --disable-telemetry >"$home/benchmark.out"
 # The table: its heading line and what follows it, blank and table lines.
 awk '/^Frame pacing against/ { found = 1 } found && !/^(\||$|Frame pacing against)/ { exit } found' \

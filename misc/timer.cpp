@@ -90,6 +90,11 @@ bool Timer::hasExpired() const
     return m_expired;
 }
 
+Clock::TimePoint Timer::lastDeadline() const
+{
+    return m_lastDeadline;
+}
+
 bool Timer::isRunning() const
 {
     return m_countdown->isActive();
@@ -156,6 +161,7 @@ void Timer::runCountdown(nanoseconds length)
 
 void Timer::onTimeout()
 {
+    m_lastDeadline = m_deadline;
     if (m_resumedRun) {
         // The next period of a repeating timer, and any later run, gets the whole interval back;
         // starting the running repeating alarm again restarts it from now.

@@ -44,6 +44,9 @@ public:
     qint64 elapsedTime() const;
     // Set at the first timeout and never cleared.
     bool hasExpired() const;
+    // The time the last timeout was due, which its handlers may run well after; the clock's epoch before
+    // the first timeout.
+    Clock::TimePoint lastDeadline() const;
     // Whether the countdown runs: started or resumed, and neither paused, stopped nor run out.
     bool isRunning() const;
 
@@ -80,6 +83,7 @@ private:
     const std::unique_ptr<Alarm> m_countdown;
     const std::unique_ptr<Alarm> m_tick;
     Clock::TimePoint m_deadline;
+    Clock::TimePoint m_lastDeadline;
     qint64 m_interval;
     // The time left at the last pause or stop; none for a zero interval that was never paused.
     std::optional<std::chrono::nanoseconds> m_storedRemaining;

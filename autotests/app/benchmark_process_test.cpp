@@ -122,7 +122,7 @@ private slots:
         const QStringList parts { u"benchmark scene"_s, u"1. Reading comprehension"_s,
             u"2. Reading comprehension (Quick practice)"_s };
         for (qsizetype part = 0; part < parts.size(); ++part) {
-            QCOMPARE(rows[part].size(), 7);
+            QCOMPARE(rows[part].size(), 8);
             QCOMPARE(rows[part][0], parts[part]);
             QVERIFY2(rows[part][1].toInt() > 0, qPrintable(run.out));
             QVERIFY(!run.log.filter(u"[FramePacingRecorder.info] "_s + parts[part] + u": "_s).isEmpty());

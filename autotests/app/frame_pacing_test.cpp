@@ -62,11 +62,12 @@ private slots:
         QTest::addColumn<std::size_t>("dropped");
         QTest::newRow("faster than the refresh") << Duration(3ms) << std::size_t(0);
         QTest::newRow("one period") << Duration(refresh) << std::size_t(0);
-        QTest::newRow("just under one and a half") << Duration(15ms - 1ns) << std::size_t(0);
+        QTest::newRow("within the jitter of one period") << Duration(11250us) << std::size_t(0);
+        QTest::newRow("past the jitter of one period") << Duration(11250us + 1ns) << std::size_t(1);
         QTest::newRow("one and a half") << Duration(15ms) << std::size_t(1);
         QTest::newRow("two periods") << Duration(20ms) << std::size_t(1);
-        QTest::newRow("just under two and a half") << Duration(25ms - 1ns) << std::size_t(1);
-        QTest::newRow("two and a half") << Duration(25ms) << std::size_t(2);
+        QTest::newRow("within the jitter of two periods") << Duration(21250us) << std::size_t(1);
+        QTest::newRow("past the jitter of two periods") << Duration(21250us + 1ns) << std::size_t(2);
         QTest::newRow("a stall of ten periods") << Duration(100ms) << std::size_t(9);
     }
 
@@ -127,6 +128,8 @@ private slots:
 
         QCOMPARE(rows[2].frames, std::size_t(2));
         QCOMPARE(rows[2].dropped, std::size_t(3));
+        // The slow frame was the question's first: its own frames dropped none.
+        QCOMPARE(rows[2].droppedAfterFirst, std::size_t(0));
         QCOMPARE(rows[2].p99FrameTime, std::optional(Duration(40ms)));
     }
 
@@ -160,18 +163,18 @@ private slots:
         const QStringList lines = pacing.table(rows).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines[0], u"Frame pacing against a refresh of 50.00 Hz (20.00 ms a frame)"_s);
-        QCOMPARE(lines[3], u"| benchmark scene | 3 | 0 | 20.00 | 0 | - | - |"_s);
-        QCOMPARE(lines[4], u"| 1. Left / right | 2 | 1 | 40.00 | 1 | 30.00 | 30.00 |"_s);
-        QCOMPARE(FramePacing::describe(rows[0]),
-            u"benchmark scene: 3 frames, 0 dropped, p99 frame time 20.00 ms, 0 timed changes late by - ms median, "
-            "- ms at most"_s);
+        QCOMPARE(lines[3], u"| benchmark scene | 3 | 0 | 0 | 20.00 | 0 | - | - |"_s);
+        QCOMPARE(lines[4], u"| 1. Left / right | 2 | 1 | 1 | 40.00 | 1 | 30.00 | 30.00 |"_s);
+        QCOMPARE(FramePacing::describe(rows[1]),
+            u"1. Left | right: 2 frames, 1 dropped (1 after the first), p99 frame time 40.00 ms, 1 timed changes late "
+            "by 30.00 ms median, 30.00 ms at most"_s);
 
         const FramePacing slowStart
             = pacingOf({ { u"benchmark scene"_s, 0ms }, { u"1. Idle"_s, 60ms } }, { 50ms }, 20ms);
         const QStringList slowLines = slowStart.table(slowStart.rows()).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(slowLines.mid(3),
-            QStringList(
-                { u"| benchmark scene | 1 | 2 | 50.00 | 0 | - | - |"_s, u"| 1. Idle | 0 | 0 | - | 0 | - | - |"_s }));
+            QStringList({ u"| benchmark scene | 1 | 2 | 0 | 50.00 | 0 | - | - |"_s,
+                u"| 1. Idle | 0 | 0 | 0 | - | 0 | - | - |"_s }));
     }
 };
 

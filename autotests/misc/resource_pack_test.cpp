@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QResource>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,7 +140,8 @@ void ResourcePackTest::loadsALargePackMadeByTheTool_data()
     QTest::newRow("one pool thread") << 1;
 }
 
-// Incompressible content of a few MiB: its image spans several decryption chunks, read and decrypted apart.
+// Incompressible content of a few MiB: its image spans several decryption chunks, read and decrypted apart. The
+// tool stores it as it is, and compresses only the text beside it.
 void ResourcePackTest::loadsALargePackMadeByTheTool()
 {
     QFETCH(int, poolThreads);
@@ -152,6 +154,12 @@ void ResourcePackTest::loadsALargePackMadeByTheTool()
         QFile file(folder.filePath(u"content/sub/large.bin"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(large), large.size());
+    }
+    const QByteArray text = QByteArray("a line that comes back again and again\n").repeated(1000);
+    {
+        QFile file(folder.filePath(u"content/text.txt"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text), text.size());
     }
     const QString path = folder.filePath(u"large.pak"_s);
     QProcess tool;
@@ -171,6 +179,9 @@ void ResourcePackTest::loadsALargePackMadeByTheTool()
         qFatal("The load of the pack is stuck with %d pool threads", poolThreads);
     QVERIFY(pack.isRegistered());
     QVERIFY(readAll(u":/sub/large.bin"_s) == large);
+    QCOMPARE(QResource(u":/sub/large.bin"_s).compressionAlgorithm(), QResource::NoCompression);
+    QVERIFY(readAll(u":/text.txt"_s) == text);
+    QVERIFY(QResource(u":/text.txt"_s).compressionAlgorithm() != QResource::NoCompression);
 }
 
 void ResourcePackTest::failures_data()

@@ -20,8 +20,13 @@ TimedStatement::TimedStatement(Statement *statement, qint64 allottedTime)
     : HasTimedChild(this, statement, allottedTime)
 {
     // Connected before anyone else can connect: the time is taken before a sequence moves on to its next phase.
-    connect(this, &TimeableVisualizable::timeout, this,
-        [this] { tell(this, TimedStatementObserver::Change::Offset, Misc::Clock::instance().now()); });
+    // A countdown that ran out ended the statement at its deadline, however late the event loop came to it;
+    // a skip ends it when it comes.
+    connect(this, &TimeableVisualizable::timeout, this, [this] {
+        const bool ranOut = timer.hasExpired() && !timer.isRunning();
+        tell(this, TimedStatementObserver::Change::Offset,
+            ranOut ? timer.lastDeadline() : Misc::Clock::instance().now());
+    });
 }
 
 Statement *TimedStatement::childStatement() const

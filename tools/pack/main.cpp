@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include <zlib.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -45,7 +47,47 @@ QStringList listFiles(const QDir &folder)
     return files;
 }
 
-// Lists the files under the root prefix, each under its path relative to the folder.
+// The share of its size that the fastest deflate leaves of a file, over which the file is stored as it is. rcc
+// keeps a compressed file only when it shrinks to 30 % or less, and its best compression rarely halves what
+// the fastest deflate leaves: a file over this share would cost rcc a compression (and for a large file, of
+// random or already compressed data, more memory than the file and seconds) only to be stored as it is.
+constexpr double mostKeptShare = 0.6;
+
+// Whether the fastest deflate takes the file under that share, streamed in pieces so that the test holds
+// no copy of the file; a file that cannot be read is left to rcc, which reports it.
+bool mayShrink(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return true;
+    const auto most = static_cast<uLong>(mostKeptShare * double(file.size()));
+    z_stream stream {};
+    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK)
+        return true;
+    static constexpr qsizetype PieceSize = 1 << 20;
+    QByteArray in(PieceSize, Qt::Uninitialized);
+    QByteArray out(PieceSize, Qt::Uninitialized);
+    int status = Z_OK;
+    while (status == Z_OK && stream.total_out <= most) {
+        const qint64 got = file.read(in.data(), PieceSize);
+        if (got < 0)
+            break;
+        stream.next_in = reinterpret_cast<Bytef *>(in.data());
+        stream.avail_in = uInt(got);
+        const int flush = got == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(out.data());
+            stream.avail_out = uInt(out.size());
+            status = deflate(&stream, flush);
+        } while (status == Z_OK && stream.avail_out == 0);
+    }
+    const bool shrinks = stream.total_out <= most;
+    deflateEnd(&stream);
+    return shrinks;
+}
+
+// Lists the files under the root prefix, each under its path relative to the folder; one that does not
+// shrink is marked to be stored as it is.
 bool writeQrc(const QDir &folder, const QStringList &files, const QString &qrcPath, QString &error)
 {
     QFile qrc(qrcPath);
@@ -64,6 +106,8 @@ bool writeQrc(const QDir &folder, const QStringList &files, const QString &qrcPa
     for (const QString &file : files) {
         xml.writeStartElement(u"file"_s);
         xml.writeAttribute(u"alias"_s, file);
+        if (!mayShrink(folder.absoluteFilePath(file)))
+            xml.writeAttribute(u"compression-algorithm"_s, u"none"_s);
         xml.writeCharacters(folder.absoluteFilePath(file));
         xml.writeEndElement();
     }

@@ -1,5 +1,7 @@
 #include "core/statements/timed_statement.h"
 
+#include <vector>
+
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,9 +36,11 @@ public:
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(at - m_made).count();
         changes.append(u"%1 %2 %3"_s.arg(
             statement->objectName(), change == Change::Onset ? u"onset"_s : u"offset"_s, QString::number(ms)));
+        times.push_back(at);
     }
 
     QStringList changes;
+    std::vector<Misc::Clock::TimePoint> times;
 
 private:
     const Misc::Clock::TimePoint m_made = Misc::Clock::instance().now();
@@ -149,6 +153,26 @@ private slots:
         QCOMPARE(log.changes,
             QStringList({ u"counted onset 250"_s, u"skipped onset 350"_s, u"skipped offset 1050"_s,
                 u"counted offset 1750"_s }));
+    }
+
+    // The alarm of a countdown resumed with a fraction of a millisecond left rings on the next whole
+    // millisecond, as a late event loop would ring it later still: the offset is the deadline itself.
+    void tellsTheOffsetAtTheDeadline()
+    {
+        ManualClock clock;
+        TimedStatement statement(new ItemStatement, 1000);
+        const ChangeLog log;
+        const Misc::Clock::TimePoint started = clock.now();
+        statement.start();
+        clock.advance(300500us);
+        statement.pause();
+        clock.advance(2s);
+        statement.resume();
+        const Misc::Clock::TimePoint deadline = clock.now() + 699500us;
+        clock.advance(800ms);
+        QCOMPARE(log.times.size(), std::size_t(2));
+        QCOMPARE(log.times[0], started);
+        QCOMPARE(log.times[1], deadline);
     }
 
     void withoutChildOnlyTimesOut()

@@ -1,6 +1,9 @@
 #include "tests/reasoning/dominoes/grid_search.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "core/tests/random_source.h"
 #include "tests/reasoning/dominoes/reading_direction.h"
@@ -78,6 +81,21 @@ std::vector<Grid> lines(const Law &law, const ReadingDirection &direction)
     return found;
 }
 
+// The complete lines of a law and a direction come from no draw: they are found once per process, and each
+// search takes a copy to draw from.
+const std::vector<Grid> &completeLines(const Law &law, const ReadingDirection &direction)
+{
+    static std::mutex mutex;
+    static std::map<std::tuple<int, int, int>, const std::vector<Grid>> found;
+    const std::lock_guard lock(mutex);
+    const std::tuple key(law.id(), law.parameter, direction.id());
+    auto place = found.find(key);
+    if (place == found.end())
+        place = found.emplace(key, lines(law, direction)).first;
+    // A map's elements stay where they are, and none is ever removed.
+    return place->second;
+}
+
 } // namespace
 
 std::optional<FoundGrid> rotationSearch(const Law &law, Core::Tests::RandomSource &random)
@@ -109,7 +127,7 @@ std::optional<FoundGrid> rotationSearch(const Law &law, Core::Tests::RandomSourc
 std::optional<FoundGrid> lineAndGridSearch(
     const Law &law, const ReadingDirection &direction, Core::Tests::RandomSource &random)
 {
-    std::vector<Grid> complete = lines(law, direction);
+    std::vector<Grid> complete = completeLines(law, direction);
     if (complete.empty())
         return std::nullopt;
     keepSome(complete, random);
@@ -124,11 +142,17 @@ std::optional<FoundGrid> lineAndGridSearch(
         // enough to follow a law.
         const bool decides = mayBeFollowed(direction.appendLine(grids.front(), complete.front()), direction.across());
         std::vector<std::pair<quint8, quint8>> larger;
+        larger.reserve(grids.size() * complete.size());
         for (std::size_t g = 0; g < grids.size(); ++g) {
+            // A law that the grid already breaks stays broken whatever line comes: with none left, every line
+            // is kept untried. Otherwise each line is tried in the place of the one before.
             const std::vector<const Law *> laws
                 = decides ? unbroken(grids[g], direction.across()) : std::vector<const Law *> {};
+            Grid trial = direction.appendLine(grids[g], complete.front());
             for (std::size_t l = 0; l < complete.size(); ++l) {
-                if (!decides || !someFollows(laws, direction.appendLine(grids[g], complete[l]), direction.across()))
+                if (!laws.empty())
+                    direction.replaceLastLine(trial, complete[l]);
+                if (laws.empty() || !someFollows(laws, trial, direction.across()))
                     larger.emplace_back(quint8(g), quint8(l));
             }
         }

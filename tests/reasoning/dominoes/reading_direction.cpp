@@ -18,6 +18,13 @@ Grid HorizontalReading::appendLine(Grid grid, const Grid &line) const
     return grid;
 }
 
+void HorizontalReading::replaceLastLine(Grid &grid, const Grid &line) const
+{
+    Q_ASSERT(grid.rowCount > 0);
+    for (quint32 c = 0; c < grid.columnCount; ++c)
+        grid.cell(grid.rowCount - 1, c) = line.cell(0, c);
+}
+
 LawCheck HorizontalReading::across() const
 {
     return &Law::checkColumns;
@@ -61,6 +68,13 @@ Grid VerticalReading::appendLine(Grid grid, const Grid &line) const
         grid.cell(r, grid.columnCount) = line.cell(r, 0);
     ++grid.columnCount;
     return grid;
+}
+
+void VerticalReading::replaceLastLine(Grid &grid, const Grid &line) const
+{
+    Q_ASSERT(grid.columnCount > 0);
+    for (quint32 r = 0; r < grid.rowCount; ++r)
+        grid.cell(r, grid.columnCount - 1) = line.cell(r, 0);
 }
 
 LawCheck VerticalReading::across() const

@@ -20,6 +20,8 @@ public:
     virtual int id() const = 0;
     // The grid with the line added after its last line; an empty grid takes the line's length.
     virtual Grid appendLine(Grid grid, const Grid &line) const = 0;
+    // Puts the line in place of the grid's last line, in place: a search tries many lines after one grid.
+    virtual void replaceLastLine(Grid &grid, const Grid &line) const = 0;
     // The check across the lines, and along them.
     virtual LawCheck across() const = 0;
     virtual bool isGridComplete(const Grid &grid) const = 0;
@@ -33,6 +35,7 @@ class HorizontalReading final : public ReadingDirection
 public:
     int id() const override;
     Grid appendLine(Grid grid, const Grid &line) const override;
+    void replaceLastLine(Grid &grid, const Grid &line) const override;
     LawCheck across() const override;
     bool isGridComplete(const Grid &grid) const override;
     Grid appendDomino(Grid line, const Domino &domino) const override;
@@ -45,6 +48,7 @@ class VerticalReading final : public ReadingDirection
 public:
     int id() const override;
     Grid appendLine(Grid grid, const Grid &line) const override;
+    void replaceLastLine(Grid &grid, const Grid &line) const override;
     LawCheck across() const override;
     bool isGridComplete(const Grid &grid) const override;
     Grid appendDomino(Grid line, const Domino &domino) const override;

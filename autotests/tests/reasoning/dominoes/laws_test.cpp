@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/tests/random_source.h"
+#include "tests/reasoning/dominoes/reading_direction.h"
 #include "support/unexpected_warnings.h"
 #include "grid_text.h"
 
@@ -136,6 +137,31 @@ private slots:
                     }
                 }
             }
+        }
+    }
+
+    // The search tries many lines after one grid in the place of the last one: the grid must be the one
+    // that appending the line would make, in either direction.
+    void replacingTheLastLineAppendsIt()
+    {
+        const Grid grid = gridOf(added3);
+        const HorizontalReading horizontal;
+        const VerticalReading vertical;
+        for (const ReadingDirection *direction :
+            { static_cast<const ReadingDirection *>(&horizontal), static_cast<const ReadingDirection *>(&vertical) }) {
+            const bool rows = direction->id() == 0;
+            Grid lines[3];
+            for (quint32 k = 0; k < 3; ++k) {
+                for (quint32 i = 0; i < (rows ? Grid::columns : Grid::rows); ++i)
+                    lines[k] = direction->appendDomino(lines[k], rows ? grid.cell(k, i) : grid.cell(i, k));
+            }
+            const Grid start = direction->appendLine({}, lines[0]);
+            Grid trial = direction->appendLine(start, lines[1]);
+            direction->replaceLastLine(trial, lines[2]);
+            const Grid appended = direction->appendLine(start, lines[2]);
+            QCOMPARE(trial.rowCount, appended.rowCount);
+            QCOMPARE(trial.columnCount, appended.columnCount);
+            QVERIFY(trial.cells == appended.cells);
         }
     }
 
