@@ -15,12 +15,39 @@ using namespace Qt::StringLiterals;
 
 namespace TestSupport {
 
-SceneHost::SceneHost(QSize size)
+namespace {
+
+// The running screen's insets at the design's scale 1: the header (its top inset, the question's number
+// and the progress bar) with its margin above, the buttons with theirs below, the margins at the sides.
+constexpr int areaTop = 126;
+constexpr int areaBottom = 76;
+constexpr int areaSide = 18;
+
+} // namespace
+
+SceneHost::SceneHost(QSize size, Frame frame)
 {
+    const QString hostItem = frame == Frame::Bare ? uR"(Item { objectName: "host"; anchors.fill: parent })"_s
+                                                  : uR"(Flickable {
+               id: questionScroll
+               objectName: "questionScroll"
+               x: %1; y: %2; width: parent.width - 2 * %1; height: parent.height - %2 - %3
+               contentWidth: width; contentHeight: area.height; clip: true
+               Item {
+                   id: area
+                   property Item shown: null
+                   objectName: "host"; width: parent.width
+                   height: Math.max(questionScroll.height, shown ? shown.implicitHeight : 0)
+                   onShownChanged: if (shown) shown.height = Qt.binding(() => area.height)
+               }
+           })"_s.arg(areaSide)
+                                                        .arg(areaTop)
+                                                        .arg(areaBottom);
     QQmlComponent component(&engine);
     component.setData(u"import QtQuick\nimport QtQuick.Window\nWindow { width: %1; height: %2; color: \"white\";"
-                      " visible: true; Item { objectName: \"host\"; anchors.fill: parent } }"_s.arg(size.width())
+                      " visible: true; %3 }"_s.arg(size.width())
                           .arg(size.height())
+                          .arg(hostItem)
                           .toUtf8(),
         QUrl(u"qrc:/scene_host.qml"_s));
     window.reset(qobject_cast<QQuickWindow *>(component.create()));
@@ -44,6 +71,8 @@ QQuickItem *SceneHost::showQuestion(Core::Questions::Question *question)
     QQuickItem *item = question->createVisualItem(host);
     if (item)
         item->setWidth(host->width());
+    if (host->metaObject()->indexOfProperty("shown") >= 0)
+        host->setProperty("shown", QVariant::fromValue(item));
     return item;
 }
 
