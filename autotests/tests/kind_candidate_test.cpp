@@ -157,7 +157,7 @@ private slots:
         QVERIFY(shown.question);
         Candidate::answerOnScreen(shown.screen(), shown.question, false);
         Candidate::complete(shown.question);
-        waitForLayout(shown.host.window.get());
+        shown.settle();
         shown.write(u"correction"_s);
         expectKnownDefect("showsTheCorrectionWhole");
         const QStringList defects = TestSupport::layoutDefects(shown.host.window.get());
@@ -219,15 +219,16 @@ private:
                 return;
             question = first;
             reachTheAnswers();
-            waitForLayout(host.window.get());
-            waitForPictures();
+            settle();
         }
 
-        // Until no picture of the window is still loading, as a candidate waits to see them; a window
-        // closed on a picture being read leaves the reader's reply behind.
-        void waitForPictures()
+        // Until the window has laid out what changed and no picture of it is still loading, as a candidate
+        // waits to see them, then laid out again around the pictures' sizes.
+        void settle()
         {
+            waitForLayout(host.window.get());
             QVERIFY(QTest::qWaitFor([this] { return !loadsAPicture(host.window->contentItem()); }));
+            waitForLayout(host.window.get());
         }
 
         // Not before the pictures that a correction may have asked for are read, nor before what the
