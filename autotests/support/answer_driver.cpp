@@ -94,6 +94,11 @@ private:
 
 AnswerDriver::~AnswerDriver() = default;
 
+bool AnswerDriver::answerOnScreen(const AnswerScreen &, const QList<Core::Answers::Answer *> &, bool) const
+{
+    return false;
+}
+
 const std::vector<std::unique_ptr<AnswerDriver>> &AnswerDriver::drivers()
 {
     static const std::vector<std::unique_ptr<AnswerDriver>> all = [] {

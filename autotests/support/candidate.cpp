@@ -13,6 +13,8 @@
 #include "support/question_tree.h"
 #include "support/reticle_driver.h"
 
+using namespace Qt::StringLiterals;
+
 namespace TestSupport {
 
 namespace {
@@ -31,6 +33,24 @@ QList<Core::Questions::Question *> playedQuestions(Core::Questions::Question *qu
     QList<Core::Questions::Question *> questions = QuestionTree::collect<Core::Questions::Question>(question);
     questions.removeIf([](Core::Questions::Question *found) { return !SceneButtonDriver::drives(found); });
     return questions;
+}
+
+// The drivers of the questions played through their scenes' functions, which no input reaches yet.
+QStringList unreachedPlays(Core::Questions::Question *question)
+{
+    QStringList plays;
+    if (!QuestionTree::collect<Core::Questions::AlternatingPropertySequencesQuestionBase>(question).isEmpty())
+        plays << u"chains"_s;
+    Core::Questions::Question *innermost = QuestionTree::innermost(question);
+    const std::pair<bool, QString> played[] = { { PieceDriver::drives(innermost), u"pieces"_s },
+        { CrosswordDriver::drives(innermost), u"a crossword"_s }, { FaceDriver::drives(innermost), u"die faces"_s },
+        { MazeDriver::drives(innermost), u"a maze"_s }, { MultitaskDriver::drives(innermost), u"sub-tasks"_s },
+        { !playedQuestions(question).isEmpty(), u"scene buttons"_s } };
+    for (const auto &[drives, what] : played) {
+        if (drives)
+            plays << what;
+    }
+    return plays;
 }
 
 } // namespace
@@ -99,6 +119,27 @@ bool Candidate::answerWrongly(Core::Questions::Question *question)
     for (auto *played : playedQuestions(question))
         wrong |= SceneButtonDriver::answerWrongly(played);
     return wrong;
+}
+
+QStringList Candidate::answerOnScreen(const AnswerScreen &screen, Core::Questions::Question *question, bool rightly)
+{
+    QStringList problems;
+    bool answered = false;
+    for (const auto &driver : AnswerDriver::drivers()) {
+        const QList<Core::Answers::Answer *> answers = drivenAnswers(question, *driver);
+        if (answers.isEmpty())
+            continue;
+        if (driver->answerOnScreen(screen, answers, rightly))
+            answered = true;
+        else
+            problems << u"%1 answer(s) of %2 not given on screen"_s.arg(answers.size())
+                            .arg(QString::fromLatin1(answers.constFirst()->metaObject()->className()));
+    }
+    for (const QString &play : unreachedPlays(question))
+        problems << u"%1 played through the scene's functions, not by input yet"_s.arg(play);
+    if (!answered && problems.isEmpty())
+        problems << u"nothing to answer"_s;
+    return problems;
 }
 
 Candidate::Result Candidate::complete(Core::Questions::Question *question)

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/answers/checkable_answer.h"
+#include "support/screen_input.h"
 
 namespace TestSupport {
 
@@ -55,6 +56,30 @@ bool CheckBoxDriver::answerWrongly(const QList<Core::Answers::Answer *> &answers
         (*firstWrong)->setCheckState(Qt::Checked);
     // Every option is right: leaving them all unticked is wrong.
     return !boxes.isEmpty();
+}
+
+bool CheckBoxDriver::answerOnScreen(
+    const AnswerScreen &screen, const QList<Core::Answers::Answer *> &answers, bool rightly) const
+{
+    QList<CheckableAnswer *> clicked;
+    for (Core::Answers::Answer *answer : answers) {
+        auto *box = static_cast<CheckableAnswer *>(answer);
+        // Rightly, the right options and any ticked before; wrongly, the first wrong one alone, or none
+        // when every option is right.
+        const bool ticked = box->checkState() != Qt::Unchecked;
+        if (rightly ? isRightOption(box) != ticked : !isRightOption(box) && clicked.isEmpty())
+            clicked.append(box);
+    }
+    std::stable_sort(clicked.begin(), clicked.end(),
+        [](const auto *left, const auto *other) { return left->expectedCheckOrder < other->expectedCheckOrder; });
+    QList<QQuickItem *> items;
+    for (const CheckableAnswer *box : std::as_const(clicked))
+        items.append(answerItem(screen, box));
+    if (items.contains(nullptr))
+        return false;
+    for (QQuickItem *item : std::as_const(items))
+        clickOnScreen(screen, item);
+    return !answers.isEmpty();
 }
 
 } // namespace TestSupport

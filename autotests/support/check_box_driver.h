@@ -13,6 +13,9 @@ public:
     bool drives(Core::Answers::Answer *answer) const override;
     void answerRightly(const QList<Core::Answers::Answer *> &answers) const override;
     bool answerWrongly(const QList<Core::Answers::Answer *> &answers) const override;
+    // Clicks the options' items.
+    bool answerOnScreen(
+        const AnswerScreen &screen, const QList<Core::Answers::Answer *> &answers, bool rightly) const override;
 };
 
 } // namespace TestSupport

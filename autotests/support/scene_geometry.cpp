@@ -185,4 +185,20 @@ QStringList layoutDefects(QQuickWindow *window)
     return Walk(window).defects;
 }
 
+QStringList controlsOutOfView(const QList<QQuickItem *> &controls)
+{
+    QStringList defects;
+    for (const QQuickItem *control : controls) {
+        const QRectF box = control->mapRectToScene(QRectF(QPointF(), control->size()));
+        QRectF view(QPointF(), control->window() ? QSizeF(control->window()->size()) : box.size());
+        for (const QQuickItem *parent = control->parentItem(); parent; parent = parent->parentItem()) {
+            if (parent->clip())
+                view &= parent->mapRectToScene(QRectF(QPointF(), parent->size()));
+        }
+        if (!contains(view, box))
+            defects << describe(control) + u" needs scrolling to be seen"_s;
+    }
+    return defects;
+}
+
 } // namespace TestSupport

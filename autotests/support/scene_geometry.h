@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
+class QQuickItem;
 class QQuickWindow;
 
 namespace TestSupport {
@@ -13,5 +15,9 @@ namespace TestSupport {
 // A layer hides what lies under it and is not compared with it: a modal popup's dimmer, and any item
 // with a property "coversBelow" that is true (the backdrop of a card over the scene).
 QStringList layoutDefects(QQuickWindow *window);
+
+// The controls that a person cannot reach without scrolling, one line each: those not wholly inside the
+// window and the visible part of every clipping parent (a scrolling area's view).
+QStringList controlsOutOfView(const QList<QQuickItem *> &controls);
 
 } // namespace TestSupport

@@ -15,19 +15,51 @@ using namespace Qt::StringLiterals;
 
 namespace TestSupport {
 
-SceneHost::SceneHost(QSize size)
+namespace {
+
+// The running screen's insets at the design's scale 1: the header (its top inset, the question's number
+// and the progress bar) with its margin above, the buttons with theirs below, the margins at the sides.
+constexpr int areaTop = 126;
+constexpr int areaBottom = 76;
+constexpr int areaSide = 18;
+
+} // namespace
+
+SceneHost::SceneHost(QSize size, Frame frame)
 {
+    const QString hostItem = frame == Frame::Bare ? uR"(Item { id: host; objectName: "host"; anchors.fill: parent })"_s
+                                                  : uR"(Flickable {
+               id: questionScroll
+               objectName: "questionScroll"
+               x: %1; y: %2; width: parent.width - 2 * %1; height: parent.height - %2 - %3
+               contentWidth: width; contentHeight: host.height; clip: true
+               Item {
+                   id: host
+                   property Item shown: null
+                   objectName: "host"; width: parent.width
+                   height: Math.max(questionScroll.height, shown ? shown.implicitHeight : 0)
+                   onShownChanged: if (shown) shown.height = Qt.binding(() => host.height)
+               }
+           })"_s.arg(areaSide)
+                                                        .arg(areaTop)
+                                                        .arg(areaBottom);
     QQmlComponent component(&engine);
     // The key sink stands for the page that runs an instance: it keeps the keyboard and offers the keys
     // to the scene's handleKey.
-    component.setData(
-        u"import QtQuick\nimport QtQuick.Window\nWindow { width: %1; height: %2; color: \"white\";"
-        " visible: true; Item { id: host; objectName: \"host\"; anchors.fill: parent }"
-        " Item { objectName: \"keySink\"; Keys.onPressed: event => { for (let i = 0; i < host.children.length;"
-        " ++i) { const item = host.children[i]; if (typeof item.handleKey === \"function\""
-        " && item.handleKey(event)) { event.accepted = true; return; } } } } }"_s.arg(size.width())
-            .arg(size.height())
-            .toUtf8(),
+    const QString keySink = uR"(Item { objectName: "keySink"; Keys.onPressed: event => {
+               for (let i = 0; i < host.children.length; ++i) {
+                   const item = host.children[i];
+                   if (typeof item.handleKey === "function" && item.handleKey(event)) {
+                       event.accepted = true;
+                       return;
+                   }
+               }
+           } })"_s;
+    component.setData(u"import QtQuick\nimport QtQuick.Window\nWindow { width: %1; height: %2; color: \"white\";"
+                      " visible: true; %3 %4 }"_s.arg(size.width())
+                          .arg(size.height())
+                          .arg(hostItem, keySink)
+                          .toUtf8(),
         QUrl(u"qrc:/scene_host.qml"_s));
     window.reset(qobject_cast<QQuickWindow *>(component.create()));
     if (window)
@@ -50,6 +82,8 @@ QQuickItem *SceneHost::showQuestion(Core::Questions::Question *question)
     QQuickItem *item = question->createVisualItem(host);
     if (item)
         item->setWidth(host->width());
+    if (host->metaObject()->indexOfProperty("shown") >= 0)
+        host->setProperty("shown", QVariant::fromValue(item));
     return item;
 }
 

@@ -23,13 +23,23 @@ class SceneHost final
     Q_DISABLE_COPY_MOVE(SceneHost)
 
 public:
-    explicit SceneHost(QSize size = { 400, 300 });
+    enum class Frame {
+        // The host fills the window.
+        Bare,
+        // The host is the running screen's question area in a window of that size: inside the margins,
+        // below the run's header and above its buttons, scrolling when the question is taller, as the
+        // program's running screen (packs/main/InstanceRunning.qml) lays it out.
+        QuestionArea,
+    };
+
+    explicit SceneHost(QSize size = { 400, 300 }, Frame frame = Frame::Bare);
     ~SceneHost();
 
     // Shows the window; false when it has no host or is not exposed.
     bool show();
-    // The scene of the question, made in the host and as wide as it, as the instance's scene makes
-    // it; null when the question makes no item.
+    // The scene of the question, made in the host and as wide as it (in a question area also as high,
+    // the area growing to the scene's implicit height), as the instance's scene makes it; null when the
+    // question makes no item.
     QQuickItem *showQuestion(Core::Questions::Question *question);
     // Gives the keyboard to the window's key sink, as the page running an instance keeps it, so that
     // the keys reach the scene only through its handleKey.

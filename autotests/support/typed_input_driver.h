@@ -12,6 +12,9 @@ public:
     bool drives(Core::Answers::Answer *answer) const override;
     void answerRightly(const QList<Core::Answers::Answer *> &answers) const override;
     bool answerWrongly(const QList<Core::Answers::Answer *> &answers) const override;
+    // Clicks each answer's field and types in it.
+    bool answerOnScreen(
+        const AnswerScreen &screen, const QList<Core::Answers::Answer *> &answers, bool rightly) const override;
 };
 
 } // namespace TestSupport

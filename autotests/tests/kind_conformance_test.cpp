@@ -23,6 +23,7 @@
 #include "core/questions/question.h"
 #include "core/tests/test.h"
 #include "devserver/kind_file.h"
+#include "kind_under_test.h"
 #include "support/candidate.h"
 #include "support/hash_seed_runs.h"
 #include "support/kind_environment.h"
@@ -38,17 +39,6 @@ using TestSupport::KindRunner;
 using TestSupport::QuestionTree;
 
 namespace {
-
-const QString kindFilePath = u"" TRIVOLA_KIND_FILE ""_s;
-
-KindFile readKindFile()
-{
-    QString error;
-    std::optional<KindFile> file = KindFile::read(kindFilePath, &error);
-    if (!file)
-        qFatal("%s: %s", qPrintable(kindFilePath), qPrintable(error));
-    return *file;
-}
 
 quint32 questionsMaximum(const KindFile::Variant &variant)
 {
@@ -334,7 +324,7 @@ private:
         QVERIFY2(!timeout.isEmpty() || question->completed(), "A question that keeps the candidate never ran out");
     }
 
-    const KindFile m_file = readKindFile();
+    const KindFile m_file = KindUnderTest::readFile();
     TestSupport::KindEnvironment m_environment;
     Core::Tests::Test *m_kind = nullptr;
 };
