@@ -1,4 +1,4 @@
-// Five kinds of several families taken by the keyboard alone in the main scene (packs/main/main.qml),
+// Kinds of every family taken by the keyboard alone in the main scene (packs/main/main.qml),
 // against the stand-in server with their demo variants: from "Take a test" over the catalogue through the
 // grouped chooser, the briefing, a first answer by a digit, the menu's "Finish now" and its confirmation,
 // to the result that the server holds, and back. A kind whose setting names its values shows them in the
@@ -19,6 +19,7 @@
 #include "support/find_item.h"
 #include "support/main_road_client.h"
 #include "support/main_scene.h"
+#include "support/screen_input.h"
 #include "support/server_fixture.h"
 #include "support/unexpected_warnings.h"
 
@@ -28,7 +29,8 @@ namespace ServerFixture = TestSupport::ServerFixture;
 namespace {
 
 const QStringList runFolders { u"verbal/text_bank"_s, u"verbal/synonyms"_s, u"reasoning/series"_s,
-    u"attention/letter_comparison"_s, u"space/clock_angle"_s };
+    u"attention/letter_comparison"_s, u"space/clock_angle"_s, u"multitasking/two_answer_psychometric"_s,
+    u"multitasking/calculations_and_letters"_s };
 const QString namedValuesFolder = u"space/cube_unfolding"_s;
 const QString typedAnswerFolder = u"reasoning/mental_calculation"_s;
 
@@ -98,14 +100,14 @@ private slots:
         QTRY_VERIFY(!m_scene->item("variantChooser")->isVisible());
     }
 
-    void runsFiveKindsByKeyboard_data()
+    void runsKindsByKeyboard_data()
     {
         QTest::addColumn<QString>("folder");
         for (const QString &folder : runFolders)
             QTest::newRow(qPrintable(folder)) << folder;
     }
 
-    void runsFiveKindsByKeyboard()
+    void runsKindsByKeyboard()
     {
         QFETCH(QString, folder);
         Models::TestVariant *variant = firstVariantOf(folder);
@@ -206,6 +208,7 @@ private slots:
         QTRY_COMPARE(m_scene->text("previewTestName"), u"Cube unfolding"_s);
         QQuickItem *series = testRow(u"Series"_s);
         QVERIFY(series);
+        TestSupport::scrollIntoView(series);
         m_scene->click(series);
         QTRY_COMPARE(m_scene->text("previewTestName"), u"Series"_s);
         QTRY_COMPARE(qvariant_cast<QObject *>(m_scene->item("cataloguePanel")->property("variant")), nullptr);

@@ -58,8 +58,8 @@ QQuickItem *delegateOf(QQuickItem *root, const Core::Answers::Answer *answer)
     return nullptr;
 }
 
-// Scrolls the flickable that shows item by whole steps of its height until item's middle lies in its
-// view; a bounded number of steps.
+} // namespace
+
 void scrollIntoView(QQuickItem *item)
 {
     for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
@@ -75,8 +75,6 @@ void scrollIntoView(QQuickItem *item)
         view->setProperty("contentX", std::max(0.0, contentX + middle.x() - view->width() / 2));
     }
 }
-
-} // namespace
 
 QQuickItem *answerItem(const AnswerScreen &screen, const Core::Answers::Answer *answer)
 {

@@ -17,6 +17,9 @@ namespace TestSupport {
 // the answer's index in its group when the scene holds that group alone. Null when none shows.
 QQuickItem *answerItem(const AnswerScreen &screen, const Core::Answers::Answer *answer);
 
+// Scrolls each scrolling area around the item until the item's middle lies in its view.
+void scrollIntoView(QQuickItem *item);
+
 // Brings the item into the view of the scrolling areas around it, as a candidate scrolls to what they
 // look for, then clicks its middle once the window has laid out what changed.
 void clickOnScreen(const AnswerScreen &screen, QQuickItem *target);
