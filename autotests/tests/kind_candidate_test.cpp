@@ -26,6 +26,7 @@
 #include "kind_under_test.h"
 #include "support/answer_driver.h"
 #include "support/candidate.h"
+#include "support/deferred_deletions.h"
 #include "support/kind_environment.h"
 #include "support/kind_runner.h"
 #include "support/manual_clock.h"
@@ -99,6 +100,9 @@ private slots:
     }
 
     void init() { TestSupport::failOnUnexpectedWarnings(); }
+    // What the scene's window queued for deletion as it closed goes before the next check, and before the
+    // leak check at the end.
+    void cleanup() { TestSupport::runDeferredDeletions(); }
 
     void showsTheQuestionWhole_data() { rows(true); }
 
