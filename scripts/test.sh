@@ -8,7 +8,10 @@ build=${TRIVOLA_TEST_BUILD_DIR:-$root/build-test}
 fuzz_build=${TRIVOLA_FUZZ_BUILD_DIR:-$root/build-fuzz}
 "$root/scripts/install-deps.sh"
 "$root/scripts/check-format.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIVOLA_SANITIZE=ON
+# Some 380 test executables with their debug information: compressed, they take half the disk.
+compressed=-Wl,--compress-debug-sections=zlib
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIVOLA_SANITIZE=ON \
+    -DCMAKE_EXE_LINKER_FLAGS="$compressed" -DCMAKE_SHARED_LINKER_FLAGS="$compressed"
 cmake --build "$build" --target all all_verify_interface_header_sets
 cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
     -DTRIVOLA_BUILD_FUZZERS=ON -DTRIVOLA_BUILD_TESTS=OFF -DTRIVOLA_BUILD_BENCHMARKS=OFF
